@@ -1,0 +1,7 @@
+#include "engine/app/EngineClasses.h"
+
+namespace soma {
+
+void RegisterEngineClasses() {}
+
+} // namespace soma

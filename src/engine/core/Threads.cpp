@@ -1,0 +1,119 @@
+#include "engine/core/Threads.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace soma {
+namespace {
+
+using Job = std::move_only_function<void()>;
+
+const std::thread::id mainThread = std::this_thread::get_id();
+std::atomic<int> openLoads = 0;
+
+class Mailbox {
+public:
+    void Put(Job job) {
+        const std::scoped_lock lock(mMutex);
+        mJobs.push_back(std::move(job));
+    }
+    std::vector<Job> TakeAll() {
+        const std::scoped_lock lock(mMutex);
+        return std::exchange(mJobs, {});
+    }
+
+private:
+    std::mutex mMutex;
+    std::vector<Job> mJobs;
+} posted;
+
+class Pool {
+public:
+    void Post(Job job) {
+        const std::scoped_lock lock(mMutex);
+        mJobs.push_back(std::move(job));
+        if (mJobs.size() > mIdle && mThreads.size() < MostThreads)
+            mThreads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        mWake.notify_one();
+    }
+
+    void Shutdown() {
+        std::unique_lock lock(mMutex);
+        const auto dropped = std::exchange(mJobs, {});
+        const auto joined = std::exchange(mThreads, {});
+        lock.unlock();
+    }
+
+private:
+    static constexpr std::size_t MostThreads = 8;
+
+    void Work(std::stop_token stop) {
+        while (Job job = Next(stop))
+            Guarded(job);
+    }
+
+    Job Next(std::stop_token stop) {
+        std::unique_lock lock(mMutex);
+        ++mIdle;
+        const bool hasJob = mWake.wait(lock, stop, [this] { return !mJobs.empty(); });
+        --mIdle;
+        if (!hasJob)
+            return nullptr;
+        Job job = std::move(mJobs.front());
+        mJobs.pop_front();
+        return job;
+    }
+
+    std::mutex mMutex;
+    std::condition_variable_any mWake;
+    std::deque<Job> mJobs;
+    std::size_t mIdle = 0;
+    std::vector<std::jthread> mThreads;
+} pool;
+
+} // namespace
+
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == mainThread;
+}
+
+void MainThread::Post(Job completion) {
+    posted.Put(std::move(completion));
+}
+
+void MainThread::RunPosted() {
+    for (Job& completion : posted.TakeAll())
+        Guarded(completion);
+}
+
+void MainThread::DropPosted() {
+    posted.TakeAll();
+}
+
+LoadingScope::LoadingScope() {
+    ++openLoads;
+}
+
+LoadingScope::~LoadingScope() {
+    --openLoads;
+}
+
+bool LoadingScope::IsAnyOpen() {
+    return openLoads > 0;
+}
+
+void Workers::Post(Job job) {
+    pool.Post(std::move(job));
+}
+
+void Workers::Shutdown() {
+    pool.Shutdown();
+}
+
+} // namespace soma

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <type_traits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Routine.h"
+
+namespace soma {
+
+/// The thread that runs the frames. Scene objects, handles and actions belong to it alone.
+class MainThread {
+public:
+    static bool IsCurrent();
+    /// From any thread: runs `completion` at the start of the next frame.
+    static void Post(std::move_only_function<void()> completion);
+
+    /// For the frame loop.
+    static void RunPosted();
+    static void DropPosted();
+};
+
+/// Held while something loads, so that whoever waits for the application to settle can tell.
+class LoadingScope {
+public:
+    LoadingScope();
+    LoadingScope(const LoadingScope&) = delete;
+    ~LoadingScope();
+
+    static bool IsAnyOpen();
+};
+
+/// A few threads for reading, deciphering and decoding.
+class Workers {
+public:
+    static void Post(std::move_only_function<void()> job);
+    /// Drops the jobs that have not begun and waits for the others.
+    static void Shutdown();
+};
+
+/// `auto bytes = co_await OnWorker([path] { return Files::Read(path); });`
+///
+/// The job must own what it uses: it runs to its end even when its waiter is stopped. A job that ends within the
+/// frame's time for loading costs no frame.
+template <class F>
+Task<std::invoke_result_t<F>> OnWorker(F job) {
+    const LoadingScope loading;
+    std::packaged_task<std::invoke_result_t<F>()> task(std::move(job));
+    auto result = task.get_future();
+    Workers::Post(std::move(task));
+    co_await Until{[&] { return result.wait_for(Clock::BudgetLeft()) == std::future_status::ready; }};
+    co_return result.get();
+}
+
+} // namespace soma

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Class.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace soma {
+
+class SceneObject;
+
+/// One behaviour of a scene object, which owns it. Derived classes override the steps they need; an exception in a
+/// step is logged and goes no further.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// Not yet there in the constructor: use `Created`.
+    SceneObject& Owner() const { return *mOwner; }
+    const Class& GetClass() const { return *mClass; }
+
+    bool IsEnabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an active object: between the steps `Enabled` and `Disabled`.
+    bool IsRunning() const { return mRunning; }
+
+    /// Runs the routine's first step inside the call. The routine is stopped when this component is destroyed or its
+    /// object deactivated; on an inactive object it is not started.
+    RoutineHandle Start(Routine routine);
+    void StopRoutines();
+
+    /// Removes this component at the end of the frame.
+    void Destroy();
+    /// Removes it at once. Its memory lasts to the end of the frame.
+    void DestroyNow();
+
+protected:
+    /// Once, as soon as the object is active, whether or not the component is enabled. Stored fields are set.
+    virtual void Created() {}
+    virtual void Enabled() {}
+    /// Once, before the first update.
+    virtual void FirstFrame() {}
+    virtual void Update() {}
+    /// After all updates, routines, tweens and animation.
+    virtual void LateUpdate() {}
+    virtual void Disabled() {}
+    /// Only after `Created`. Handles to this component and its object still work here.
+    virtual void Destroyed() {}
+    /// The object was given another parent.
+    virtual void ParentChanged() {}
+    /// The application is about to end; `Disabled` and `Destroyed` follow.
+    virtual void Quitting() {}
+
+private:
+    friend class SceneObject;
+    friend class TreeBuilder;
+    friend class World;
+
+    /// Runs the steps that bring the component in line with its flag and its object. Safe to re-enter.
+    void Synchronize();
+    void RunDestroyed();
+
+    SceneObject* mOwner = nullptr;
+    const Class* mClass = nullptr;
+    bool mEnabled = true;
+    bool mCreated = false;
+    bool mRunning = false;
+    bool mHadFirstFrame = false;
+    bool mHasRoutines = false;
+    bool mDying = false;
+    bool mDestroyed = false;
+};
+
+} // namespace soma

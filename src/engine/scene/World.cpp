@@ -1,0 +1,164 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/OrderedSet.h"
+#include "engine/scene/TreeBuilder.h"
+
+namespace soma {
+namespace {
+
+struct State {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    std::set<std::string, std::less<>> scenes;
+    OrderedSet<Component> running;
+    std::vector<Handle<Component>> awaitingFirstFrame;
+    std::vector<Action<>> atEndOfFrame;
+    std::vector<std::shared_ptr<const void>> kept;
+    bool shuttingDown = false;
+} world;
+
+bool EndsWithPath(const SceneObject& object, std::string_view path) {
+    if (path == object.Name())
+        return true;
+    const std::size_t slash = path.rfind('/');
+    return slash != path.npos && path.substr(slash + 1) == object.Name() &&
+           (object.Parent() ? EndsWithPath(*object.Parent(), path.substr(0, slash)) : slash == 0);
+}
+
+} // namespace
+
+std::vector<SceneObject*> World::Roots() {
+    std::vector<SceneObject*> roots;
+    for (const auto& root : world.roots)
+        roots.push_back(root.get());
+    return roots;
+}
+
+std::vector<SceneObject*> World::ActiveObjects() {
+    std::vector<SceneObject*> objects;
+    for (const auto& root : world.roots)
+        for (SceneObject* object : root->Subtree(Search::ActiveOnly))
+            if (object->IsActiveInHierarchy())
+                objects.push_back(object);
+    return objects;
+}
+
+SceneObject* World::Find(std::string_view path) {
+    for (SceneObject* object : ActiveObjects())
+        if (EndsWithPath(*object, path))
+            return object;
+    return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) {
+    const auto tagged = FindAllWithTag(tag);
+    return tagged.empty() ? nullptr : tagged.front();
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) {
+    auto objects = ActiveObjects();
+    std::erase_if(objects, [&](const SceneObject* object) { return object->Tag() != tag; });
+    return objects;
+}
+
+void World::LoadScene(const Template& scene, SceneMode mode) {
+    if (mode == SceneMode::Single) {
+        for (SceneObject* root : Roots())
+            if (!root->mKept && !root->mParent)
+                root->DestroyNow();
+        world.scenes.clear();
+    }
+    world.scenes.insert(scene.name);
+    TreeBuilder::BuildScene(scene);
+}
+
+void World::UnloadScene(std::string_view name) {
+    if (world.scenes.erase(std::string(name)) == 0)
+        return;
+    for (SceneObject* root : Roots())
+        if (!root->mKept && !root->mParent && root->mScene == name)
+            root->DestroyNow();
+}
+
+bool World::IsSceneLoaded(std::string_view name) {
+    return world.scenes.contains(name);
+}
+
+void World::AtEndOfFrame(Action<> action) {
+    world.atEndOfFrame.push_back(std::move(action));
+}
+
+void World::KeepUntilEndOfFrame(std::shared_ptr<const void> object) {
+    world.kept.push_back(std::move(object));
+}
+
+bool World::IsShuttingDown() {
+    return world.shuttingDown;
+}
+
+void World::Begin() {
+    world.shuttingDown = false;
+}
+
+void World::RunFirstFrames() {
+    while (!world.awaitingFirstFrame.empty())
+        for (Component* component : std::exchange(world.awaitingFirstFrame, {}))
+            if (component && component->mRunning && !std::exchange(component->mHadFirstFrame, true))
+                Guarded([&] { component->FirstFrame(); });
+}
+
+void World::RunStep(void (Component::*step)()) {
+    for (Component* component : auto(world.running.Items()))
+        if (component->mRunning)
+            Guarded([&] { (component->*step)(); });
+}
+
+void World::RunUpdates() {
+    RunFirstFrames();
+    RunStep(&Component::Update);
+}
+
+void World::RunLateUpdates() {
+    RunFirstFrames();
+    RunStep(&Component::LateUpdate);
+}
+
+void World::EndFrame() {
+    while (!world.atEndOfFrame.empty() || !world.kept.empty()) {
+        for (const Action<>& action : std::exchange(world.atEndOfFrame, {}))
+            Guarded(action);
+        if (world.atEndOfFrame.empty())
+            std::exchange(world.kept, {});
+    }
+}
+
+void World::Shutdown() {
+    world.shuttingDown = true;
+    for (Component* component : FindComponents<Component>())
+        Guarded([&] { component->Quitting(); });
+    Routines::StopAll();
+    do {
+        while (!world.roots.empty())
+            world.roots.back()->DestroyNow();
+        EndFrame();
+    } while (!world.roots.empty());
+    Routines::StopAll();
+    world = {.shuttingDown = true};
+}
+
+std::vector<std::unique_ptr<SceneObject>>& World::OwnedRoots() {
+    return world.roots;
+}
+
+void World::SetRunning(Component& component, bool running) {
+    if (!running)
+        return world.running.Remove(&component);
+    world.running.Add(&component);
+    if (!component.mHadFirstFrame)
+        world.awaitingFirstFrame.emplace_back(component);
+}
+
+} // namespace soma
