@@ -7,6 +7,7 @@
 namespace soma {
 
 class SceneObject;
+enum class Keep;
 
 /// One behaviour of a scene object, which owns it. Derived classes override the steps they need; an exception in a
 /// step is logged and goes no further.
@@ -36,6 +37,8 @@ public:
     void DestroyNow();
 
 protected:
+    /// A template or a copy has set the stored fields. Runs before `Created`, on inactive objects too, parents first.
+    virtual void Restored() {}
     /// Once, as soon as the object is active, whether or not the component is enabled. Stored fields are set.
     virtual void Created() {}
     virtual void Enabled() {}
@@ -48,7 +51,7 @@ protected:
     /// Only after `Created`. Handles to this component and its object still work here.
     virtual void Destroyed() {}
     /// The object was given another parent.
-    virtual void ParentChanged() {}
+    virtual void ParentChanged(Keep) {}
     /// The application is about to end; `Disabled` and `Destroyed` follow.
     virtual void Quitting() {}
 

@@ -105,7 +105,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetPosition(world.position);
     }
     for (Component* component : GetAll<Component>())
-        Guarded([&] { component->ParentChanged(); });
+        Guarded([&] { component->ParentChanged(keepsWorld ? Keep::WorldPose : Keep::LocalPose); });
     RefreshActivity();
 }
 

@@ -41,6 +41,7 @@ SceneObject& TreeBuilder::Build(const Template& source, SceneObject* parent) {
 
 void TreeBuilder::BuildScene(const Template& scene) {
     const auto top = TreeBuilder(scene).MakeTree();
+    RunRestored(*top);
     const auto objects = top->Subtree();
     const auto components = top->GetAllInChildren<Component>(Search::InactiveToo);
     // Every root must be findable before the first step of any runs.
@@ -156,10 +157,16 @@ std::unique_ptr<SceneObject> TreeBuilder::CopyObject(SceneObject& original, Scen
     return copy;
 }
 
+void TreeBuilder::RunRestored(SceneObject& tree) {
+    for (Component* component : tree.GetAllInChildren<Component>(Search::InactiveToo))
+        Guarded([&] { component->Restored(); });
+}
+
 SceneObject& TreeBuilder::EnterWorld(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
     SceneObject& top = *tree;
     top.mName += "(Clone)";
     top.Link(std::move(tree), parent);
+    RunRestored(top);
     top.RefreshActivity();
     return top;
 }

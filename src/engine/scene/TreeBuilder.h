@@ -34,6 +34,7 @@ private:
     void Report(const SceneObject& object, std::string_view problem) const;
 
     static std::unique_ptr<SceneObject> CopyObject(SceneObject& original, SceneObject* parent, Twins& twins);
+    static void RunRestored(SceneObject& tree);
     static SceneObject& EnterWorld(std::unique_ptr<SceneObject> tree, SceneObject* parent);
 
     const Template& mSource;
