@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/AssetType.h"
+#include "engine/core/Result.h"
+
+namespace soma {
+
+/// An open container of assets; see docs/bundles.md. An asset is decoded when it is first asked for and shared while
+/// anybody holds it. Assets, and objects made from them, stay good after the bundle has been let go.
+class Bundle : public std::enable_shared_from_this<Bundle> {
+public:
+    /// From deciphered bytes, which it does not keep. May run on any thread; all else belongs to the main thread.
+    static Result<std::shared_ptr<Bundle>> Open(ByteView bytes, std::string name = {});
+    ~Bundle();
+
+    const std::string& Name() const { return mName; }
+    /// The listed assets' whole paths, in the order they were packed.
+    std::vector<std::string> AssetPaths() const;
+
+    /// By path. Case, the extension and a leading "Assets/" make no difference. Null when there is no such `T`; an
+    /// asset that is damaged also logs an error. A scene is a `Template`.
+    template <class T = Asset>
+    std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(Load(path, IsAssetOfType<T>));
+    }
+    /// The same by name alone, in whichever folder: "TopBar".
+    template <class T = Asset>
+    std::shared_ptr<T> LoadNamed(std::string_view name) {
+        return std::static_pointer_cast<T>(LoadNamed(name, IsAssetOfType<T>));
+    }
+    /// Every listed `T`, or those in one folder and below it.
+    template <class T = Asset>
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder = {}) {
+        return CastAssets<T>(LoadAll(folder, IsAssetOfType<T>));
+    }
+
+    std::shared_ptr<Asset> Load(std::string_view path, AssetType isWanted);
+    std::shared_ptr<Asset> LoadNamed(std::string_view name, AssetType isWanted);
+    std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, AssetType isWanted);
+
+    /// Lets fields name the assets of `other`.
+    void AddDependency(const std::shared_ptr<Bundle>& other);
+
+private:
+    struct Entry;
+
+    Bundle();
+    std::shared_ptr<Asset> Get(Entry& entry, AssetType isWanted);
+    Result<std::shared_ptr<Asset>> Decode(const Entry& entry);
+    Result<std::shared_ptr<Asset>> Resolve(const std::string& folder, std::string_view path);
+
+    std::string mName;
+    std::vector<Entry> mEntries;
+    /// Each entry under its key, with and without the extension.
+    std::unordered_map<std::string, std::vector<std::size_t>> mIndex;
+    std::vector<std::shared_ptr<Bundle>> mDependencies;
+    int mDecodingDepth = 0;
+};
+
+} // namespace soma
