@@ -1,0 +1,242 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Strings.h"
+
+namespace soma {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::unexpected<std::string> Cannot(std::string_view verb, const std::string& path,
+                                    std::error_code error = LastError()) {
+    return Fail("cannot {} {}: {}", verb, path, error.message());
+}
+
+Result<> Outcome(std::string_view verb, const std::string& path, const std::error_code& error) {
+    return error ? Cannot(verb, path, error) : Result<>();
+}
+
+/// After a call that gives false, `errno` says why.
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen())
+            close(mDescriptor);
+    }
+
+    bool IsOpen() const { return mDescriptor >= 0; }
+    bool GetStatus(struct stat& status) const { return IsOpen() && fstat(mDescriptor, &status) == 0; }
+    bool Sync() const { return IsOpen() && fsync(mDescriptor) == 0; }
+
+    /// Shrinks `bytes` if the file ends early.
+    bool ReadInto(Bytes& bytes) const {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t count = read(mDescriptor, bytes.data() + done, bytes.size() - done);
+            if (count > 0)
+                done += count;
+            else if (count == 0)
+                bytes.resize(done);
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    bool Write(ByteView bytes) const {
+        while (IsOpen() && !bytes.empty()) {
+            const ssize_t count = write(mDescriptor, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes = bytes.subspan(count);
+            else if (errno != EINTR)
+                return false;
+        }
+        return IsOpen();
+    }
+
+private:
+    int mDescriptor;
+};
+
+/// Writing through a link must replace its target and leave the link.
+fs::path Resolved(const std::string& path) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(Files::Absolute(path), error);
+    return error ? fs::path(path) : resolved;
+}
+
+std::string TemporaryBeside(const fs::path& target) {
+    static std::atomic<int> count = 0;
+    return target.parent_path() / fmt::format(".soma-{}-{}.tmp", getpid(), ++count);
+}
+
+bool Commit(const std::string& temporary, const fs::path& target) {
+    if (struct stat old; stat(target.c_str(), &old) == 0)
+        chmod(temporary.c_str(), old.st_mode & 0777);
+    if (!OpenFile(temporary, O_RDONLY).Sync() || rename(temporary.c_str(), target.c_str()) != 0)
+        return false;
+    // The file is whole either way, and some file systems cannot sync a folder.
+    OpenFile(target.parent_path(), O_RDONLY).Sync();
+    return true;
+}
+
+Result<> CopyFile(const std::string& from, const std::string& to) {
+    return Files::WriteWith(to, [&](const std::string& temporary) {
+        std::error_code error;
+        fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+        return Outcome("copy", from, error);
+    });
+}
+
+} // namespace
+
+Result<Bytes> Files::Read(const std::string& path) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status;
+    if (!file.GetStatus(status))
+        return Cannot("read", path);
+    if (!S_ISREG(status.st_mode))
+        return Fail("cannot read {}: it is not a file", path);
+    Bytes bytes(status.st_size);
+    if (!file.ReadInto(bytes))
+        return Cannot("read", path);
+    return bytes;
+}
+
+Result<std::string> Files::ReadText(const std::string& path) {
+    const auto bytes = Read(path);
+    if (!bytes)
+        return Fail(bytes);
+    return std::string(strings::WithoutByteOrderMark(AsText(*bytes)));
+}
+
+Result<> Files::Write(const std::string& path, ByteView bytes) {
+    return WriteWith(path, [&](const std::string& temporary) {
+        return OpenFile(temporary, O_WRONLY).Write(bytes) ? Result<>() : Cannot("write", path);
+    });
+}
+
+Result<> Files::Write(const std::string& path, std::string_view text) {
+    return Write(path, AsBytes(text));
+}
+
+Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(const std::string&)>& fill) {
+    if (paths::FileName(path).empty())
+        return Fail("cannot write \"{}\": it names no file", path);
+    const fs::path target = Resolved(path);
+    const std::string temporary = TemporaryBeside(target);
+    if (!OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).IsOpen())
+        return Cannot("write", path);
+    Result<> written = fill(temporary);
+    if (written && !Commit(temporary, target))
+        written = Cannot("write", path);
+    if (!written)
+        unlink(temporary.c_str());
+    return written;
+}
+
+Result<> Files::Append(const std::string& path, std::string_view text) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file.Write(AsBytes(text)) && file.Sync() ? Result<>() : Cannot("write", path);
+}
+
+bool Files::IsFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool Files::IsFolder(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+Result<std::uint64_t> Files::SizeOf(const std::string& path) {
+    std::error_code error;
+    const std::uint64_t size = fs::file_size(path, error);
+    if (error)
+        return Cannot("read", path, error);
+    return size;
+}
+
+std::string Files::Absolute(const std::string& path) {
+    std::error_code ignored;
+    const std::string absolute = fs::absolute(path.empty() ? "." : path, ignored).lexically_normal();
+    return std::string(paths::WithoutTrailingSeparators(absolute));
+}
+
+Result<std::vector<FolderEntry>> Files::List(const std::string& folder, Depth depth) {
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (fs::recursive_directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        if (depth == Depth::Top)
+            at.disable_recursion_pending();
+        const std::string path = at->path();
+        entries.push_back({at->path().lexically_relative(folder), path, IsFolder(path), SizeOf(path).value_or(0)});
+    }
+    if (error)
+        return Cannot("list", folder, error);
+    std::ranges::sort(entries, {}, &FolderEntry::name);
+    return entries;
+}
+
+Result<> Files::CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return Outcome("create", path, error);
+}
+
+Result<std::string> Files::CreateUniqueFolder(const std::string& prefix) {
+    std::string path = prefix + "XXXXXX";
+    if (!mkdtemp(path.data()))
+        return Cannot("create", path);
+    chmod(path.c_str(), 0755);
+    return path;
+}
+
+Result<> Files::Copy(const std::string& from, const std::string& to) {
+    if (!IsFolder(from))
+        return CopyFile(from, to);
+    const auto entries = List(from, Depth::All);
+    if (!entries)
+        return Fail(entries);
+    Result<> copied = CreateFolder(to);
+    for (auto entry = entries->begin(); copied && entry != entries->end(); ++entry) {
+        const std::string target = fs::path(to) / entry->name;
+        copied = entry->isFolder ? CreateFolder(target) : CopyFile(entry->path, target);
+    }
+    return copied;
+}
+
+Result<> Files::Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return Outcome("move to", to, error);
+}
+
+Result<> Files::Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return Outcome("remove", path, error);
+}
+
+Result<> Files::RemoveAll(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return Outcome("remove", path, error);
+}
+
+} // namespace soma

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/io/Paths.h"
+
+namespace soma {
+
+struct FolderEntry {
+    std::string name; ///< From the folder that was listed: "a.txt", or "sub/a.txt".
+    std::string path;
+    bool isFolder = false;
+    std::uint64_t size = 0; ///< In bytes; 0 for a folder.
+};
+
+/// The disk, from any thread. A name from outside goes through `paths::Inside` first.
+class Files {
+public:
+    enum class Depth { Top, All };
+
+    static Result<Bytes> Read(const std::string& path);
+    /// Without a byte-order mark.
+    static Result<std::string> ReadText(const std::string& path);
+
+    /// Whatever happens, the file is afterwards either as it was or wholly new. Its folder must exist.
+    [[nodiscard]] static Result<> Write(const std::string& path, ByteView bytes);
+    [[nodiscard]] static Result<> Write(const std::string& path, std::string_view text);
+    /// The same promise for a writer that needs a file name: `fill` writes the empty temporary file it is given.
+    [[nodiscard]] static Result<> WriteWith(const std::string& path,
+                                            const std::function<Result<>(const std::string& temporary)>& fill);
+    /// Creates a missing file.
+    [[nodiscard]] static Result<> Append(const std::string& path, std::string_view text);
+
+    static bool IsFile(const std::string& path);
+    static bool IsFolder(const std::string& path);
+    static Result<std::uint64_t> SizeOf(const std::string& path);
+    /// Normalised, and from the working folder if it was relative.
+    static std::string Absolute(const std::string& path);
+    /// Files and folders, sorted by name. Links to folders are listed but not entered.
+    static Result<std::vector<FolderEntry>> List(const std::string& folder, Depth depth = Depth::Top);
+
+    /// With its missing parents. One that exists is no failure.
+    [[nodiscard]] static Result<> CreateFolder(const std::string& path);
+    /// A new empty folder named `prefix` and six random characters.
+    static Result<std::string> CreateUniqueFolder(const std::string& prefix);
+    /// A file, or a folder with all it holds. Each file is replaced as by `Write`.
+    [[nodiscard]] static Result<> Copy(const std::string& from, const std::string& to);
+    /// Within one file system. Replaces a file or an empty folder.
+    [[nodiscard]] static Result<> Rename(const std::string& from, const std::string& to);
+    /// A file or an empty folder. One that is missing is no failure.
+    static Result<> Remove(const std::string& path);
+    /// A file, or a folder with all it holds.
+    static Result<> RemoveAll(const std::string& path);
+};
+
+} // namespace soma

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+
+// Paths as text; nothing here touches the disk. Model folders are authored on any system, so "\" separates as "/" does.
+namespace soma::paths {
+
+/// "/a", "\a" or "C:…".
+bool IsRooted(std::string_view path);
+/// "http://…" or "https://…", in any case.
+bool IsRemote(std::string_view path);
+
+/// An empty part gives the other unchanged, and a rooted `second` stands alone.
+std::string Join(std::string_view first, std::string_view second);
+/// The place of `name` in `folder`, for a name that comes from a file, an archive, a server or the host. Fails if the
+/// name is empty, rooted, an address, or has a ".." among its parts.
+Result<std::string> Inside(std::string_view folder, std::string_view name);
+
+/// With "/" at the end, unless it is empty.
+std::string AsFolder(std::string_view path);
+/// A lone "/" stays.
+std::string_view WithoutTrailingSeparators(std::string_view path);
+/// One spelling for one place: "/" only, no "//", "." or "x/..", and no "/" at the end. An address keeps its "://".
+std::string Normalize(std::string_view path);
+
+/// Of "a/b.c.txt": "a", "b.c.txt", "b.c" and ".txt".
+std::string Parent(std::string_view path);
+std::string FileName(std::string_view path);
+std::string Stem(std::string_view path);
+std::string Extension(std::string_view path);
+
+} // namespace soma::paths
