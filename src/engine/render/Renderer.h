@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/View.h"
+#include "engine/scene/SceneObject.h"
+
+namespace soma {
+
+using MaterialList = std::vector<std::shared_ptr<Material>>;
+
+/// Draws its object. Each sub-mesh takes the material of its own index, or else the last; without any it is plain
+/// white.
+class Renderer : public Component {
+public:
+    /// The running renderers.
+    static const std::vector<Renderer*>& All();
+
+    /// This renderer's own copies, made at the first call: changing them changes no other object.
+    const MaterialList& Materials();
+    /// The first of `Materials`.
+    const std::shared_ptr<Material>& FirstMaterial();
+    /// The materials as they were set. Others may be using them.
+    const MaterialList& SharedMaterials() const { return mMaterials; }
+    /// Nothing is copied. Own copies that are put back are its own again.
+    void SetMaterials(MaterialList materials) { mMaterials = std::move(materials); }
+    void SetMaterial(std::shared_ptr<Material> material) { mMaterials = {std::move(material)}; }
+
+    /// As things stand now. Empty when there is nothing to draw, as for a collapsed object.
+    virtual Bounds WorldBounds() const = 0;
+
+    /// Of two blended things the one with the greater order is drawn later, whatever their distances.
+    int SortingOrder = 0;
+
+    void Describe(Fields& fields) override;
+
+    // For drawing.
+
+    virtual void AddTo(Fingerprint& fingerprint) const;
+    /// Asked only when the bounds are not empty.
+    virtual const Mesh& MeshFor(const View& view) const = 0;
+    virtual Mat4 MeshToWorld() const { return Owner().WorldMatrix(); }
+    const Material& MaterialFor(int subMesh) const;
+
+protected:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    void MakeOwn(std::shared_ptr<Material>& material);
+
+    MaterialList mMaterials;
+};
+
+/// In a template: `mesh="path"` or `shape="sphere"`, and `materials="path path"`.
+class MeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh ? mMesh : PrimitiveMesh(mShape); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+    /// The mesh as it is drawn now, in the object's space; null if there is none.
+    virtual const Mesh* PosedMesh() const { return SharedMesh().get(); }
+
+    Bounds WorldBounds() const override;
+
+    void Describe(Fields& fields) override;
+    void AddTo(Fingerprint& fingerprint) const override;
+    const Mesh& MeshFor(const View&) const override { return *PosedMesh(); }
+
+private:
+    std::shared_ptr<Mesh> mMesh;
+    Shape mShape = Shape::None;
+};
+
+/// A mesh that follows its bones. It is posed on the processor, so that bounds and ray casts agree with the picture.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    /// One for each bind pose of the mesh. A missing bone leaves its vertices at rest.
+    std::vector<Handle<SceneObject>> Bones;
+
+    const Mesh* PosedMesh() const override;
+
+    void Describe(Fields& fields) override;
+    void AddTo(Fingerprint& fingerprint) const override;
+
+private:
+    void AddPoseTo(Fingerprint& fingerprint) const;
+    std::vector<Mat4> BoneMatrices(const MeshData& rest) const;
+
+    mutable Mesh mPosed;
+    mutable std::uint64_t mRestRevision = 0;
+    mutable std::uint64_t mPoseFingerprint = 0;
+};
+
+} // namespace soma
