@@ -1,13 +1,62 @@
 #include "engine/app/Application.h"
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 #include "engine/app/EngineClasses.h"
+#include "engine/app/NativeWindow.h"
+#include "engine/app/Quality.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
+#include "engine/input/TextInput.h"
 #include "engine/scene/World.h"
 
 namespace soma {
+namespace {
 
-Application::Application(const ApplicationOptions& options) {
+/// After this many seconds without input, loading or drawing, frames slow down to `IdleFrame`.
+constexpr double IdleAfter = 1;
+constexpr double IdleFrame = 0.05;
+/// A load that waits for the network must not spin.
+constexpr double ShortestFrame = 0.001;
+
+Application* current = nullptr;
+std::atomic<bool> signalled = false;
+
+Application& Current() {
+    if (!current)
+        throw std::logic_error("no application is running");
+    return *current;
+}
+
+std::unique_ptr<NativeWindow> OpenWindow(const ApplicationOptions& options) {
+    if (options.display == Display::None)
+        return nullptr;
+    auto window = NativeWindow::Open(options.size, options.display == Display::Offscreen);
+    if (!window)
+        throw std::runtime_error(window.error());
+    return std::move(*window);
+}
+
+/// A second signal ends a program that no longer runs frames.
+void NoteSignal(int signal) {
+    signalled = true;
+    std::signal(signal, SIG_DFL);
+}
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow(options)), mSize(options.size) {
+    current = this;
+    if (mWindow)
+        Screen::Open(mWindow->Extent(), mWindow->Dpi(), true);
+    else
+        Screen::Open(mSize, Screen::UsualDpi, false);
     RegisterEngineClasses();
     Clock::Reset();
     Clock::SetFixedStep(options.fixedStep);
@@ -18,16 +67,97 @@ Application::~Application() {
     World::Shutdown();
     Workers::Shutdown();
     MainThread::DropPosted();
+    TextInput::End();
+    Input::Reset();
+    Pointers::Reset();
+    Screen::Open(mSize, Screen::UsualDpi, false);
+    current = nullptr;
 }
 
 void Application::Frame() {
     Clock::BeginFrame();
+    PollWindow();
     MainThread::RunPosted();
+
+    Input::BeginFrame();
+    Pointers::RaisePressesAndMoves();
+    Pointers::RaiseReleases();
+
     World::RunUpdates();
     Routines::Resume();
     World::RunLateUpdates();
+
+    mDrawn = false; // Drawing comes here, and says whether the picture changed.
     Routines::ResumeAtEndOfFrame();
     World::EndFrame();
+    if (mDrawn && mWindow)
+        mWindow->Swap();
+}
+
+void Application::PollWindow() {
+    bool repaint = std::exchange(mDrawnQuality, Quality::Level()) != Quality::Level();
+    if (const auto wanted = std::exchange(mWantedSize, {})) {
+        mSize = *wanted;
+        repaint = true;
+        if (const auto resized = mWindow ? mWindow->Resize(mSize) : Result<>(); !resized)
+            Log::Error("{}", resized.error());
+    }
+    if (mWindow) {
+        const NativeWindow::Happenings happenings = mWindow->Poll();
+        if (happenings.closeRequested)
+            Quit();
+        repaint |= happenings.exposed;
+        mSize = mWindow->Extent();
+    }
+    Screen::BeginFrame(mSize, repaint);
+}
+
+int Application::Run() {
+    std::signal(SIGTERM, NoteSignal);
+    std::signal(SIGINT, NoteSignal);
+    while (!mExitCode) {
+        const double frameStart = Clock::RealTime();
+        Frame();
+        if (signalled.exchange(false))
+            Quit();
+        Rest(frameStart);
+    }
+    return *mExitCode;
+}
+
+void Application::Rest(double frameStart) {
+    const bool loading = LoadingScope::IsAnyOpen();
+    if (mDrawn || loading || !Input::Events().empty())
+        mLastActivity = Clock::RealTime();
+    if (mExitCode || Input::HasPending())
+        return;
+
+    const auto leftOf = [&](double frame) { return std::max(frameStart + frame - Clock::RealTime(), 0.0); };
+    const double frame = loading || mTargetFrameRate <= 0 ? ShortestFrame : 1.0 / mTargetFrameRate;
+    std::this_thread::sleep_for(std::chrono::duration<double>(leftOf(frame)));
+    if (mWindow && Clock::RealTime() - mLastActivity > IdleAfter)
+        mWindow->Wait(leftOf(IdleFrame));
+}
+
+void Application::Quit(int exitCode) {
+    if (!Current().mExitCode)
+        Current().mExitCode = exitCode;
+}
+
+std::optional<int> Application::ExitCode() {
+    return Current().mExitCode;
+}
+
+void Application::SetTargetFrameRate(int rate) {
+    Current().mTargetFrameRate = rate;
+}
+
+int Application::TargetFrameRate() {
+    return Current().mTargetFrameRate;
+}
+
+void Application::Resize(Size size) {
+    Current().mWantedSize = glm::max(size, 1);
 }
 
 } // namespace soma

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Math.h"
 
 namespace soma {
+
+class NativeWindow;
 
 enum class Display {
     Window,
@@ -22,11 +25,42 @@ struct ApplicationOptions {
 /// Starts the engine, runs its frames and shuts it down. There is one at a time.
 class Application {
 public:
+    /// Throws `std::runtime_error` with a line for the user when there can be no window.
     explicit Application(const ApplicationOptions& options);
     Application(const Application&) = delete;
     ~Application();
 
+    /// Runs frames until `Quit`, the close button, SIGTERM or SIGINT, and gives the exit code.
+    int Run();
     void Frame();
+    /// Whether the last frame changed the picture.
+    bool HasDrawn() const { return mDrawn; }
+
+    /// Ends `Run` after this frame. The first code holds.
+    static void Quit(int exitCode = 0);
+    /// Set once `Quit` has been called.
+    static std::optional<int> ExitCode();
+
+    /// Frames a second at most; 0 or less for no limit. There is none while something loads.
+    static void SetTargetFrameRate(int rate);
+    static int TargetFrameRate();
+
+    /// `Screen` follows at the start of a later frame.
+    static void Resize(Size size);
+
+private:
+    void PollWindow();
+    void Rest(double frameStart);
+
+    std::unique_ptr<NativeWindow> mWindow;
+    /// The size of the screen when there is no window.
+    Size mSize;
+    bool mDrawn = false;
+    double mLastActivity = 0;
+    int mDrawnQuality = -1;
+    int mTargetFrameRate = 60;
+    std::optional<int> mExitCode;
+    std::optional<Size> mWantedSize;
 };
 
 } // namespace soma

@@ -1,7 +1,11 @@
 #include "engine/app/EngineClasses.h"
 
+#include "engine/input/ScreenTransformGesture.h"
+
 namespace soma {
 
-void RegisterEngineClasses() {}
+void RegisterEngineClasses() {
+    RegisterClasses<ScreenTransformGesture>();
+}
 
 } // namespace soma

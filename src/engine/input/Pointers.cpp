@@ -1,0 +1,109 @@
+#include "engine/input/Pointers.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace soma {
+namespace {
+
+struct State {
+    std::vector<Pointer> pointers;
+    Vec2 lastMouse = Input::MousePosition();
+    bool mouseSeen = false;
+    Pointers::Event updated, pressed, released, removed, cancelled;
+    Action<> frame;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+Pointer FromTouch(const Touch& touch) {
+    const bool released = touch.phase == TouchPhase::Ended;
+    const bool cancelled = touch.phase == TouchPhase::Cancelled;
+    return {.id = touch.finger,
+            .position = touch.position,
+            .delta = touch.delta,
+            .moved = touch.delta != Vec2{},
+            .pressed = touch.phase == TouchPhase::Began,
+            .held = !released && !cancelled,
+            .released = released,
+            .cancelled = cancelled};
+}
+
+Pointer FromMouse(Vec2 lastPosition) {
+    return {.position = Input::MousePosition(),
+            .delta = Input::MouseDelta(),
+            .moved = Input::MousePosition() != lastPosition,
+            .pressed = Input::WasPressed(MouseButton::Left),
+            .held = Input::IsHeld(MouseButton::Left),
+            .released = Input::WasReleased(MouseButton::Left)};
+}
+
+void Raise(const Pointers::Event& event, bool Pointer::* flag) {
+    std::vector<Pointer> concerned;
+    for (const Pointer& pointer : Pointers::All())
+        if (pointer.*flag)
+            concerned.push_back(pointer);
+    if (!concerned.empty())
+        Guarded([&] { event(concerned); });
+}
+
+} // namespace
+
+const std::vector<Pointer>& Pointers::All() {
+    return TheState().pointers;
+}
+
+Pointers::Event& Pointers::OnUpdated() {
+    return TheState().updated;
+}
+
+Pointers::Event& Pointers::OnPressed() {
+    return TheState().pressed;
+}
+
+Action<>& Pointers::OnFrame() {
+    return TheState().frame;
+}
+
+Pointers::Event& Pointers::OnReleased() {
+    return TheState().released;
+}
+
+Pointers::Event& Pointers::OnRemoved() {
+    return TheState().removed;
+}
+
+Pointers::Event& Pointers::OnCancelled() {
+    return TheState().cancelled;
+}
+
+void Pointers::RaisePressesAndMoves() {
+    State& state = TheState();
+    state.pointers.clear();
+    for (const Touch& touch : Input::Touches())
+        state.pointers.push_back(FromTouch(touch));
+    const Pointer mouse = FromMouse(state.lastMouse);
+    state.lastMouse = mouse.position;
+    state.mouseSeen |= mouse.moved || mouse.pressed;
+    if (state.mouseSeen)
+        state.pointers.push_back(mouse);
+
+    Raise(state.updated, &Pointer::moved);
+    Raise(state.pressed, &Pointer::pressed);
+    Guarded(state.frame);
+}
+
+void Pointers::RaiseReleases() {
+    Raise(OnReleased(), &Pointer::released);
+    Raise(OnRemoved(), &Pointer::released);
+    Raise(OnCancelled(), &Pointer::cancelled);
+}
+
+void Pointers::Reset() {
+    TheState() = {};
+}
+
+} // namespace soma
