@@ -6,8 +6,8 @@
 
 #include "engine/app/EngineClasses.h"
 #include "engine/app/NativeWindow.h"
-#include "engine/app/Quality.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
@@ -70,6 +70,7 @@ Application::~Application() {
     TextInput::End();
     Input::Reset();
     Pointers::Reset();
+    Window::Reset();
     Screen::Open(mSize, Screen::UsualDpi, false);
     current = nullptr;
 }
@@ -95,7 +96,7 @@ void Application::Frame() {
 }
 
 void Application::PollWindow() {
-    bool repaint = std::exchange(mDrawnQuality, Quality::Level()) != Quality::Level();
+    bool repaint = Clock::FrameNumber() == 1;
     if (const auto wanted = std::exchange(mWantedSize, {})) {
         mSize = *wanted;
         repaint = true;
@@ -108,6 +109,7 @@ void Application::PollWindow() {
             Quit();
         repaint |= happenings.exposed;
         mSize = mWindow->Extent();
+        Window::FollowDrag();
     }
     Screen::BeginFrame(mSize, repaint);
 }

@@ -57,7 +57,6 @@ private:
     Size mSize;
     bool mDrawn = false;
     double mLastActivity = 0;
-    int mDrawnQuality = -1;
     int mTargetFrameRate = 60;
     std::optional<int> mExitCode;
     std::optional<Size> mWantedSize;
