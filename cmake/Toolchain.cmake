@@ -9,6 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The stable sorts of libstdc++ 12 call a function that it deprecates itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 set(SOMA_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/animation/Animated.h"
+#include "engine/animation/Tween.h"
 #include "engine/app/EngineClasses.h"
 #include "engine/app/NativeWindow.h"
 #include "engine/app/Screen.h"
@@ -14,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/input/TextInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
 namespace soma {
@@ -65,6 +68,7 @@ Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow
 
 Application::~Application() {
     World::Shutdown();
+    Tween::KillAll();
     Workers::Shutdown();
     MainThread::DropPosted();
     TextInput::End();
@@ -86,6 +90,9 @@ void Application::Frame() {
 
     World::RunUpdates();
     Routines::Resume();
+    Tween::AdvanceAll();
+    Animated::AnimateAll();
+    Physics::ReportContacts();
     World::RunLateUpdates();
 
     mDrawn = false; // Drawing comes here, and says whether the picture changed.
