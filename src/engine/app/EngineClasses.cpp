@@ -1,8 +1,8 @@
 #include "engine/app/EngineClasses.h"
 
-#include "engine/input/ScreenTransformGesture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/input/ScreenTransformGesture.h"
 #include "engine/physics/MeshCollider.h"
 
 namespace soma {
