@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -70,7 +71,8 @@ Handler::Key KeyOf(const F& function) {
 ///     Load(folder, {this, &Panel::Loaded});
 ///
 /// Handlers run in the order they were added, one added twice runs twice, and one whose owner has died is skipped. A
-/// raise walks the list as it was when the raise began. A handler may take all the arguments or none.
+/// raise walks the list as it was when the raise began. A handler may take all the arguments, none, or, if it has
+/// an owner, the last one alone.
 template <class... Args>
 class Action : public detail::HandlerList {
 public:
@@ -130,8 +132,12 @@ private:
     static std::shared_ptr<const detail::Handler> Make(const Life& owner, detail::Handler::Key key, F function) {
         if constexpr (std::invocable<F&, Args...>)
             return std::make_shared<Typed>(Typed{{owner, key}, std::move(function)});
-        else
+        else if constexpr (std::invocable<F&>)
             return Make(owner, key, [function = std::move(function)](Args...) mutable { function(); });
+        else
+            return Make(owner, key, [function = std::move(function)](Args... args) mutable {
+                function(std::get<sizeof...(Args) - 1>(std::tie(args...)));
+            });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,18 @@ struct State {
     std::vector<std::shared_ptr<const void>> kept;
     bool shuttingDown = false;
 } world;
+
+std::mutex shutdownMutex;
+std::vector<std::function<void()>> atShutdown;
+
+std::function<void()> TakeShutdownHook() {
+    const std::lock_guard lock(shutdownMutex);
+    if (atShutdown.empty())
+        return {};
+    auto hook = std::move(atShutdown.back());
+    atShutdown.pop_back();
+    return hook;
+}
 
 bool EndsWithPath(const SceneObject& object, std::string_view path) {
     if (path == object.Name())
@@ -95,6 +108,11 @@ void World::KeepUntilEndOfFrame(std::shared_ptr<const void> object) {
     world.kept.push_back(std::move(object));
 }
 
+void World::AtShutdown(std::function<void()> release) {
+    const std::lock_guard lock(shutdownMutex);
+    atShutdown.push_back(std::move(release));
+}
+
 bool World::IsShuttingDown() {
     return world.shuttingDown;
 }
@@ -140,10 +158,18 @@ void World::Shutdown() {
     for (Component* component : FindComponents<Component>())
         Guarded([&] { component->Quitting(); });
     Routines::StopAll();
+    // The managers are on kept roots, and what is in the scene may still call them as it goes.
+    for (SceneObject* root : Roots())
+        if (!root->mKept)
+            root->DestroyNow();
     do {
         while (!world.roots.empty())
             world.roots.back()->DestroyNow();
         EndFrame();
+        while (const auto release = TakeShutdownHook()) {
+            Guarded(release);
+            EndFrame();
+        }
     } while (!world.roots.empty());
     Routines::StopAll();
     world = {.shuttingDown = true};

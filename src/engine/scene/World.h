@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     static void AtEndOfFrame(Action<> action);
     /// For a plain object that is let go while one of its methods may be running.
     static void KeepUntilEndOfFrame(std::shared_ptr<const void> object);
+
+    /// Runs `release` once when the application ends: after the last object is destroyed and while drawing is still
+    /// up. The latest comes first. Any thread may call this.
+    static void AtShutdown(std::function<void()> release);
 
     /// True from `Component::Quitting` on: nothing should be built any more.
     static bool IsShuttingDown();
