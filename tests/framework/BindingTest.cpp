@@ -1,4 +1,5 @@
 #include "FrameworkTest.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/binding/ProgressViewModel.h"
 #include "framework/binding/PropertyBinder.h"
 #include "framework/binding/ViewModelBinder.h"

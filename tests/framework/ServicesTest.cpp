@@ -31,10 +31,15 @@ TEST_F(Services, PayloadsKeepTheirExactTypeAndHaveATextForm) {
     EXPECT_FALSE((outer->Arg2.As<MessageData<Any, Action<>>>()));
 
     SceneObject& heart = SceneObject::Create("Heart");
-    const std::pair<Any, const char*> texts[] = {
-        {{}, ""},         {true, "True"},  {2.5f, "2.5"}, {AreaCode::NODE, "NODE"}, {heart, "Heart"},
-        {&heart, "Heart"}, {PlainReader{}, "SOMA.Test.PlainReader"}, {std::shared_ptr<int>(), ""},
-        {Vec2(1, 2), "(1.0, 2.0)"}};
+    const std::pair<Any, const char*> texts[] = {{{}, ""},
+                                                 {true, "True"},
+                                                 {2.5f, "2.5"},
+                                                 {AreaCode::NODE, "NODE"},
+                                                 {heart, "Heart"},
+                                                 {&heart, "Heart"},
+                                                 {PlainReader{}, "SOMA.Test.PlainReader"},
+                                                 {std::shared_ptr<int>(), ""},
+                                                 {Vec2(1, 2), "(1.0, 2.0)"}};
     for (const auto& [value, text] : texts)
         EXPECT_EQ(value.ToString(), text);
 

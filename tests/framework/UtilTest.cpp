@@ -25,7 +25,7 @@ TEST(Util, AnglesLoseOneTurnBeforeTheyAreClamped) {
 }
 
 TEST(Util, AWindowIsFourSizesBelowTheLargest) {
-    const std::vector<Size> sizes = {{640, 480},  {800, 600},   {1024, 768}, {1280, 720},
+    const std::vector<Size> sizes = {{640, 480},  {800, 600},  {1024, 768},  {1280, 720},
                                      {1280, 800}, {1600, 900}, {1920, 1080}, {2560, 1440}};
     EXPECT_EQ(Util::ChooseResolution(sizes, true), Size(2560, 1440));
     EXPECT_EQ(Util::ChooseResolution(sizes, false), Size(1280, 720));

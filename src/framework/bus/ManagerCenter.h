@@ -20,9 +20,8 @@ public:
     /// The bus knows the areas and not their classes: each folder names its manager as it registers its classes.
     template <class Manager>
     static void RegistArea(AreaCode area) {
-        RegistArea(area, []() -> ManageBase* {
-            return World::IsShuttingDown() ? Manager::Existing() : &Manager::Instance();
-        });
+        RegistArea(
+            area, []() -> ManageBase* { return World::IsShuttingDown() ? Manager::Existing() : &Manager::Instance(); });
     }
 
 private:

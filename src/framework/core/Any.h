@@ -35,7 +35,8 @@ public:
     /// The value if its type is exactly `T`, else null.
     template <class T>
     const T* As() const {
-        return mHeld && typeid(*mHeld) == typeid(Holder<T>) ? &static_cast<const Holder<T>&>(*mHeld).value : nullptr;
+        const auto* holder = dynamic_cast<const Holder<T>*>(mHeld.get());
+        return holder ? &holder->value : nullptr;
     }
 
     /// What is held or pointed to, if it is a `T`; an `Object` may be asked for by any base or interface.

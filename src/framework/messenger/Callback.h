@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -37,25 +36,17 @@ public:
 
 namespace detail {
 
-template <class Result, class... Args>
-Action<Stored<Args>...> ActionLike(std::function<Result(Args...)>);
-
-template <class F>
-struct ActionFor {
-    using Type = decltype(ActionLike(std::function(std::declval<F>())));
-};
-template <class Signature, class Owner>
-struct ActionFor<Signature Owner::*> {
-    struct Functor {
-        Signature operator();
-    };
-    using Type = ActionFor<Functor>::Type;
-};
+template <class Result, class Owner, class... Args>
+Action<Stored<Args>...> ActionLike(Result (Owner::*)(Args...));
+template <class Result, class Owner, class... Args>
+Action<Stored<Args>...> ActionLike(Result (Owner::*)(Args...) const);
+template <class Lambda>
+auto ActionLike(Lambda) -> decltype(ActionLike(&Lambda::operator()));
 
 } // namespace detail
 
 /// The `Action` whose arguments are those of a method or lambda, by value.
 template <class F>
-using ActionFor = detail::ActionFor<F>::Type;
+using ActionFor = decltype(detail::ActionLike(std::declval<F>()));
 
 } // namespace soma

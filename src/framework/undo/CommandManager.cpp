@@ -5,7 +5,7 @@
 namespace soma {
 namespace {
 
-void Record(CommandList& commands, int bound, std::shared_ptr<IBaseCommand> command) {
+void DoAndRecord(CommandList& commands, int bound, std::shared_ptr<IBaseCommand> command) {
     command->Excute();
     commands.Add(std::move(command));
     if (commands.Count > bound)
@@ -22,7 +22,7 @@ void UndoNewest(CommandList& commands) {
 } // namespace
 
 void CommandManager::Excute(std::shared_ptr<IBaseCommand> command) {
-    Record(commandList, StackCount, std::move(command));
+    DoAndRecord(commandList, StackCount, std::move(command));
 }
 
 void CommandManager::Undo() {
@@ -30,7 +30,7 @@ void CommandManager::Undo() {
 }
 
 void CommandManagerBase::ExcuteCommand(std::shared_ptr<IBaseCommand> command) {
-    Record(undoCommandList, StackCount, std::move(command));
+    DoAndRecord(undoCommandList, StackCount, std::move(command));
 }
 
 void CommandManagerBase::UndoCommand() {

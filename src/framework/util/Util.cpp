@@ -4,6 +4,8 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 
@@ -64,6 +66,14 @@ Result<Vec3> Util::StringToVector3(std::string_view text) {
 std::string Util::Vector3ToString(Vec3 vector) {
     return fmt::format("{},{},{}", strings::Fixed(vector.x, 3), strings::Fixed(vector.y, 3),
                        strings::Fixed(vector.z, 3));
+}
+
+void Util::FullScreen(bool flag) {
+    std::vector<Size> sizes;
+    for (const Resolution& resolution : Window::Resolutions())
+        sizes.push_back(resolution.size);
+    Window::SetFullScreen(flag);
+    Application::Resize(ChooseResolution(sizes, flag));
 }
 
 Size Util::ChooseResolution(std::span<const Size> resolutions, bool fullScreen) {

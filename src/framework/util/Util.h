@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Builtin.h"
 #include "engine/core/Result.h"
 #include "engine/scene/SceneObject.h"
 
@@ -28,6 +29,10 @@ public:
     /// "1.000,2.500,-3.000"
     static std::string Vector3ToString(Vec3 vector);
 
+    /// Frees the built-in assets that nobody holds.
+    static void ClearMemory() { Builtin::ReleaseUnused(); }
+
+    static void FullScreen(bool flag);
     /// From resolutions ordered smallest first: the largest for full screen, else one about four sizes below it.
     static Size ChooseResolution(std::span<const Size> resolutions, bool fullScreen);
 
