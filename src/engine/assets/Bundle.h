@@ -11,8 +11,11 @@
 
 namespace soma {
 
-/// An open container of assets; see docs/bundles.md. An asset is decoded when it is first asked for and shared while
-/// anybody holds it. Assets, and objects made from them, stay good after the bundle has been let go.
+class ByteReader;
+
+/// An open container of assets; see docs/bundles.md. Meshes and pictures are unpacked by `Open`, off the main thread;
+/// any other asset is decoded when it is asked for, and shared while anybody holds it. Assets, and objects made from
+/// them, stay good after the bundle has been let go.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     /// From deciphered bytes, which it does not keep. May run on any thread; all else belongs to the main thread.
@@ -20,8 +23,8 @@ public:
     ~Bundle();
 
     const std::string& Name() const { return mName; }
-    /// The listed assets' whole paths, in the order they were packed.
-    std::vector<std::string> AssetPaths() const;
+    /// The listed assets' whole paths, in the order they were packed: all, or those in one folder and below it.
+    std::vector<std::string> AssetPaths(std::string_view folder = {}) const;
 
     /// By path. Case, the extension and a leading "Assets/" make no difference. Null when there is no such `T`; an
     /// asset that is damaged also logs an error. A scene is a `Template`.
@@ -49,16 +52,20 @@ public:
 
 private:
     struct Entry;
+    using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
 
     Bundle();
-    std::shared_ptr<Asset> Get(Entry& entry, AssetType isWanted);
-    Result<std::shared_ptr<Asset>> Decode(const Entry& entry);
+    void ReadEntry(ByteReader& reader);
+    std::shared_ptr<Asset> FirstOf(const Index& index, const std::string& key, AssetType isWanted);
+    Result<std::shared_ptr<Asset>> Get(Entry& entry);
+    std::shared_ptr<Asset> Decode(const Entry& entry);
     Result<std::shared_ptr<Asset>> Resolve(const std::string& folder, std::string_view path);
 
     std::string mName;
     std::vector<Entry> mEntries;
     /// Each entry under its key, with and without the extension.
-    std::unordered_map<std::string, std::vector<std::size_t>> mIndex;
+    Index mByPath;
+    Index mByName;
     std::vector<std::shared_ptr<Bundle>> mDependencies;
     int mDecodingDepth = 0;
 };

@@ -52,7 +52,7 @@ private:
     struct Loading;
 
     const Record* FindRecord(std::string_view name) const;
-    std::shared_ptr<Loading> Begin(const std::string& name, int priority, std::vector<std::string> dependents);
+    std::shared_ptr<Loading> Begin(const std::string& key, int priority, std::vector<std::string> dependents);
     Routine Run(std::shared_ptr<Loading> loading, Record record);
     bool IsTurnOf(const Loading& loading) const;
 

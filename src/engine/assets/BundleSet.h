@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -19,7 +18,7 @@ struct NamedBundle {
 
 /// Writes each bundle, enciphered if there is a cipher, and then their manifest into `folder`, which is made if need
 /// be. Gives the manifest's text, from which the key of the folder's "encode" file is derived.
-Result<std::string> WriteBundleSet(const std::filesystem::path& folder, std::span<const NamedBundle> bundles,
+Result<std::string> WriteBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
                                    const std::optional<BundleCipher>& cipher);
 
 } // namespace soma

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Class.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/Template.h"
 
 namespace soma {
 
+class ByteWriter;
 class Mesh;
 enum class EntryKind : std::uint8_t;
 
@@ -27,7 +29,8 @@ public:
     }
     void AddMesh(std::string path, const Mesh& mesh);
     /// The bytes of a PNG or JPEG file, which load as a `Texture`.
-    void AddPicture(std::string path, ByteView file);
+    void AddPicture(std::string path, ByteView file, gl::Filter filter = gl::Filter::Mipmaps,
+                    gl::Wrap wrap = gl::Wrap::Clamp);
     /// Loads as a `TextAsset`.
     void AddFile(std::string path, ByteView file);
 
@@ -40,10 +43,9 @@ public:
     Result<Bytes> Finish() const;
 
 private:
-    void Add(std::string path, EntryKind kind, ByteView payload);
-    void AddJson(std::string path, EntryKind kind, const Json& json);
+    void Add(std::string path, EntryKind kind, const std::function<void(ByteWriter&)>& write);
 
-    Bytes mEntries;
+    std::vector<Bytes> mEntries;
     std::unordered_set<std::string> mKeys;
     std::vector<std::string> mListed;
     std::string mProblem;

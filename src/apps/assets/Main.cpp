@@ -1,0 +1,58 @@
+// Packs assets/ into the folder that the build ships. The build runs it; see docs/bundles.md.
+
+#include "engine/assets/markup/CompiledAssets.h"
+#include "engine/io/Files.h"
+
+namespace soma {
+namespace {
+
+Result<> WriteBuiltin(const BundleWriter& builtin, const std::string& folder) {
+    const auto bytes = builtin.Finish();
+    if (!bytes)
+        return Fail(bytes);
+    const auto made = Files::CreateFolder(folder);
+    return made ? Files::Write(folder + "/assets.bundle", *bytes) : made;
+}
+
+Result<> WriteBaseSet(const CompiledAssets& assets, const std::string& folder, BundleCipher::Mode mode) {
+    const auto manifest =
+        WriteBundleSet(folder, assets.bundles, BundleCipher{mode, "Nc3vLp9dHf6jKu1Y", "Tq7mWz4kRb2nXs8P"});
+    return manifest ? Result<>() : Fail(manifest);
+}
+
+Result<> WriteStreaming(const CompiledAssets& assets, const std::string& copied, const std::string& folder,
+                        BundleCipher::Mode mode) {
+    const std::string bundles = folder + "/bundles";
+    if (const auto cleared = Files::RemoveAll(bundles); !cleared)
+        return cleared;
+    if (const auto written = WriteBaseSet(assets, bundles, mode); !written)
+        return written;
+    return Files::IsFolder(copied) ? Files::Copy(copied, folder) : Result<>();
+}
+
+Result<> Build(const std::string& source, const std::string& share) {
+    const auto assets = CompiledAssets::From(source);
+    if (!assets)
+        return Fail(assets);
+    const std::string copied = source + "/streaming";
+    Result<> built = WriteBuiltin(assets->builtin, share + "/builtin");
+    if (built)
+        built = WriteStreaming(*assets, copied, share + "/streaming/anatomy", BundleCipher::Mode::Ctr);
+    if (built)
+        built = WriteStreaming(*assets, copied, share + "/streaming/general", BundleCipher::Mode::Cbc);
+    return built;
+}
+
+} // namespace
+} // namespace soma
+
+int main(int count, char** arguments) {
+    if (count != 3) {
+        fmt::print(stderr, "usage: soma-assets ASSETS_FOLDER SHARE_FOLDER\n");
+        return 2;
+    }
+    const auto built = soma::Build(arguments[1], arguments[2]);
+    if (!built)
+        fmt::print(stderr, "error: {}\n", built.error());
+    return built ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "engine/assets/BundleManifest.h"
+
+#include "engine/assets/BundleLocation.h"
+
+namespace soma {
+namespace {
+
+Result<BundleManifest> Parse(const Result<Bytes>& file) {
+    return file ? FromJson<BundleManifest>(AsText(*file)) : Fail(file);
+}
+
+} // namespace
+
+void BundleInfo::Describe(Fields& fields) {
+    fields.Add("name", name);
+    fields.Add("variant", variant);
+    fields.Add("hash", hash);
+    fields.Add("crc", crc);
+    fields.Add("fileSize", fileSize);
+    fields.Add("filename", filename);
+    fields.Add("encoding", encoding);
+    fields.Add("published", published);
+    fields.Add("dependencies", dependencies);
+    fields.Add("assets", assets);
+}
+
+void BundleManifest::Describe(Fields& fields) {
+    fields.Add("bundleInfos", bundleInfos);
+    fields.Add("defaultVariant", defaultVariant);
+    fields.Add("version", version);
+}
+
+Result<BundleManifest> BundleManifest::Load(const std::string& location) {
+    return Parse(bundle_location::Read(location));
+}
+
+Task<Result<BundleManifest>> BundleManifest::LoadAsync(std::string location) {
+    co_return Parse(co_await bundle_location::ReadAsync(std::move(location)));
+}
+
+} // namespace soma

@@ -1,0 +1,62 @@
+#include "engine/assets/BundleSet.h"
+
+#include "engine/assets/BundleManifest.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Cipher.h"
+#include "engine/io/Files.h"
+
+namespace soma {
+namespace {
+
+std::string FileNameOf(const NamedBundle& bundle) {
+    const std::string variant = bundle.variant.empty() ? "" : "." + bundle.variant;
+    return strings::Lower(strings::Replace(bundle.name, "/", ".") + variant + ".bundle");
+}
+
+Result<BundleInfo> WriteBundle(const std::string& folder, const NamedBundle& bundle,
+                               const std::optional<BundleCipher>& bundleCipher) {
+    BundleInfo info{.name = strings::Lower(bundle.name),
+                    .variant = bundle.variant,
+                    .filename = FileNameOf(bundle),
+                    .published = true,
+                    .dependencies = bundle.dependencies,
+                    .assets = bundle.content.AssetPaths()};
+    Result<Bytes> bytes = bundle.content.Finish();
+    if (!bytes)
+        return Fail(bytes);
+    info.crc = cipher::Crc32(*bytes);
+    if (bundleCipher) {
+        info.encoding = bundleCipher->AlgorithmName();
+        bytes = bundleCipher->Encrypt(std::move(*bytes));
+        if (!bytes)
+            return Fail(bytes);
+    }
+    info.hash = cipher::ToHex(cipher::Md5(*bytes));
+    info.fileSize = std::ssize(*bytes);
+    if (const auto written = Files::Write(paths::Join(folder, info.filename), *bytes); !written)
+        return Fail(written);
+    return info;
+}
+
+} // namespace
+
+Result<std::string> WriteBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
+                                   const std::optional<BundleCipher>& cipher) {
+    if (const auto made = Files::CreateFolder(folder); !made)
+        return Fail(made);
+    BundleManifest manifest{.version = "1.0.0"};
+    for (const NamedBundle& bundle : bundles) {
+        if (std::ranges::count(manifest.bundleInfos, FileNameOf(bundle), &BundleInfo::filename) > 0)
+            return Fail("two bundles would be written to {}", FileNameOf(bundle));
+        auto info = WriteBundle(folder, bundle, cipher);
+        if (!info)
+            return Fail(info);
+        manifest.bundleInfos.push_back(std::move(*info));
+    }
+    const std::string text = ToJson(manifest);
+    if (const auto written = Files::Write(paths::Join(folder, BundleManifest::FileName), text); !written)
+        return Fail(written);
+    return text;
+}
+
+} // namespace soma

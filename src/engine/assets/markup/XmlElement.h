@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace soma::markup {
+
+/// A mistake in a file, with its place. `Markup` turns it into a `Result`.
+class Error : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct XmlElement {
+    std::string tag;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    /// Without the indentation of its lines.
+    std::string text;
+    std::vector<XmlElement> children;
+    /// "file:line"
+    std::string place;
+
+    /// The file's top element. Throws `Error`.
+    static XmlElement Read(const std::filesystem::path& file);
+
+    const std::string* Find(std::string_view attribute) const;
+    [[noreturn]] void Refuse(std::string_view problem) const;
+};
+
+} // namespace soma::markup
