@@ -1,0 +1,225 @@
+#include "engine/io/Download.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "engine/core/Math.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Cipher.h"
+
+namespace soma {
+
+struct Download::Transfer {
+    std::string address;
+    std::chrono::duration<float> timeout;
+    std::atomic<float> progress = 0;
+    std::atomic<bool> isCancelled = false;
+    std::atomic<bool> isDone = false;
+    /// The network thread's until `isDone`.
+    Result<std::optional<Bytes>> outcome;
+};
+
+namespace {
+
+using std::chrono::steady_clock;
+
+/// Escapes what an address may not hold, leaves escapes that are there, and drops the "//" that joining leaves.
+std::string ToUrl(std::string_view address) {
+    const std::size_t host = address.find("://") + 3;
+    const std::size_t path = std::min(address.find_first_of("/\\", host), address.size());
+    const std::size_t query = address.find('?');
+    std::string url(address.substr(0, path));
+    for (std::size_t i = path; i < address.size(); ++i) {
+        const unsigned char c = address[i] == '\\' && i < query ? '/' : address[i];
+        const bool isStrayPercent = c == '%' && cipher::FromHex(address.substr(i + 1, 2)).value_or(Bytes()).empty();
+        if (c <= ' ' || c > '~' || isStrayPercent || std::string_view("\"<>\\^`{|}").contains(c))
+            url += fmt::format("%{:02X}", c);
+        else if (c != '/' || url.back() != '/' || i > query)
+            url += c;
+    }
+    return url;
+}
+
+bool IsLoopback(std::string_view url) {
+    const std::string_view rest = url.substr(url.find("://") + 3);
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
+    return host == "localhost" || host == "127.0.0.1";
+}
+
+/// A transfer's side on the network thread.
+class Request {
+public:
+    Request(CURLM* multi, std::shared_ptr<Download::Transfer> transfer)
+        : mMulti(multi), mTransfer(std::move(transfer)) {
+        const std::string url = ToUrl(mTransfer->address);
+        curl_easy_setopt(mEasy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR,
+                         strings::Lower(url).starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(mEasy, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(mEasy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(mEasy, CURLOPT_NOSIGNAL, 1L);
+        // Giving up must not wait for a name look-up.
+        curl_easy_setopt(mEasy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(mEasy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(mEasy, CURLOPT_ERRORBUFFER, mError);
+        curl_easy_setopt(mEasy, CURLOPT_WRITEFUNCTION, Receive);
+        curl_easy_setopt(mEasy, CURLOPT_WRITEDATA, this);
+        if (const char* authorities = std::getenv("SSL_CERT_FILE"))
+            curl_easy_setopt(mEasy, CURLOPT_CAINFO, authorities);
+        if (IsLoopback(url))
+            curl_easy_setopt(mEasy, CURLOPT_PROXY, "");
+        curl_multi_add_handle(mMulti, mEasy);
+    }
+    Request(const Request&) = delete;
+    ~Request() {
+        curl_multi_remove_handle(mMulti, mEasy);
+        curl_easy_cleanup(mEasy);
+    }
+
+    bool IsOver() const { return mTransfer->isDone || mTransfer->isCancelled; }
+
+    void Finish(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
+        if (status == 404)
+            End(std::nullopt);
+        else if (code != CURLE_OK)
+            EndWithFailure(mError[0] ? mError : curl_easy_strerror(code));
+        else if (status / 100 != 2)
+            EndWithFailure(fmt::format("the server answered {}", status));
+        else
+            End(std::move(mBody));
+    }
+
+    void CheckTimeout() {
+        if (!IsOver() && steady_clock::now() - mLastHeard > mTransfer->timeout)
+            EndWithFailure("the server does not answer");
+    }
+
+private:
+    static constexpr std::size_t MostBytes = std::size_t{2} << 30;
+
+    static std::size_t Receive(const char* data, std::size_t, std::size_t count, Request* request) {
+        Bytes& body = request->mBody;
+        if (body.size() + count > MostBytes)
+            return CURL_WRITEFUNC_ERROR;
+        body.insert(body.end(), data, data + count);
+        request->mLastHeard = steady_clock::now();
+        curl_off_t total = 0;
+        curl_easy_getinfo(request->mEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (total > 0)
+            request->mTransfer->progress = Clamp01(static_cast<float>(body.size()) / total);
+        return count;
+    }
+
+    void End(Result<std::optional<Bytes>> outcome) {
+        mTransfer->outcome = std::move(outcome);
+        mTransfer->isDone = true;
+    }
+    void EndWithFailure(std::string_view reason) { End(Fail("cannot fetch {}: {}", mTransfer->address, reason)); }
+
+    CURLM* mMulti;
+    CURL* mEasy = curl_easy_init();
+    std::shared_ptr<Download::Transfer> mTransfer;
+    Bytes mBody;
+    steady_clock::time_point mLastHeard = steady_clock::now();
+    char mError[CURL_ERROR_SIZE] = {};
+};
+
+/// One thread for all requests: they share connections, and a silent server holds up no worker.
+class Network {
+public:
+    static Network& Instance() {
+        static Network network;
+        return network;
+    }
+
+    ~Network() {
+        mThread.request_stop();
+        curl_multi_wakeup(mMulti);
+        mThread.join();
+        curl_multi_cleanup(mMulti);
+    }
+
+    void Add(std::shared_ptr<Download::Transfer> transfer) {
+        const std::scoped_lock lock(mMutex);
+        mNew.push_back(std::move(transfer));
+        curl_multi_wakeup(mMulti);
+    }
+
+private:
+    /// In milliseconds: how soon a time-out or a cancellation is noticed, and the sleep when nothing is under way.
+    static constexpr int BusyPoll = 50, IdlePoll = 60'000;
+
+    Network() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        mMulti = curl_multi_init();
+        mThread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+
+    void Run(std::stop_token stop) {
+        std::vector<std::unique_ptr<Request>> requests;
+        while (!stop.stop_requested()) {
+            for (auto& transfer : TakeNew())
+                requests.push_back(std::make_unique<Request>(mMulti, std::move(transfer)));
+            Advance();
+            for (const auto& request : requests)
+                request->CheckTimeout();
+            std::erase_if(requests, [](const auto& request) { return request->IsOver(); });
+            curl_multi_poll(mMulti, nullptr, 0, requests.empty() ? IdlePoll : BusyPoll, nullptr);
+        }
+    }
+
+    std::vector<std::shared_ptr<Download::Transfer>> TakeNew() {
+        const std::scoped_lock lock(mMutex);
+        return std::exchange(mNew, {});
+    }
+
+    void Advance() {
+        int count = 0;
+        curl_multi_perform(mMulti, &count);
+        while (const CURLMsg* finished = curl_multi_info_read(mMulti, &count)) {
+            Request* request = nullptr;
+            curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &request);
+            request->Finish(finished->data.result);
+        }
+    }
+
+    CURLM* mMulti;
+    std::mutex mMutex;
+    std::vector<std::shared_ptr<Download::Transfer>> mNew;
+    std::jthread mThread;
+};
+
+} // namespace
+
+Download::Download(const std::string& address, float timeout)
+    : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout))) {
+    Network::Instance().Add(mTransfer);
+}
+
+Download::~Download() {
+    mTransfer->isCancelled = true;
+}
+
+bool Download::IsDone() const {
+    return mTransfer->isDone;
+}
+
+float Download::Progress() const {
+    return mTransfer->progress;
+}
+
+Result<std::optional<Bytes>> Download::Take() {
+    return std::move(mTransfer->outcome);
+}
+
+} // namespace soma

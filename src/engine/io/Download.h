@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Result.h"
+
+namespace soma {
+
+/// One http or https request, under way on the network thread for as long as this lives. Features use `WebLoader`.
+class Download {
+public:
+    /// Shared with the network thread.
+    struct Transfer;
+
+    /// Fails once the server has been silent for `timeout` seconds.
+    Download(const std::string& address, float timeout);
+    Download(const Download&) = delete;
+    ~Download();
+
+    bool IsDone() const;
+    /// From 0 to 1; 0 for as long as the size is unknown.
+    float Progress() const;
+    /// Once, when it is done. The answer 404 gives nothing.
+    Result<std::optional<Bytes>> Take();
+
+private:
+    std::shared_ptr<Transfer> mTransfer;
+};
+
+} // namespace soma

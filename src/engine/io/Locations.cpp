@@ -1,0 +1,91 @@
+#include "engine/io/Locations.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Strings.h"
+#include "engine/io/Cipher.h"
+#include "engine/io/Files.h"
+#include "engine/io/Zip.h"
+
+namespace soma::locations {
+namespace {
+
+constexpr std::string_view JarScheme = "jar:file:///";
+constexpr std::string_view FileScheme = "file://";
+
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Bytes byte = text[i] == '%' ? cipher::FromHex(text.substr(i + 1, 2)).value_or(Bytes()) : Bytes();
+        decoded += byte.empty() ? text[i] : static_cast<char>(byte[0]);
+        i += 2 * byte.size();
+    }
+    return decoded;
+}
+
+bool IsAbsent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+Result<std::optional<Bytes>> ReadEntry(const std::string& location) {
+    auto archive = ZipReader::Open(ArchiveOf(location));
+    if (!archive)
+        return Fail(archive);
+    const ZipEntry* entry = archive->Find(EntryOf(location));
+    if (!entry)
+        return std::nullopt;
+    return archive->Read(*entry);
+}
+
+} // namespace
+
+bool IsInArchive(std::string_view location) {
+    constexpr std::string_view Marks[] = {JarScheme, ".jar", ".apk", ".obb", ".zip"};
+    const std::string lower = strings::Lower(location);
+    return lower.contains('!') && std::ranges::any_of(Marks, [&](auto mark) { return lower.contains(mark); });
+}
+
+std::string ArchiveOf(std::string_view location) {
+    if (location.starts_with(JarScheme))
+        location.remove_prefix(JarScheme.size());
+    return std::string(location.substr(0, location.rfind('!')));
+}
+
+std::string EntryOf(std::string_view location) {
+    return std::string(location.substr(location.rfind('!') + 1));
+}
+
+std::string ToPath(std::string_view location) {
+    if (!strings::EqualsIgnoreCase(location.substr(0, FileScheme.size()), FileScheme))
+        return std::string(location);
+    location.remove_prefix(FileScheme.size());
+    while (location.starts_with("//"))
+        location.remove_prefix(1);
+    const std::string path(location);
+    return IsAbsent(IsInArchive(path) ? ArchiveOf(path) : path) ? PercentDecoded(path) : path;
+}
+
+Result<Bytes> Read(const std::string& location) {
+    return Required(ReadIfPresent(location), location);
+}
+
+Result<std::optional<Bytes>> ReadIfPresent(const std::string& location) {
+    if (paths::IsRemote(location))
+        return Fail("cannot read {} without waiting for its server", location);
+    const std::string path = ToPath(location);
+    if (!IsAbsent(path))
+        return Files::Read(path);
+    return IsInArchive(path) ? ReadEntry(path) : std::nullopt;
+}
+
+Result<Bytes> Required(Result<std::optional<Bytes>> read, std::string_view location) {
+    if (!read)
+        return Fail(read);
+    if (!*read)
+        return Fail("{} was not found", location);
+    return **std::move(read);
+}
+
+} // namespace soma::locations
