@@ -10,7 +10,12 @@ namespace soma {
 class Camera;
 class Graphic;
 
-enum class CanvasSpace { Screen, World };
+enum class CanvasSpace {
+    Screen,
+    World,
+    /// That of the canvas it will be put in: for a window that has a sort order of its own.
+    Inherit
+};
 
 struct CanvasHit {
     Graphic* graphic = nullptr;
@@ -24,7 +29,7 @@ struct CanvasHit {
 /// A screen canvas covers the screen, and world positions on it are pixels. A world canvas is a rectangle in the scene,
 /// read along its +z. A canvas inside another only lifts its part out of the order and out of the masks above it, to be
 /// drawn and hit by its own `sortOrder`.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     CanvasSpace space = CanvasSpace::Screen;
     /// Higher is in front. Screen canvases lie in front of all world canvases.
@@ -45,6 +50,8 @@ public:
     std::optional<Vec3> ScreenToWorld(Vec2 screenPoint, const SceneObject& plane) const;
     /// None behind the event camera.
     std::optional<Vec2> WorldToScreen(Vec3 worldPoint) const;
+    /// The box in pixels around an object's rectangle. Empty when it is collapsed or reaches behind the camera.
+    Rect ScreenRectOf(const SceneObject& object) const;
 
     /// The graphics under a pixel that take the pointer, topmost first, those of inner canvases included. What is
     /// masked, collapsed or in a group that lets the pointer through is left out; transparency makes no difference.
@@ -65,6 +72,7 @@ protected:
     void Disabled() override;
 
 private:
+    bool IsRoot() const { return RootOf(Owner()) == this; }
     Camera* PointingCamera() const;
 };
 

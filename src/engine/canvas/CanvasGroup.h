@@ -5,7 +5,7 @@
 namespace soma {
 
 /// Fades or disables its object and everything below it. Implied by "alpha", "group-interactable" and "blocks-pointer".
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;

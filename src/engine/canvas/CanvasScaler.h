@@ -13,7 +13,7 @@ enum class ScaleMode {
 };
 
 /// Decides how large the units of the screen canvas on its object are.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     ScaleMode Mode() const { return mMode; }
     void SetMode(ScaleMode mode);

@@ -7,7 +7,7 @@ namespace soma {
 
 /// Cuts the objects below it to its object's rectangle, for the eye and for the pointer. Implied by `mask="0"`, whose
 /// value is the padding.
-class RectMask : public Component {
+class RectMask final : public Component {
 public:
     Insets padding;
 

@@ -38,7 +38,7 @@ enum class Edge { Left, Right, Top, Bottom };
 ///     <Image anchor="bottom-stretch" margin="24 0" size="0 80"/>
 ///     <Image at="0 -40" size="64"/>                              a size without an anchor is centred
 ///     <Image margin="8"/>                                        neither: stretched
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     /// The object's own, or a new one that fills the parent.
     static RectTransform& Of(SceneObject& object);
@@ -51,14 +51,14 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     /// Anchors and the pivot that goes with them.
     void SetAnchor(Anchor anchor);
-    Vec2 Pivot() const { return mPivot; }
+    Vec2 Pivot() const { return mState.pivot; }
     void SetPivot(Vec2 pivot);
 
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     /// How much larger the rectangle is than the space between its anchors.
-    Vec2 SizeDelta() const { return mSizeDelta; }
+    Vec2 SizeDelta() const { return mState.sizeDelta; }
     void SetSizeDelta(Vec2 delta);
 
     /// From the lower left anchor to the lower left corner, and from the upper right anchor to that corner.
@@ -99,7 +99,7 @@ protected:
 private:
     friend class Layout;
 
-    /// What a template says in short; `Restored` turns it into the values below.
+    /// What a template says in short; `Restored` works it out.
     struct Shorthand {
         std::optional<Anchor> anchor;
         std::optional<Vec2> pivot;
@@ -107,11 +107,26 @@ private:
         Insets margin;
     };
 
+    /// Described as one field, so that copies get it.
+    struct State {
+        Vec2 pivot{0.5f};
+        Vec2 sizeDelta;
+        /// The size that was asked for, which a layout group starts from. Zero on an axis leaves it to the content.
+        Vec2 wanted;
+        /// The local position that `Place` gave last. If the object is elsewhere, somebody has moved it since.
+        Vec2 position;
+        bool isPlaced = false;
+
+        void Describe(Fields& fields);
+    };
+
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
+    void ApplyShorthand();
     void SetLength(int axis, float length);
-    /// Takes over a position that was set on the object.
-    void AdoptPosition();
+    /// For layout, which leaves the wanted size alone. `inset` counts from the parent's left or top edge.
+    void Resize(int axis, float length);
+    void Arrange(int axis, float inset, float length);
     /// Moves the object, and those below it, to where their anchors now put them.
     void Place();
     static void PlaceChildren(const SceneObject& parent);
@@ -119,15 +134,8 @@ private:
     Shorthand mShorthand;
     Vec2 mAnchorMin{0.5f};
     Vec2 mAnchorMax{0.5f};
-    Vec2 mPivot{0.5f};
     Vec2 mAnchored;
-    Vec2 mSizeDelta;
-    /// The size that was asked for, which a layout group starts from. Zero on an axis leaves it to the content.
-    Vec2 mWanted;
-    /// The local position that `Place` gave last, and the anchor point that it was measured from.
-    Vec2 mPlaced;
-    Vec2 mPlacedFrom;
-    bool mIsPlaced = false;
+    State mState;
 };
 
 } // namespace soma

@@ -101,6 +101,12 @@ public:
                 return found;
         return nullptr;
     }
+    /// The first one, if it is enabled.
+    template <class T>
+    T* GetEnabled() const {
+        T* found = Get<T>();
+        return found && found->IsEnabled() ? found : nullptr;
+    }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;

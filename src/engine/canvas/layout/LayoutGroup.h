@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/Alignment.h"
 #include "engine/canvas/Insets.h"
 #include "engine/scene/Component.h"
@@ -15,7 +17,7 @@ enum class LayoutKind { Row, Column, Grid };
 /// A child gets the size that it was given, and on an axis where that is zero the size of its content. Across a row or
 /// a column such a child is stretched instead, unless `stretch` is off. Inactive children take no room; children at
 /// scale zero keep theirs, so that hiding one moves nothing.
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
 public:
     LayoutKind kind = LayoutKind::Column;
     /// Between columns, and between rows.

@@ -8,7 +8,7 @@ namespace soma {
 enum class Fit { None, Width, Height, Both };
 
 /// How an object takes part in layout. Implied by "grow", "ignore-layout", "fit", "min-size" and "max-size".
-class LayoutItem : public Component {
+class LayoutItem final : public Component {
 public:
     /// Its share of the room that the others in a row or column leave; its content then does not count.
     float grow = 0;

@@ -52,7 +52,6 @@ public:
 private:
     TextLayout::Request RequestFor(float width) const;
     const TextLayout& LayoutIn(const Rect& rect) const;
-    /// The top left corner of a line of `mShown`.
     Vec2 LineOrigin(const Rect& rect, int line) const;
 
     /// One for each question that is asked every frame, so that none undoes the other's work.

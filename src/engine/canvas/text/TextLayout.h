@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/canvas/Alignment.h"
 
 namespace soma {
 
@@ -50,6 +50,9 @@ public:
     const std::vector<Line>& Lines() const { return mLines; }
     /// Of the widest line.
     float Width() const { return mWidth; }
+    float FontSize() const { return mRequest->fontSize; }
+    /// The top left corner of a line, with the text aligned in `rect`.
+    Vec2 LineOrigin(int line, const Rect& rect, Alignment alignment, float lineHeight) const;
 
 private:
     void BreakLines();
