@@ -14,4 +14,10 @@ inline Vec2 FractionOf(Alignment alignment) {
     return Vec2(index % 3, 2 - index / 3) * 0.5f;
 }
 
+/// A rectangle of that extent, aligned in `area`.
+inline Rect Aligned(Vec2 extent, const Rect& area, Alignment alignment) {
+    const Vec2 min = area.min + (area.Extent() - extent) * FractionOf(alignment);
+    return {min, min + extent};
+}
+
 } // namespace soma

@@ -20,7 +20,7 @@ enum class CanvasSpace {
 struct CanvasHit {
     Graphic* graphic = nullptr;
     Vec3 worldPoint;
-    /// From the event camera; 0 on a screen canvas.
+    /// Along the event camera's ray to the canvas; 0 on a screen canvas.
     float distance = 0;
 };
 
@@ -31,6 +31,9 @@ struct CanvasHit {
 /// drawn and hit by its own `sortOrder`.
 class Canvas final : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     CanvasSpace space = CanvasSpace::Screen;
     /// Higher is in front. Screen canvases lie in front of all world canvases.
     int sortOrder = 0;
@@ -72,8 +75,15 @@ protected:
     void Disabled() override;
 
 private:
+    class Painting;
+
     bool IsRoot() const { return RootOf(Owner()) == this; }
+    bool IsInWorld() const;
+    /// Only for a canvas in the world.
     Camera* PointingCamera() const;
+    Rect OnScreen(const Rect& rect, const Mat4& toWorld) const;
+
+    std::unique_ptr<Painting> mPainting;
 };
 
 } // namespace soma

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/graphics/PictureGraphic.h"
 #include "engine/canvas/graphics/Sprite.h"
 
 namespace soma {
@@ -15,16 +15,13 @@ enum class FillFrom { Left, Right, Bottom, Top };
 ///
 ///     <Image color="#1B232CEE" radius="16" border="2" border-color="#FFFFFF20" shadow="24"/>
 ///     <Image icon="undo" size="40"/>
-class Image : public Graphic {
+class Image : public PictureGraphic {
 public:
     /// When there is one, `icon` is not looked at.
     std::shared_ptr<Sprite> sprite;
-    /// A Material Icons name. An icon is always square and centred, and has no corners, border or shadow.
+    /// A Material Icons name. An icon is always square and centred, and has no corners, border, shadow or fill amount.
     std::string icon;
-    bool keepAspect = false;
 
-    /// Of the corners; any large value gives a pill or a circle.
-    float radius = 0;
     /// Drawn inside the rectangle.
     float border = 0;
     Color borderColor;
@@ -36,13 +33,7 @@ public:
     float fillAmount = 1;
     FillFrom fillFrom = FillFrom::Left;
 
-    /// Zero for a plain box.
-    Vec2 NativeSize() const;
-    /// Gives the rectangle the native size, if there is one.
-    void SetNativeSize();
-
-    float PreferredWidth() const override { return NativeSize().x; }
-    float PreferredHeightAt(float width) const override;
+    Vec2 NativeSize() const override;
     void Paint(Painter& painter, const Rect& rect) const override;
     void Describe(Fields& fields) override;
 };

@@ -13,6 +13,8 @@ class Texture;
 /// What an `Image` shows: a texture, or else a glyph of the icon font.
 class Sprite : public Asset {
 public:
+    static constexpr float IconSize = 40;
+
     std::shared_ptr<Texture> texture;
     /// A Material Icons name, such as "open_with".
     std::string icon;

@@ -74,7 +74,8 @@ std::vector<Rect> Text::SelectionRects(int begin, int end) const {
 }
 
 void Text::Paint(Painter& painter, const Rect& rect) const {
-    painter.Write(LayoutIn(rect), rect, alignment, LineHeight(), color, tint);
+    if (!text.empty())
+        painter.DrawText(LayoutIn(rect), {rect, alignment, LineHeight(), color, tint});
 }
 
 void Text::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Markup.h"
+#include "engine/render/Fingerprint.h"
 
 namespace soma {
 namespace {
@@ -43,6 +44,7 @@ const TextLayout& TextLayout::Update(const Request& request) {
     if (mRequest == request)
         return *this;
     mRequest = request;
+    mRevision = NewRevision();
     mCharacters = StyledCharacters(request.text, request.bold, request.markup);
     for (Character& character : mCharacters)
         character.advance = AdvanceOf(character) * request.fontSize;
@@ -53,9 +55,8 @@ const TextLayout& TextLayout::Update(const Request& request) {
 }
 
 Vec2 TextLayout::LineOrigin(int line, const Rect& rect, Alignment alignment, float lineHeight) const {
-    const Vec2 extent(mLines[line].width, mLines.size() * lineHeight);
-    const Vec2 bottomLeft = rect.min + (rect.Extent() - extent) * FractionOf(alignment);
-    return bottomLeft + Vec2(0, extent.y - line * lineHeight);
+    const Rect block = Aligned({mLines[line].width, Extent(lineHeight).y}, rect, alignment);
+    return {block.min.x, block.max.y - line * lineHeight};
 }
 
 void TextLayout::BreakLines() {

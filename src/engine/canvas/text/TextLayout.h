@@ -51,6 +51,9 @@ public:
     /// Of the widest line.
     float Width() const { return mWidth; }
     float FontSize() const { return mRequest->fontSize; }
+    Vec2 Extent(float lineHeight) const { return {mWidth, mLines.size() * lineHeight}; }
+    /// Changes whenever the text is broken anew.
+    std::uint64_t Revision() const { return mRevision; }
     /// The top left corner of a line, with the text aligned in `rect`.
     Vec2 LineOrigin(int line, const Rect& rect, Alignment alignment, float lineHeight) const;
 
@@ -63,6 +66,7 @@ private:
     std::vector<Character> mCharacters;
     std::vector<Line> mLines;
     float mWidth = 0;
+    std::uint64_t mRevision = 0;
 };
 
 } // namespace soma

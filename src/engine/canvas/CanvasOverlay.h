@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/canvas/graphics/DrawList.h"
+#include "engine/render/Drawables.h"
+
+namespace soma {
+
+/// Draws all screen canvases.
+class CanvasOverlay : public IScreenOverlay {
+public:
+    bool Prepare(Size screen) override;
+    void Draw(Size screen) override;
+
+private:
+    DrawList mList;
+    std::uint64_t mLook = 0;
+};
+
+} // namespace soma
