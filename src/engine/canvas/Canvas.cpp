@@ -65,7 +65,8 @@ std::vector<Canvas*> Canvas::Roots() {
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootOf(Owner());
-    const auto* scaler = root && root->space == CanvasSpace::Screen ? root->Owner().GetEnabled<CanvasScaler>() : nullptr;
+    const auto* scaler =
+        root && root->space == CanvasSpace::Screen ? root->Owner().GetEnabled<CanvasScaler>() : nullptr;
     return scaler ? scaler->FactorFor(Screen::Extent()) : 1;
 }
 
@@ -133,7 +134,8 @@ Rect Canvas::VisibleRect(const SceneObject& object) {
     const Canvas& root = *RootOf(object);
     Rect visible = root.ScreenRectOf(object).Intersection({{}, Screen::Extent()});
     if (context->clip != Painter::Everywhere)
-        visible = visible.Intersection(root.OnScreen(context->clip, root.IsInWorld() ? root.Owner().WorldMatrix() : Mat4()));
+        visible =
+            visible.Intersection(root.OnScreen(context->clip, root.IsInWorld() ? root.Owner().WorldMatrix() : Mat4()));
     return visible.IsEmpty() ? Rect{} : visible;
 }
 
@@ -181,7 +183,7 @@ Camera* Canvas::PointingCamera() const {
 
 Rect Canvas::OnScreen(const Rect& rect, const Mat4& toWorld) const {
     Bounds box;
-    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
         const auto point = WorldToScreen(TransformPoint(toWorld, Vec3(corner, 0)));
         if (!point)
             return {};

@@ -8,13 +8,20 @@ namespace {
 
 Rect AnchorsOf(Anchor anchor) {
     switch (anchor) {
-    case Anchor::TopStretch: return {{0, 1}, {1, 1}};
-    case Anchor::MiddleStretch: return {{0, 0.5f}, {1, 0.5f}};
-    case Anchor::BottomStretch: return {{0, 0}, {1, 0}};
-    case Anchor::LeftStretch: return {{0, 0}, {0, 1}};
-    case Anchor::CenterStretch: return {{0.5f, 0}, {0.5f, 1}};
-    case Anchor::RightStretch: return {{1, 0}, {1, 1}};
-    case Anchor::Stretch: return {{0, 0}, {1, 1}};
+    case Anchor::TopStretch:
+        return {{0, 1}, {1, 1}};
+    case Anchor::MiddleStretch:
+        return {{0, 0.5f}, {1, 0.5f}};
+    case Anchor::BottomStretch:
+        return {{0, 0}, {1, 0}};
+    case Anchor::LeftStretch:
+        return {{0, 0}, {0, 1}};
+    case Anchor::CenterStretch:
+        return {{0.5f, 0}, {0.5f, 1}};
+    case Anchor::RightStretch:
+        return {{1, 0}, {1, 1}};
+    case Anchor::Stretch:
+        return {{0, 0}, {1, 1}};
     default: {
         const Vec2 point = FractionOf(static_cast<Alignment>(anchor));
         return {point, point};

@@ -22,7 +22,7 @@ public:
     /// Takes numbers, vectors, matrices and colours: anything plain that has no padding.
     template <class... T>
     void Add(const T&... values) {
-        static_assert((std::is_trivially_copyable_v<T> && ...));
+        static_assert(((std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>) && ...));
         (AddBytes(reinterpret_cast<const char*>(&values), sizeof(T)), ...);
     }
 

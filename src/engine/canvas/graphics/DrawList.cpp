@@ -1,5 +1,7 @@
 #include "engine/canvas/graphics/DrawList.h"
 
+#include <utility>
+
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/render/Texture.h"
 

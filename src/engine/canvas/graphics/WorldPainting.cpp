@@ -1,5 +1,7 @@
 #include "engine/canvas/graphics/WorldPainting.h"
 
+#include <utility>
+
 #include "engine/canvas/graphics/Survey.h"
 #include "engine/canvas/graphics/Tessellator.h"
 #include "engine/scene/SceneObject.h"

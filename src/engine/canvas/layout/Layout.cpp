@@ -62,7 +62,9 @@ private:
         return fit == Fit::Both || fit == (mAxis == 0 ? Fit::Width : Fit::Height);
     }
 
-    bool IsAlong(const LayoutGroup& group) const { return group.kind == (mAxis == 0 ? LayoutKind::Row : LayoutKind::Column); }
+    bool IsAlong(const LayoutGroup& group) const {
+        return group.kind == (mAxis == 0 ? LayoutKind::Row : LayoutKind::Column);
+    }
 
     float Limit(const SceneObject& object, float length) const {
         const LayoutItem& item = ItemOf(object);

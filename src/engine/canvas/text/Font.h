@@ -34,7 +34,8 @@ public:
     GlyphId GlyphOf(char32_t character) { return MetricsOf(character).glyph; }
     /// In font sizes.
     float Advance(char32_t character) { return MetricsOf(character).advance; }
-    /// The glyph that stands for a whole word, as an icon does for its name. An unknown word is reported once and gives 0.
+    /// The glyph that stands for a whole word, as an icon does for its name. An unknown word is reported once and gives
+    /// 0.
     GlyphId Ligature(const std::string& word);
     /// `shift` moves the glyph right by a fraction of a pixel.
     Bitmap Rasterize(GlyphId glyph, float pixelSize, float shift);

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/GlyphAtlas.h"
 
+#include <utility>
+
 namespace soma {
 namespace {
 

@@ -20,7 +20,8 @@ std::optional<std::uint32_t> CoverageIndex(Table coverage, std::uint32_t glyph) 
     for (std::uint32_t i = 0; i < coverage[1]; ++i) {
         if (!hasRanges && coverage[2 + i] == glyph)
             return i;
-        if (const std::uint32_t first = coverage[2 + 3 * i]; hasRanges && first <= glyph && glyph <= coverage[3 + 3 * i])
+        if (const std::uint32_t first = coverage[2 + 3 * i];
+            hasRanges && first <= glyph && glyph <= coverage[3 + 3 * i])
             return coverage[4 + 3 * i] + glyph - first;
     }
     return std::nullopt;

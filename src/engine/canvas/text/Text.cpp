@@ -99,7 +99,8 @@ const TextLayout& Text::LayoutIn(const Rect& rect) const {
     if (overflow == TextOverflow::Ellipsis && rect.Width() > 0) {
         constexpr float Rounding = 0.01f;
         request.cutWidth = rect.Width();
-        request.mostLines = static_cast<int>(std::clamp(rect.Height() / std::max(LineHeight(), 1.f) + Rounding, 1.f, 1e6f));
+        request.mostLines =
+            static_cast<int>(std::clamp(rect.Height() / std::max(LineHeight(), 1.f) + Rounding, 1.f, 1e6f));
     }
     return mShown.Update(request);
 }
