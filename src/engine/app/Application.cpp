@@ -17,6 +17,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/input/TextInput.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/World.h"
 
 namespace soma {
@@ -60,6 +61,7 @@ Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow
         Screen::Open(mWindow->Extent(), mWindow->Dpi(), true);
     else
         Screen::Open(mSize, Screen::UsualDpi, false);
+    mRenderer = std::make_unique<FrameRenderer>(mWindow ? mWindow->Extent() : mSize, mWindow != nullptr);
     RegisterEngineClasses();
     Clock::Reset();
     Clock::SetFixedStep(options.fixedStep);
@@ -95,7 +97,7 @@ void Application::Frame() {
     Physics::ReportContacts();
     World::RunLateUpdates();
 
-    mDrawn = false; // Drawing comes here, and says whether the picture changed.
+    Guarded([this] { mDrawn = mRenderer->DrawFrame(); });
     Routines::ResumeAtEndOfFrame();
     World::EndFrame();
     if (mDrawn && mWindow)
@@ -119,6 +121,9 @@ void Application::PollWindow() {
         Window::FollowDrag();
     }
     Screen::BeginFrame(mSize, repaint);
+    mRenderer->SetScreenSize(mSize);
+    if (Screen::NeedsRepaint())
+        mRenderer->Invalidate();
 }
 
 int Application::Run() {

@@ -7,6 +7,7 @@
 
 namespace soma {
 
+class FrameRenderer;
 class NativeWindow;
 
 enum class Display {
@@ -53,6 +54,7 @@ private:
     void Rest(double frameStart);
 
     std::unique_ptr<NativeWindow> mWindow;
+    std::unique_ptr<FrameRenderer> mRenderer;
     /// The size of the screen when there is no window.
     Size mSize;
     bool mDrawn = false;

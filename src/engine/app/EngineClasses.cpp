@@ -4,10 +4,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/ScreenTransformGesture.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace soma {
 
 void RegisterEngineClasses() {
+    RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter>();
+    RegisterClasses<Material, Mesh, Texture, RenderTexture>();
     RegisterClasses<ScreenTransformGesture>();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();
     RegisterClasses<BoxCollider, SphereCollider>();

@@ -8,6 +8,7 @@
 namespace soma {
 
 class Camera;
+class Compositor;
 class IScreenOverlay;
 class Picture;
 class RenderTexture;
@@ -68,7 +69,8 @@ public:
     RenderSettings Settings;
 
 private:
-    class Compositor;
+    /// Into the bound target.
+    void Compose();
 
     Size mScreen;
     IScreenOverlay* mOverlay = nullptr;

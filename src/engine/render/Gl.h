@@ -85,6 +85,8 @@ public:
     /// A texture starts bilinear and clamped. Mipmaps are made from the pixels as they are now.
     void SetSampling(Filter filter, Wrap wrap);
     void Bind(int unit = 0) const;
+    /// The unit to which allocating, updating and setting the sampling bind the texture.
+    static void SelectUnit(int unit);
 
     explicit operator bool() const { return bool(mName); }
     unsigned Id() const { return mName.Id(); }

@@ -24,10 +24,10 @@ public:
     /// The first of `Materials`.
     const std::shared_ptr<Material>& FirstMaterial();
     /// The materials as they were set. Others may be using them.
-    const MaterialList& SharedMaterials() const { return mMaterials; }
+    const MaterialList& SharedMaterials() const;
     /// Nothing is copied. Own copies that are put back are its own again.
-    void SetMaterials(MaterialList materials) { mMaterials = std::move(materials); }
-    void SetMaterial(std::shared_ptr<Material> material) { mMaterials = {std::move(material)}; }
+    void SetMaterials(MaterialList materials);
+    void SetMaterial(std::shared_ptr<Material> material) { SetMaterials({std::move(material)}); }
 
     /// As things stand now. Empty when there is nothing to draw, as for a collapsed object.
     virtual Bounds WorldBounds() const = 0;
@@ -53,16 +53,17 @@ protected:
 private:
     void MakeOwn(std::shared_ptr<Material>& material);
 
-    MaterialList mMaterials;
+    mutable MaterialList mMaterials;
+    /// A template's short way to give one material. It becomes the list when that is first read.
+    mutable std::shared_ptr<Material> mStoredMaterial;
 };
 
-/// In a template: `mesh="path"` or `shape="sphere"`, and `materials="path path"`.
 class MeshRenderer : public Renderer {
 public:
-    const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh ? mMesh : PrimitiveMesh(mShape); }
-    void SetMesh(std::shared_ptr<Mesh> mesh);
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mMesh = std::move(mesh); }
     /// The mesh as it is drawn now, in the object's space; null if there is none.
-    virtual const Mesh* PosedMesh() const { return SharedMesh().get(); }
+    virtual const Mesh* PosedMesh() const { return mMesh.get(); }
 
     Bounds WorldBounds() const override;
 
@@ -72,7 +73,6 @@ public:
 
 private:
     std::shared_ptr<Mesh> mMesh;
-    Shape mShape = Shape::None;
 };
 
 /// A mesh that follows its bones. It is posed on the processor, so that bounds and ray casts agree with the picture.

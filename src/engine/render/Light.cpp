@@ -1,0 +1,33 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/OrderedSet.h"
+
+namespace soma {
+namespace {
+
+OrderedSet<Light> running;
+
+} // namespace
+
+std::vector<Light*> Light::Strongest() {
+    std::vector<Light*> lights = running.Items();
+    std::ranges::stable_sort(lights, std::greater(), &Light::Intensity);
+    lights.resize(std::min(lights.size(), MostAtOnce));
+    return lights;
+}
+
+void Light::Describe(Fields& fields) {
+    fields.Add("color", Tint);
+    fields.Add("intensity", Intensity);
+}
+
+void Light::Enabled() {
+    running.Add(this);
+}
+
+void Light::Disabled() {
+    running.Remove(this);
+}
+
+} // namespace soma

@@ -1,0 +1,168 @@
+#include "engine/render/passes/CameraPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/Texture.h"
+
+namespace soma {
+namespace {
+
+/// The more ghosts there are, the more lie behind one another: each gets fainter, so that the sum is never a fog.
+float GhostOpacity(std::size_t count) {
+    return std::pow(1 + static_cast<float>(count) / 10, -0.3f);
+}
+
+/// The pixels that a box can cover.
+Rect ScreenRect(const Bounds& bounds, const View& view) {
+    const Rect whole{{0, 0}, Vec2(view.size)};
+    Rect rect{whole.max, whole.min};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
+        const Vec4 clip = view.worldToClip * Vec4(glm::mix(bounds.min, bounds.max, far), 1);
+        if (clip.w <= 0)
+            return whole;
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * 0.5f * whole.max;
+        rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+    }
+    return rect.Intersection(whole);
+}
+
+void Scissor(const Rect& rect, float margin) {
+    const Size origin(glm::floor(rect.min - margin));
+    const Size size = Size(glm::ceil(rect.max + margin)) - origin;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+}
+
+void Clear(GLbitfield buffers, Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
+} // namespace
+
+void ResetDrawState() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+}
+
+void CameraPainter::Paint(const Job& job) {
+    ++mCounters.pictures;
+    const View view = job.camera.ViewFor(job.size);
+    DrawList list(view, Tolerance(job));
+    for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
+        if (drawable->DrawnObject().IsOnLayers(job.camera.Layers))
+            list.Add(*drawable);
+    for (const Renderer* renderer : Renderer::All())
+        if (renderer->Owner().IsOnLayers(job.camera.Layers))
+            list.Add(*renderer);
+    list.Sort();
+
+    (job.samples ? *job.samples : job.target).Bind(job.size);
+    PaintBackground(job, view);
+    PaintWorld(list, view);
+    ResetDrawState();
+    if (job.samples)
+        job.samples->ResolveInto(job.target);
+    for (const Highlighter* highlighter : Highlighter::All())
+        if (highlighter->CurrentColor().a > 0)
+            PaintOutline(*highlighter, job, view);
+}
+
+float CameraPainter::Tolerance(const Job& job) const {
+    if (!mSettings.levelsOfDetail)
+        return 0;
+    return job.samples ? 0.4f : 0.95f;
+}
+
+void CameraPainter::PaintBackground(const Job& job, const View& view) {
+    const Camera& camera = job.camera;
+    ResetDrawState();
+    if (!camera.BackgroundTexture && camera.Clear != ClearMode::Gradient) {
+        const Color color = job.forScreen ? camera.BackgroundColor.WithAlpha(1) : camera.BackgroundColor;
+        return Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                     camera.Clear == ClearMode::Color ? color : colors::Clear);
+    }
+
+    Clear(GL_DEPTH_BUFFER_BIT, colors::Clear);
+    glDisable(GL_BLEND);
+    if (camera.BackgroundTexture) {
+        mBackdrop.Use();
+        mBackdrop.Set("uShare", ShareThatCovers(camera.BackgroundTexture->GetSize(), view));
+        camera.BackgroundTexture->Bind();
+    } else {
+        mGradient.Use();
+        mGradient.Set("uColor", camera.BackgroundColor);
+    }
+    mCover.Draw(0, 3);
+}
+
+void CameraPainter::PaintWorld(const DrawList& list, const View& view) {
+    mSurfaces.Begin(view, mSettings.invertCulling);
+    for (const DrawItem& item : list.opaque)
+        PaintMesh(item, *item.material);
+    const float ghostOpacity = GhostOpacity(list.ghosts.size());
+    for (const DrawItem& item : list.ghosts)
+        PaintMesh(item, *item.material, ghostOpacity);
+    for (const DrawItem& item : list.blended) {
+        if (!item.custom) {
+            PaintMesh(item, *item.material);
+            continue;
+        }
+        ResetDrawState();
+        glEnable(GL_DEPTH_TEST);
+        item.custom->Draw(view);
+        ResetDrawState();
+        mSurfaces.Begin(view, mSettings.invertCulling);
+    }
+}
+
+void CameraPainter::PaintMesh(const DrawItem& item, const Material& material, float opacity) {
+    mSurfaces.Draw(item, material, opacity);
+    ++mCounters.meshes;
+    mCounters.triangles += item.TriangleCount();
+}
+
+void CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job, const View& view) {
+    DrawList list(view, Tolerance(job));
+    Bounds bounds;
+    for (const Renderer* renderer : highlighter.Owner().GetAllInChildren<Renderer>()) {
+        if (renderer->IsRunning() && renderer->Owner().IsOnLayers(job.camera.Layers)) {
+            list.Add(*renderer);
+            bounds.Include(renderer->WorldBounds());
+        }
+    }
+    const Rect area = bounds.IsEmpty() ? Rect{} : ScreenRect(bounds, view);
+    if (area.IsEmpty())
+        return;
+
+    static const Material silhouette(Shader::Overlay);
+    const float radius = std::max(static_cast<float>(view.size.y) / 200, 3.f);
+    mMask.Bind(view.size);
+    Scissor(area, 2 * radius + 2);
+    Clear(GL_COLOR_BUFFER_BIT, colors::Clear);
+    mSurfaces.Begin(view, mSettings.invertCulling);
+    for (const auto* pass : {&list.opaque, &list.ghosts, &list.blended})
+        for (const DrawItem& item : *pass)
+            PaintMesh(item, silhouette);
+
+    job.target.Bind(view.size);
+    ResetDrawState();
+    Scissor(area, radius);
+    mOutline.Use();
+    mOutline.Set("uColor", highlighter.CurrentColor());
+    mOutline.Set("uRadius", radius / Vec2(view.size));
+    mMask.Colors().Bind();
+    mCover.Draw(0, 3);
+    ResetDrawState();
+}
+
+} // namespace soma

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/passes/SurfacePainter.h"
+
+namespace soma {
+
+class Highlighter;
+
+/// Sets the state that `Drawables.h` promises, with the depth test off.
+void ResetDrawState();
+
+/// Draws one camera's picture: background, opaque meshes, ghosts, blended things and outlines.
+class CameraPainter {
+public:
+    struct Job {
+        const Camera& camera;
+        Size size;
+        gl::Framebuffer& target;
+        /// Multisampled, for a fine picture; null for a draft.
+        gl::Framebuffer* samples;
+        /// A background colour's alpha means nothing there.
+        bool forScreen;
+    };
+
+    CameraPainter(const RenderSettings& settings, RenderCounters& counters)
+        : mSettings(settings), mCounters(counters) {}
+
+    void Paint(const Job& job);
+
+private:
+    void PaintBackground(const Job& job, const View& view);
+    void PaintWorld(const DrawList& list, const View& view);
+    void PaintOutline(const Highlighter& highlighter, const Job& job, const View& view);
+    void PaintMesh(const DrawItem& item, const Material& material, float opacity = 1);
+    float Tolerance(const Job& job) const;
+
+    const RenderSettings& mSettings;
+    RenderCounters& mCounters;
+    SurfacePainter mSurfaces;
+    gl::Geometry mCover;
+    gl::Program mGradient{"Cover", "Background", ""};
+    gl::Program mBackdrop{"Cover", "Background", "PICTURE"};
+    gl::Program mOutline{"Cover", "Outline", ""};
+    gl::Framebuffer mMask;
+};
+
+} // namespace soma

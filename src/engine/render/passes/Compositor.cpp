@@ -1,0 +1,106 @@
+#include "engine/render/passes/Compositor.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fingerprint.h"
+#include "engine/render/Texture.h"
+
+namespace soma {
+namespace {
+
+/// Longer than the pauses within a drag, which a fine picture would hold up.
+constexpr double RestBeforeFinePicture = 0.2;
+
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("SwiftShader");
+}
+
+} // namespace
+
+Compositor::Compositor(const RenderSettings& settings, RenderCounters& counters)
+    : mSettings(settings), mIsSoftware(DrawsInSoftware()), mPainter(settings, counters) {}
+
+void Compositor::Refresh(Fingerprint& screen, bool finish) {
+    std::vector<Camera*> cameras = Camera::All();
+    // Textures first, as the screen may show them.
+    std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->TargetTexture != nullptr; });
+    mPlaced.clear();
+    std::erase_if(mLayers, [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
+
+    for (const Camera* camera : cameras) {
+        const Rect pixels = camera->PixelRect();
+        const std::optional<std::uint64_t> seen = FingerprintOfSight(*camera);
+        if (pixels.IsEmpty() || (!seen && !camera->TargetTexture))
+            continue;
+        Fingerprint sight;
+        sight.Add(seen.value_or(0), mSettings.quality, mSettings.levelsOfDetail, mSettings.invertCulling);
+        sight.Add(camera->TargetTexture.get());
+
+        Layer& layer = mLayers[camera];
+        if (camera->TargetTexture) {
+            RefreshTarget(*camera, layer, sight.Value());
+        } else {
+            RefreshLayer(*camera, layer, sight.Value(), finish);
+            mPlaced.push_back({&layer, pixels, camera->Clear != ClearMode::Depth || camera->BackgroundTexture});
+        }
+        screen.Add(layer.revision, pixels);
+    }
+}
+
+void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t sight, bool finish) {
+    const bool changed = std::exchange(layer.sight, sight) != sight;
+    if (changed)
+        layer.changedAt = Clock::UnscaledTime();
+    const bool rests = Clock::UnscaledTime() - layer.changedAt >= RestBeforeFinePicture;
+    const bool fine =
+        mSettings.quality == Quality::Automatic ? !mIsSoftware || rests || finish : mSettings.quality == Quality::Fine;
+    if (!changed && (layer.isFine || !fine))
+        return;
+    mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true});
+    layer.isFine = fine;
+    layer.revision = NewRevision();
+}
+
+void Compositor::RefreshTarget(const Camera& camera, Layer& layer, std::uint64_t sight) {
+    RenderTexture& target = *camera.TargetTexture;
+    if (std::exchange(layer.sight, sight) == sight && layer.revision == target.Revision())
+        return;
+    mPainter.Paint({camera, target.GetSize(), target.EditSurface(), &layer.samples, false});
+    layer.revision = target.Revision();
+}
+
+bool Compositor::AwaitsFinePicture() const {
+    const auto isDraft = [](const Placed& placed) { return !placed.layer->isFine; };
+    return mSettings.quality == Quality::Automatic && std::ranges::any_of(mPlaced, isDraft);
+}
+
+void Compositor::Compose(Size screen) {
+    ResetDrawState();
+    const Rect whole{{0, 0}, Vec2(screen)};
+    if (mPlaced.empty() || !mPlaced.front().isOpaque || mPlaced.front().pixels != whole) {
+        glClearColor(Camera::Slate.r / 2, Camera::Slate.g / 2, Camera::Slate.b / 2, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const auto& [layer, pixels, isOpaque] : mPlaced) {
+        const Size origin(pixels.min), size(pixels.Extent());
+        glViewport(origin.x, origin.y, size.x, size.y);
+        isOpaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        gl::Program& program = layer->isFine ? mCopy : mSmooth;
+        program.Use();
+        program.Set("uPixel", 1.f / Vec2(size));
+        layer->picture.Colors().Bind();
+        mCover.Draw(0, 3);
+    }
+    glViewport(0, 0, screen.x, screen.y);
+    ResetDrawState();
+}
+
+void Compositor::Render(const Camera& camera, RenderTexture& target) {
+    gl::Framebuffer samples(Samples);
+    mPainter.Paint({camera, glm::max(target.GetSize(), 1), target.EditSurface(), &samples, false});
+}
+
+} // namespace soma

@@ -1,0 +1,108 @@
+#include "engine/render/passes/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Fingerprint.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/Light.h"
+
+namespace soma {
+namespace {
+
+int CoarsestLevel(const SubMesh& subMesh, float toleratedError) {
+    int level = 0;
+    while (level + 1 < std::ssize(subMesh.levels) && subMesh.levels[level + 1].error < toleratedError)
+        ++level;
+    return level;
+}
+
+/// How far a box reaches from its centre along a direction.
+float Reach(const Bounds& bounds, Vec3 direction) {
+    return glm::dot(glm::abs(direction), bounds.Extent()) / 2;
+}
+
+bool IsOverlay(const DrawItem& item) {
+    return item.material && item.material->Shader == Shader::Overlay;
+}
+
+} // namespace
+
+DrawList::DrawList(const View& view, float tolerance) : mView(view), mTolerance(tolerance) {
+    const Mat4 rows = glm::transpose(view.worldToClip);
+    for (int i = 0; i < 3; ++i) {
+        mPlanes[2 * i] = rows[3] + rows[i];
+        mPlanes[2 * i + 1] = rows[3] - rows[i];
+    }
+}
+
+bool DrawList::IsInView(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const auto reachesInside = [&](Vec4 plane) { return glm::dot(plane, center) + Reach(bounds, Vec3(plane)) >= 0; };
+    return !bounds.IsEmpty() && std::ranges::all_of(mPlanes, reachesInside);
+}
+
+float DrawList::ToleratedError(const Bounds& bounds, const Mat4& meshToWorld) const {
+    const float nearest = mView.DepthOf(bounds.Center()) - Reach(bounds, mView.forward);
+    float scale = 0;
+    for (int i = 0; i < 3; ++i)
+        scale = std::max(scale, glm::length(Vec3(meshToWorld[i])));
+    return mTolerance / (mView.PixelsPerUnit(nearest) * scale);
+}
+
+void DrawList::Add(const Renderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    if (!IsInView(bounds))
+        return;
+    DrawItem item{.mesh = &renderer.MeshFor(mView),
+                  .meshToWorld = renderer.MeshToWorld(),
+                  .order = renderer.SortingOrder,
+                  .depth = mView.DepthOf(bounds.Center())};
+    const float toleratedError = ToleratedError(bounds, item.meshToWorld);
+    for (; item.subMesh < item.mesh->SubMeshCount(); ++item.subMesh) {
+        item.level = CoarsestLevel(item.mesh->Data().subMeshes[item.subMesh], toleratedError);
+        item.material = &renderer.MaterialFor(item.subMesh);
+        if (item.TriangleCount() == 0)
+            continue;
+        if (item.material->Shader == Shader::Xray)
+            ghosts.push_back(item);
+        else
+            (item.material->IsBlended() ? blended : opaque).push_back(item);
+    }
+}
+
+void DrawList::Add(IWorldDrawable& drawable) {
+    if (drawable.DrawnObject().IsCollapsed())
+        return;
+    drawable.Prepare();
+    if (const Bounds bounds = drawable.DrawnBounds(); IsInView(bounds))
+        blended.push_back(
+            {.custom = &drawable, .order = drawable.DrawOrder(), .depth = mView.DepthOf(bounds.Center())});
+}
+
+void DrawList::Sort() {
+    // Near things first, so that what they hide is not shaded.
+    std::ranges::stable_sort(opaque, {}, &DrawItem::depth);
+    std::ranges::stable_sort(blended, {},
+                             [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
+}
+
+std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera) {
+    Fingerprint sight;
+    for (const Renderer* renderer : Renderer::All())
+        if (renderer->Owner().IsOnLayers(camera.Layers))
+            renderer->AddTo(sight);
+    for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
+        if (drawable->DrawnObject().IsOnLayers(camera.Layers))
+            sight.Add(drawable->Prepare(), drawable->DrawnObject().PoseStamp(), drawable->DrawOrder());
+    if (sight.Value() == Fingerprint().Value() && camera.Clear == ClearMode::Depth && !camera.BackgroundTexture)
+        return std::nullopt;
+
+    for (const Highlighter* highlighter : Highlighter::All())
+        if (const Color color = highlighter->CurrentColor(); color.a > 0)
+            sight.Add(highlighter, color);
+    for (const Light* light : Light::Strongest())
+        sight.Add(light->Owner().Forward(), light->Tint, light->Intensity);
+    camera.AddTo(sight);
+    return sight.Value();
+}
+
+} // namespace soma

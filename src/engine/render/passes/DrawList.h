@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Drawables.h"
+#include "engine/render/Renderer.h"
+
+namespace soma {
+
+class Camera;
+
+/// One sub-mesh at one level of detail, or else something that draws itself.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    int level = 0;
+    const Material* material = nullptr;
+    Mat4 meshToWorld;
+    IWorldDrawable* custom = nullptr;
+    int order = 0;
+    float depth = 0;
+
+    std::uint32_t TriangleCount() const { return mesh->Data().subMeshes[subMesh].levels[level].indexCount / 3; }
+};
+
+/// What lies within a view, by pass and in the order of drawing.
+class DrawList {
+public:
+    /// `tolerance` is the error in pixels that a level of detail must stay under.
+    DrawList(const View& view, float tolerance);
+
+    void Add(const Renderer& renderer);
+    void Add(IWorldDrawable& drawable);
+    void Sort();
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> ghosts;
+    std::vector<DrawItem> blended;
+
+private:
+    bool IsInView(const Bounds& bounds) const;
+    /// The same tolerance in the units of a mesh.
+    float ToleratedError(const Bounds& bounds, const Mat4& meshToWorld) const;
+
+    const View& mView;
+    float mTolerance;
+    std::array<Vec4, 6> mPlanes;
+};
+
+/// Stands for all that the camera's picture depends on. Nothing when that picture would be wholly transparent.
+std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera);
+
+} // namespace soma

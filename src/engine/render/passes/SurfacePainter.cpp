@@ -1,0 +1,189 @@
+#include "engine/render/passes/SurfacePainter.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/color_space.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/Texture.h"
+#include "engine/render/passes/MeshBuffers.h"
+
+namespace soma {
+namespace {
+
+enum Feature : unsigned {
+    Lit = 1 << 0,
+    Textured = 1 << 1,
+    VertexColors = 1 << 2,
+    NormalMap = 1 << 3,
+    Cutout = 1 << 4,
+    AlphaFromTexture = 1 << 5,
+    Blended = 1 << 6,
+    TwoSided = 1 << 7,
+    Highlight = 1 << 8,
+    Xray = 1 << 9,
+    Coloring = 1 << 10,
+    OnTop = 1 << 11,
+};
+
+/// What the shaders call the features, bit by bit.
+constexpr std::array Defines{"LIT",     "TEXTURED",  "VERTEX_COLORS", "NORMAL_MAP", "CUTOUT",  "TEXTURE_ALPHA",
+                             "BLENDED", "TWO_SIDED", "HIGHLIGHT",     "XRAY",       "COLORING"};
+
+unsigned FeaturesOf(Shader shader) {
+    switch (shader) {
+    case Shader::Highlight:
+        return Lit | Highlight;
+    case Shader::Xray:
+        return Lit | Xray;
+    case Shader::Unlit:
+        return 0;
+    case Shader::Sprite:
+        return TwoSided | AlphaFromTexture;
+    case Shader::Overlay:
+        return TwoSided | AlphaFromTexture | OnTop;
+    case Shader::Coloring:
+        return Lit | Coloring;
+    default:
+        return Lit;
+    }
+}
+
+unsigned FeaturesOf(const Material& material, const MeshData& mesh) {
+    unsigned features = FeaturesOf(material.Shader);
+    features |= material.IsBlended() ? Blended : 0;
+    features |= material.DoubleSided ? TwoSided : 0;
+    if (features & Xray)
+        return features;
+
+    features |= mesh.colors.empty() ? 0 : VertexColors;
+    features |= features & Lit && material.NormalTexture && !mesh.tangents.empty() ? NormalMap : 0;
+    if (!material.MainTexture)
+        return features & ~(Coloring | AlphaFromTexture);
+    features |= features & Coloring ? 0 : Textured;
+    features |= material.Alpha == TextureAlpha::Cutout ? Cutout : 0;
+    features |= material.Alpha == TextureAlpha::Blended ? AlphaFromTexture : 0;
+    return features;
+}
+
+std::string DefinesOf(unsigned features) {
+    std::string defines;
+    for (std::size_t bit = 0; bit < Defines.size(); ++bit)
+        if (features >> bit & 1)
+            defines += fmt::format("{} ", Defines[bit]);
+    return defines;
+}
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+} // namespace
+
+Vec2 ShareThatCovers(Size picture, const View& view) {
+    const Vec2 ratios = Vec2(view.size) / Vec2(glm::max(picture, 1));
+    const Vec2 share = ratios / std::max(ratios.x, ratios.y);
+    return {std::copysign(share.x, view.projection[0][0]), share.y};
+}
+
+void SurfacePainter::Begin(const View& view, bool invertCulling) {
+    mView = &view;
+    mInvertCulling = invertCulling;
+    mVariant = nullptr;
+    glCullFace(GL_BACK);
+
+    mLights = {};
+    auto slot = mLights.begin();
+    for (const Light* light : Light::Strongest()) {
+        *slot++ = view.worldToView * Vec4(-light->Owner().Forward(), 0);
+        *slot++ = Vec4(glm::convertSRGBToLinear(Rgb(light->Tint)) * std::max(light->Intensity, 0.f), 0);
+    }
+}
+
+void SurfacePainter::Draw(const DrawItem& item, const Material& material, float opacity) {
+    Select(FeaturesOf(material, item.mesh->Data()));
+    SetPlacement(item.meshToWorld);
+    SetLook(material, opacity);
+    SetTextures(material);
+
+    const MeshBuffers& buffers = item.mesh->Buffers(item.subMesh, item.level);
+    constexpr unsigned Glassy = Lit | Blended | TwoSided;
+    if ((mFeatures & Glassy) != Glassy)
+        return buffers.Draw();
+    // The far wall of a clear shell goes under the near one.
+    glEnable(GL_CULL_FACE);
+    for (const GLenum culled : {GL_FRONT, GL_BACK}) {
+        glCullFace(culled);
+        buffers.Draw();
+    }
+}
+
+void SurfacePainter::Select(unsigned features) {
+    if (mVariant && features == mFeatures)
+        return;
+    mFeatures = features;
+    mVariant = &mVariants.try_emplace(features, gl::Program("Surface", DefinesOf(features))).first->second;
+    mMeshToWorld.reset();
+    mLook.reset();
+
+    constexpr float LinesPerView = 150;
+    gl::Program& program = mVariant->program;
+    program.Use();
+    program.Set("uProjection", mView->projection);
+    program.Set("uLights", mLights);
+    program.Set("uNormalTexture", 1);
+    program.Set("uLinesPerPixel", 1 / std::max(std::round(static_cast<float>(mView->size.y) / LinesPerView), 4.f));
+    mVariant->placement = program.Location("uPlacement");
+    mVariant->look = program.Location("uLook");
+
+    Switch(GL_CULL_FACE, !(features & TwoSided));
+    Switch(GL_DEPTH_TEST, !(features & OnTop));
+    Switch(GL_BLEND, features & Blended);
+    glDepthMask(!(features & Blended));
+}
+
+void SurfacePainter::SetPlacement(const Mat4& meshToWorld) {
+    if (std::exchange(mMeshToWorld, meshToWorld) == meshToWorld)
+        return;
+    const Mat4 toView = mView->worldToView * meshToWorld;
+    const glm::dmat3 linear(toView);
+    const double determinant = glm::determinant(linear);
+    // Scaled so that normals stay near length 1, whatever the units of the model.
+    const glm::mat3 normalRows(glm::inverse(linear) * std::cbrt(std::abs(determinant)));
+    const Mat4 rows = glm::transpose(toView);
+    const bool mirrored = determinant < 0;
+    const std::array placement{rows[0],
+                               rows[1],
+                               rows[2],
+                               Vec4(normalRows[0], mirrored ? -1 : 1),
+                               Vec4(normalRows[1], 0),
+                               Vec4(normalRows[2], 0)};
+    mVariant->program.Set(mVariant->placement, placement);
+    glFrontFace(mirrored == mInvertCulling ? GL_CW : GL_CCW);
+}
+
+void SurfacePainter::SetLook(const Material& material, float opacity) {
+    const std::array look{Vec4(Rgb(material.BaseColor), Clamp01(material.BaseColor.a * opacity)),
+                          Vec4(Rgb(material.Emission), Clamp01(material.Gloss))};
+    if (std::exchange(mLook, look) != look)
+        mVariant->program.Set(mVariant->look, look);
+}
+
+void SurfacePainter::SetTextures(const Material& material) {
+    if (mFeatures & NormalMap)
+        material.NormalTexture->Bind(1);
+    if (mFeatures & (Textured | Coloring))
+        material.MainTexture->Bind(0);
+    if (mFeatures & Coloring) {
+        const Vec4 share(ShareThatCovers(material.MainTexture->GetSize(), *mView), 1, 1);
+        std::array<Vec4, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            corners[i] = mView->worldToClip * Vec4(material.UvPoints[i], 1) * share;
+        mVariant->program.Set("uCorners", corners);
+    }
+}
+
+} // namespace soma
