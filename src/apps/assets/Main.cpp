@@ -2,6 +2,7 @@
 
 #include "engine/assets/markup/CompiledAssets.h"
 #include "engine/io/Files.h"
+#include "resources/catalog/BundleEncryption.h"
 
 namespace soma {
 namespace {
@@ -14,10 +15,16 @@ Result<> WriteBuiltin(const BundleWriter& builtin, const std::string& folder) {
     return made ? Files::Write(folder + "/assets.bundle", *bytes) : made;
 }
 
+/// In counter mode the set is like a model folder's, and so has an "encode" file.
 Result<> WriteBaseSet(const CompiledAssets& assets, const std::string& folder, BundleCipher::Mode mode) {
-    const auto manifest =
-        WriteBundleSet(folder, assets.bundles, BundleCipher{mode, "Nc3vLp9dHf6jKu1Y", "Tq7mWz4kRb2nXs8P"});
-    return manifest ? Result<>() : Fail(manifest);
+    const BundleEncryption& encryption = BundleEncryption::Default();
+    const auto manifest = WriteBundleSet(folder, assets.bundles, encryption.Cipher(mode));
+    if (!manifest)
+        return Fail(manifest);
+    if (mode != BundleCipher::Mode::Ctr)
+        return {};
+    const auto sealed = encryption.Seal(*manifest);
+    return sealed ? Files::Write(paths::Join(folder, BundleEncryption::FileName), *sealed) : Fail(sealed);
 }
 
 Result<> WriteStreaming(const CompiledAssets& assets, const std::string& copied, const std::string& folder,

@@ -65,8 +65,7 @@ std::vector<std::shared_ptr<Asset>> Builtin::LoadAll(std::string_view folder, As
 std::vector<std::string> Builtin::Paths(std::string_view folder) {
     std::vector<std::string> paths;
     for (const auto& bundle : Bundles())
-        for (const std::string& path : bundle->AssetPaths(folder))
-            paths.emplace_back(asset_path::WithoutExtension(path));
+        std::ranges::copy(bundle->AssetPaths(folder), std::back_inserter(paths));
     return paths;
 }
 

@@ -9,7 +9,7 @@
 namespace soma {
 
 /// The built-in resource folder: assets/builtin, whatever the build has generated for it, and the primitive meshes.
-/// Paths have no extension: "UI/UICanvas", "Meshes/Cube".
+/// A path needs no extension: "UI/UICanvas", "Meshes/Cube".
 class Builtin {
 public:
     /// Null when there is no such `T`. The asset is kept until `ReleaseUnused`.
@@ -25,7 +25,7 @@ public:
 
     static std::shared_ptr<Asset> Load(std::string_view path, AssetType isWanted);
     static std::vector<std::shared_ptr<Asset>> LoadAll(std::string_view folder, AssetType isWanted);
-    /// The paths of the packed assets in that folder and below it.
+    /// The paths of the packed assets in that folder and below it, with their extensions.
     static std::vector<std::string> Paths(std::string_view folder = {});
 
     /// Frees the assets that nobody else holds.

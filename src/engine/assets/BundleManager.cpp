@@ -6,6 +6,7 @@
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Files.h"
+#include "engine/io/WebLoader.h"
 
 namespace soma {
 namespace {
@@ -39,8 +40,7 @@ Task<Result<std::shared_ptr<Bundle>>> Fetch(BundleInfo info, BundleSource source
     const auto location = Locate(info, source);
     if (!location)
         co_return Fail("bundle \"{}\": {}", info.name, location.error());
-    auto bytes = co_await bundle_location::ReadAsync(*location, progress);
-    progress(1);
+    auto bytes = co_await WebLoader::Fetch(*location, progress);
     co_return co_await OnWorker(
         [bytes = std::move(bytes), info = std::move(info), source = std::move(source)]() mutable {
             return Unpack(std::move(bytes), info, source);

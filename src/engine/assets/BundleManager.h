@@ -7,6 +7,7 @@
 #include "engine/assets/BundleCipher.h"
 #include "engine/assets/BundleLocation.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/core/Action.h"
 
 namespace soma {
 
@@ -15,7 +16,7 @@ using BundleHandle = std::shared_ptr<Bundle>;
 
 /// Where the bundles of one manifest lie and how they are opened.
 struct BundleSource {
-    /// The folder's location, or that of a file in it: all after the last "/" is dropped.
+    /// The folder as `WebLoader` takes it, or a file in it: all after the last "/" is dropped.
     std::string location;
     std::optional<BundleCipher> cipher;
 };

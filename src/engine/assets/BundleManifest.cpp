@@ -1,6 +1,7 @@
 #include "engine/assets/BundleManifest.h"
 
-#include "engine/assets/BundleLocation.h"
+#include "engine/io/Locations.h"
+#include "engine/io/WebLoader.h"
 
 namespace soma {
 namespace {
@@ -31,11 +32,11 @@ void BundleManifest::Describe(Fields& fields) {
 }
 
 Result<BundleManifest> BundleManifest::Load(const std::string& location) {
-    return Parse(bundle_location::Read(location));
+    return Parse(locations::Read(location));
 }
 
 Task<Result<BundleManifest>> BundleManifest::LoadAsync(std::string location) {
-    co_return Parse(co_await bundle_location::ReadAsync(std::move(location)));
+    co_return Parse(co_await WebLoader::Fetch(std::move(location)));
 }
 
 } // namespace soma

@@ -46,8 +46,6 @@ std::string TakeAssetClass(Json::Members& fields, const XmlElement& element) {
 std::string FieldOfAsset(const XmlElement& element) {
     if (const std::string* field = element.Find("field"))
         return *field;
-    if (element.tag == "Material")
-        return "materials";
     const std::string* className = element.Find("class");
     const std::string& name = className && !className->empty() ? *className : element.tag;
     return strings::Lower(name.substr(0, 1)) + name.substr(1);
