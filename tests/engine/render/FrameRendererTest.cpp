@@ -1,0 +1,98 @@
+#include "engine/render/Drawables.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTest.h"
+
+namespace soma::test {
+namespace {
+
+using namespace colors;
+using Redrawing = RenderTest;
+
+TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
+    MeshRenderer& cube = Add(Shape::Cube, Red, {}, Shader::Standard);
+    Material& material = *cube.FirstMaterial();
+    const auto mesh = std::make_shared<Mesh>(PrimitiveMesh(Shape::Cone)->Data());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"pose", [&] { cube.Owner().SetPosition({0.1f, 0, 0}); }},
+        {"colour", [&] { material.BaseColor = Yellow; }},
+        {"texture", [&] { material.MainTexture = TwoColors(); }},
+        {"pixels", [&] { material.MainTexture->EditPixels().SetPixel(0, 0, Green); }},
+        {"mesh", [&] { cube.SetMesh(mesh); }},
+        {"vertices", [&] { mesh->SetData(PrimitiveMesh(Shape::Sphere)->Data()); }},
+        {"outline", [&] { cube.Owner().Add<Highlighter>().On(Green); }},
+        {"light", [&] { Light::Strongest()[0]->Intensity = 0.6f; }},
+        {"lens", [&] { camera.FieldOfView = 40; }},
+        {"background", [&] { camera.Clear = ClearMode::Gradient, camera.BackgroundColor = Blue; }},
+        {"layer", [&] { cube.Owner().SetLayer(8), camera.Layers = 1; }},
+        {"camera", [&] { camera.SetEnabled(false); }},
+    };
+    Settle();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const Picture before = renderer.ReadScreen();
+        change();
+        Frames();
+        EXPECT_TRUE(app.HasDrawn());
+        Settle();
+        const RenderCounters settled = renderer.Counters();
+        Frames(10);
+        EXPECT_FALSE(renderer.ReadScreen() == before);
+        EXPECT_EQ(renderer.Counters().screens, settled.screens);
+        EXPECT_EQ(renderer.Counters().pictures, settled.pictures);
+    }
+}
+
+TEST_F(Redrawing, AnOverlayOrALaterCameraDoesNotRedrawTheModel) {
+    struct Overlay : IScreenOverlay {
+        bool Prepare(Size) override { return std::exchange(changed, false); }
+        void Draw(Size) override { ++draws; }
+        bool changed = false;
+        int draws = 0;
+    } overlay;
+    renderer.SetOverlay(&overlay);
+    Add(Shape::Cube, Red);
+    camera.Layers = 1;
+    auto& top = SceneObject::Create("Top", &camera.Owner()).Add<Camera>();
+    top.Clear = ClearMode::Depth;
+    top.Layers = 1 << 8;
+    top.Depth = 1;
+    Settle();
+
+    const auto pictures = renderer.Counters().pictures;
+    overlay.draws = 0;
+    overlay.changed = true;
+    Frames(3);
+    EXPECT_EQ(overlay.draws, 1);
+    EXPECT_EQ(renderer.Counters().pictures, pictures);
+
+    const auto meshes = renderer.Counters().meshes;
+    Add(Shape::Quad, Blue.WithAlpha(0.5f), {0, 0, 5}).Owner().SetLayer(8);
+    Frames();
+    EXPECT_EQ(renderer.Counters().meshes, meshes + 1);
+    EXPECT_THAT(At(), Looks(Color{0.5f, 0, 0.5f}));
+    renderer.SetOverlay(nullptr);
+}
+
+TEST_F(Redrawing, DraftsAndFinePicturesBothHaveSmoothEdges) {
+    Add(Shape::Quad, White).Owner().SetEuler({0, 0, 20});
+    for (const Quality quality : {Quality::Draft, Quality::Fine}) {
+        renderer.Settings.quality = quality;
+        const Picture screen = renderer.ReadScreen();
+        const auto isBetween = [](std::uint8_t value) { return value > 30 && value < 225; };
+        EXPECT_GT(std::ranges::count_if(screen.Pixels(), isBetween), 150);
+    }
+}
+
+TEST_F(Redrawing, PictureFollowsTheScreenSizeAndTheViewport) {
+    Add(Shape::Cube, Red);
+    Settle();
+    Application::Resize({200, 300});
+    camera.Viewport = {{0.5f, 0.5f}, {1, 1}};
+    ASSERT_TRUE(RunUntil([&] { return renderer.ScreenSize() == Size(200, 300); }));
+    EXPECT_THAT(renderer.ReadScreen().GetPixel(150, 225), Looks(Red));
+    EXPECT_THAT(renderer.ReadScreen().GetPixel(100, 150), Looks(Black));
+}
+
+} // namespace
+} // namespace soma::test
