@@ -1,4 +1,9 @@
+#include <csignal>
+
 #include "engine/app/Screen.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace soma::test {
@@ -25,7 +30,43 @@ TEST_P(ScreenTest, FollowsAResizeAndAsksForOneRepaint) {
     EXPECT_THAT(announced, testing::ElementsAre(Size(400, 640)));
 }
 
+TEST_P(ScreenTest, SystemInformationNamesTheGraphicsOnlyWhenThereAreAny) {
+    const SystemInfo info = SystemInfo::Query();
+    EXPECT_EQ(info.graphicsInterface.starts_with("OpenGL ES 3"), Screen::CanDraw());
+    EXPECT_GT(info.memoryMegabytes, 0);
+    EXPECT_THAT(info.operatingSystem, testing::MatchesRegex("([A-Za-z][^\"]*)?Linux [^\"]*"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenTest, testing::Values(Display::None, Display::Offscreen));
+
+struct Quitter : Component {
+    Action<> inUpdate;
+    int lateUpdates = 0;
+
+    void Update() override { inUpdate(); }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+using RunTest = EngineTest;
+
+TEST_F(RunTest, QuitEndsTheFrameFirstAndKeepsTheFirstCode) {
+    auto& quitter = SceneObject::Create().Add<Quitter>();
+    quitter.inUpdate = [] {
+        if (Clock::FrameNumber() == 3) {
+            Application::Quit(1);
+            Application::Quit(0);
+        }
+    };
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_EQ(quitter.lateUpdates, 3);
+}
+
+TEST_F(RunTest, TerminationIsAnOrderlyQuit) {
+    auto& quitter = SceneObject::Create().Add<Quitter>();
+    quitter.inUpdate = [] { std::raise(SIGTERM); };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(quitter.lateUpdates, 1);
+}
 
 } // namespace
 } // namespace soma::test

@@ -1,0 +1,77 @@
+#include "shell/StartUp.h"
+
+#include <algorithm>
+
+#include "engine/app/EngineClasses.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/Builtin.h"
+#include "engine/assets/SceneLoad.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "framework/FrameworkClasses.h"
+
+namespace soma {
+namespace {
+
+Result<> SetFolders(const LaunchOptions& launch, const Build& build) {
+    Folders::SetStreamingAssets(fmt::format("{}/streaming/{}", Folders::Share(), build.streamingFolder));
+    Folders::SetHome(launch.home);
+    return launch.home.empty() ? Result<>() : Files::CreateFolder(launch.home);
+}
+
+Result<std::shared_ptr<Template>> FindEntryScene(const LaunchOptions& launch) {
+    const bool developer = launch.build == Build::Developer;
+    if (auto scene = FindBuiltinScene(developer ? "dev/" + launch.argument : launch.build))
+        return scene;
+    if (developer)
+        return Fail("there is no developer scene \"{}\"; try {}", launch.argument,
+                    fmt::join(DeveloperSceneNames(), ", "));
+    return Fail("the build \"{0}\" has no entry scene: \"Scenes/{0}\" is not among the built-in assets", launch.build);
+}
+
+Result<std::unique_ptr<Application>> OpenApplication(const ApplicationOptions& options) {
+    try {
+        return std::make_unique<Application>(options);
+    } catch (const std::runtime_error& failure) {
+        return Fail("{}", failure.what());
+    }
+}
+
+} // namespace
+
+void RegisterAllClasses() {
+    RegisterEngineClasses();
+    RegisterFrameworkClasses();
+}
+
+Result<std::unique_ptr<Application>> StartUp(const LaunchOptions& launch, Display display,
+                                             std::optional<float> fixedStep) {
+    const Build* build = Build::Find(launch.build);
+    if (!build)
+        return Fail("there is no build \"{}\"", launch.build);
+    LaunchOptions::Current() = launch;
+    Log::ShowInfo(launch.log);
+    if (const auto folders = SetFolders(launch, *build); !folders)
+        return Fail(folders);
+    RegisterAllClasses();
+
+    const auto scene = FindEntryScene(launch);
+    if (!scene)
+        return Fail(scene);
+    auto application = OpenApplication({.display = display, .size = launch.size, .fixedStep = fixedStep});
+    if (application)
+        World::LoadScene(**scene);
+    return application;
+}
+
+std::vector<std::string> DeveloperSceneNames() {
+    std::vector<std::string> names;
+    for (const std::string& path : Builtin::Paths("Scenes/dev"))
+        if (path.ends_with(asset_path::SceneExtension))
+            names.emplace_back(asset_path::Name(path));
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace soma

@@ -1,0 +1,66 @@
+#include "support/Process.h"
+
+#include <csignal>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/Folders.h"
+
+namespace soma::test {
+
+Process::Process(const std::vector<std::string>& command, std::string_view input) {
+    const std::string streams[] = {mFiles.Write("in", input), mFiles.Write("out", ""), mFiles.Write("err", "")};
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+
+    mId = fork();
+    if (mId < 0)
+        throw std::runtime_error("cannot start " + command.front());
+    if (mId == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (int stream = 0; stream < 3; ++stream)
+            dup2(open(streams[stream].c_str(), O_RDWR | O_CLOEXEC), stream);
+        execvp(arguments.front(), arguments.data());
+        _exit(127);
+    }
+}
+
+Process::~Process() {
+    if (mId != 0)
+        Terminate();
+}
+
+bool Process::HasEnded() const {
+    siginfo_t ended{};
+    return mId == 0 || waitid(P_PID, mId, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;
+}
+
+ProcessResult Process::Wait() {
+    int status = 0;
+    if (mId == 0 || waitpid(std::exchange(mId, 0), &status, 0) < 0)
+        throw std::runtime_error("there is no process to wait for");
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Out(), Err()};
+}
+
+ProcessResult Process::Terminate() {
+    if (mId != 0)
+        kill(mId, SIGTERM);
+    return Wait();
+}
+
+std::string ProgramPath(std::string_view name) {
+    return paths::Join(Folders::Executable(), name);
+}
+
+ProcessResult RunProgram(std::string_view name, std::vector<std::string> arguments, std::string_view input) {
+    arguments.insert(arguments.begin(), ProgramPath(name));
+    return Process(arguments, input).Wait();
+}
+
+} // namespace soma::test

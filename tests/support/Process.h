@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace soma::test {
+
+struct ProcessResult {
+    /// 128 and the signal's number for a process that a signal ended.
+    int exitCode = 0;
+    std::string out, err;
+};
+
+/// A child process with the test's environment, found on PATH unless its name has a "/". It never outlives the test.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& command, std::string_view input = {});
+    Process(const Process&) = delete;
+    ~Process();
+
+    /// What it has printed so far.
+    std::string Out() const { return mFiles.Read("out"); }
+    std::string Err() const { return mFiles.Read("err"); }
+    bool HasEnded() const;
+    ProcessResult Wait();
+    /// Sends SIGTERM and waits.
+    ProcessResult Terminate();
+
+private:
+    TempFolder mFiles;
+    int mId = 0;
+};
+
+/// The path of a program of this build: "soma", "soma-pack".
+std::string ProgramPath(std::string_view name);
+/// Runs a program of this build to its end.
+ProcessResult RunProgram(std::string_view name, std::vector<std::string> arguments, std::string_view input = {});
+
+} // namespace soma::test
