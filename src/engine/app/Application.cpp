@@ -97,6 +97,7 @@ void Application::Frame() {
     Physics::ReportContacts();
     World::RunLateUpdates();
 
+    mDrawn = false;
     Guarded([this] { mDrawn = mRenderer->DrawFrame(); });
     Routines::ResumeAtEndOfFrame();
     World::EndFrame();
