@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "framework/core/IDisposable.h"
 
 namespace soma {
 
 /// A table of any kind of row.
-class IDataInfo {
+class IDataInfo : public virtual IDisposable {
 public:
-    virtual ~IDataInfo() = default;
-
     /// Builds the index anew from the rows.
     virtual void Init() = 0;
     /// The indexed row's `shared_ptr`, or nothing.
     virtual std::any Get(const std::string& id) const = 0;
-    /// Empties the index; the rows stay.
-    virtual void Dispose() = 0;
 };
 
 /// A table, stored as {"InfoList":[…]}. Its index stays empty unless a derived class fills it.
@@ -37,6 +34,7 @@ public:
         const Row row = Indexed(id);
         return row ? std::any(row) : std::any();
     }
+    /// Empties the index; the rows stay.
     void Dispose() override { mIndex.clear(); }
 
     /// Null for an unknown id.
