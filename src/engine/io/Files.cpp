@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,18 @@ Result<> CopyFile(const std::string& from, const std::string& to) {
     });
 }
 
+/// Reading a large file is mostly page faults, and huge pages spare nearly all of them.
+Bytes NewBuffer(std::size_t size) {
+    constexpr std::size_t HugePage = 2 << 20;
+    Bytes bytes;
+    bytes.reserve(size);
+    void* start = bytes.data();
+    if (std::size_t rest = size; std::align(HugePage, HugePage, start, rest))
+        madvise(start, rest - rest % HugePage, MADV_HUGEPAGE);
+    bytes.resize(size);
+    return bytes;
+}
+
 } // namespace
 
 Result<Bytes> Files::Read(const std::string& path) {
@@ -111,7 +124,7 @@ Result<Bytes> Files::Read(const std::string& path) {
         return Cannot("read", path);
     if (!S_ISREG(status.st_mode))
         return Fail("cannot read {}: it is not a file", path);
-    Bytes bytes(status.st_size);
+    Bytes bytes = NewBuffer(status.st_size);
     if (!file.ReadInto(bytes))
         return Cannot("read", path);
     return bytes;

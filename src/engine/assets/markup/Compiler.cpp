@@ -12,7 +12,7 @@ namespace {
 constexpr int MostDepth = 32;
 
 bool IsAssetTag(std::string_view tag) {
-    constexpr std::array Tags{"Asset", "Material", "Sprite", "AnimationClip", "AnimatorController"};
+    constexpr std::array Tags{"Asset", "Material", "Sprite", "AnimationClip"};
     return std::ranges::find(Tags, tag) != Tags.end();
 }
 
