@@ -49,3 +49,14 @@ function(soma_program target folder)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
     target_precompile_headers(${target} REUSE_FROM soma_precompiled)
 endfunction()
+
+# A part of the engine whose libraries take long to load: build/lib/soma-NAME.so, opened on first need (see Module.h).
+function(soma_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" LIBRARIES)
+    add_library(soma-${name} MODULE)
+    soma_sources(soma-${name} ${PROJECT_SOURCE_DIR}/src/engine/modules/${name})
+    target_link_libraries(soma-${name} PRIVATE soma_common ${arg_LIBRARIES})
+    set_target_properties(soma-${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                          LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+    add_dependencies(programs soma-${name})
+endfunction()

@@ -1,0 +1,101 @@
+#include "engine/modules/vision/Track.h"
+
+#include <opencv2/calib3d.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
+
+namespace soma::vision {
+namespace {
+
+/// OpenCV's y points down, both in the camera and on the target; ours points up.
+Mat4 ToOurAxes(const cv::Mat& rotationVector, const cv::Vec3d& translation) {
+    cv::Matx33d rotation;
+    cv::Rodrigues(rotationVector, rotation);
+    constexpr double Flip[] = {1, -1, 1};
+    Mat4 pose;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            pose[column][row] = static_cast<float>(Flip[row] * rotation(row, column) * Flip[column]);
+        pose[3][row] = static_cast<float>(Flip[row] * translation[row]);
+    }
+    return pose;
+}
+
+} // namespace
+
+Track::Track(int id, std::shared_ptr<const Reference> reference, Alignment found)
+    : mId(id), mReference(std::move(reference)), mAlignment(std::move(found)),
+      mSteadied(Map(mAlignment.homography, CornersOf(mReference->GetSize()))) {}
+
+bool Track::Follow(const Pyramid& previous, const Pyramid& frame) {
+    // A page that shares only a heading or a border with this one must not take its place.
+    constexpr float LeastSupport = 0.3f;
+    auto aligned = Align(*mReference, frame, Motion(previous, frame) * mAlignment.homography);
+    if (!aligned || aligned->support < std::max(LeastSupport, 0.5f * mAlignment.support))
+        return false;
+    mAlignment = std::move(*aligned);
+    Steady(Map(mAlignment.homography, CornersOf(mReference->GetSize())));
+    return true;
+}
+
+Homography Track::Motion(const Pyramid& previous, const Pyramid& frame) const {
+    constexpr std::size_t Points = 50;
+    if (frame.size() < 2 || previous.front().size() != frame.front().size())
+        return Homography::eye();
+    const std::vector<Point>& held = mAlignment.inliers.to;
+    std::vector<Point> before, after;
+    for (std::size_t i = 0; i < held.size(); i += std::max<std::size_t>(held.size() / Points, 1))
+        before.push_back(held[i] / 2);
+    std::vector<std::uint8_t> followed;
+    cv::calcOpticalFlowPyrLK(previous[1], frame[1], before, after, followed, cv::noArray(), {15, 15}, 3);
+
+    Matches flow;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (followed[i])
+            flow.Add(before[i] * 2, after[i] * 2);
+    const Fit fit = FitHomography(flow, 3, 100);
+    return fit.inliers.Count() >= std::ssize(before) / 3 && fit.inliers.Count() > 0 ? fit.homography : Homography::eye();
+}
+
+void Track::Steady(const Corners& measured) {
+    // Below `Noise` pixels a change is averaged away; from `Motion` on it is taken as it is, so nothing lags.
+    constexpr double Noise = 0.4, Motion = 1.4, LeastWeight = 0.15;
+    double change = 0;
+    for (int i = 0; i < 4; ++i)
+        change += cv::norm(measured[i] - mSteadied[i]) / 4;
+    const double weight = std::clamp((change - Noise) / (Motion - Noise), LeastWeight, 1.0);
+    for (int i = 0; i < 4; ++i)
+        mSteadied[i] += (measured[i] - mSteadied[i]) * weight;
+}
+
+Sighting Track::Report(const Lens& lens) {
+    Sighting sighting{.targetId = mId, .pose = SolvePose(lens)};
+    for (int i = 0; i < 4; ++i)
+        sighting.corners[i] = {mSteadied[i].x + 0.5f, mSteadied[i].y + 0.5f};
+    return sighting;
+}
+
+Mat4 Track::SolvePose(const Lens& lens) {
+    const cv::Matx33d camera(lens.focalLength, 0, lens.center.x - 0.5, 0, lens.focalLength, lens.center.y - 0.5, 0, 0, 1);
+    const float halfHeight = 0.5f / static_cast<float>(mReference->GetSize().aspectRatio());
+    const std::vector<cv::Point3f> page{{-0.5f, -halfHeight, 0}, {0.5f, -halfHeight, 0}, {0.5f, halfHeight, 0}, {-0.5f, halfHeight, 0}};
+    const std::vector<Point> seen(mSteadied.begin(), mSteadied.end());
+    const auto refine = [&](cv::Mat& rotation, cv::Mat& translation) {
+        cv::solvePnP(page, seen, camera, cv::noArray(), rotation, translation, true);
+        std::vector<Point> projected;
+        cv::projectPoints(page, rotation, translation, camera, cv::noArray(), projected);
+        return cv::norm(projected, seen);
+    };
+
+    // A small, flat page looks much the same leaning either way: it keeps its lean until the other is clearly better.
+    cv::Mat rotation, translation;
+    cv::solvePnP(page, seen, camera, cv::noArray(), rotation, translation, false, cv::SOLVEPNP_ITERATIVE);
+    const double freshError = refine(rotation, translation);
+    if (mRotation.empty() || !(refine(mRotation, mTranslation) <= 1.5 * freshError + 0.3)) {
+        mRotation = rotation;
+        mTranslation = translation;
+    }
+    return ToOurAxes(mRotation, mTranslation);
+}
+
+} // namespace soma::vision

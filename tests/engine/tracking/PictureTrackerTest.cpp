@@ -1,0 +1,92 @@
+#include "engine/tracking/PictureTracker.h"
+
+#include <random>
+
+#include "engine/tracking/PageFilm.h"
+#include "support/EngineTest.h"
+#include "support/Near.h"
+
+namespace soma {
+namespace {
+
+using test::Near;
+
+/// Grey blots on white, different for each seed.
+Picture Page(unsigned seed) {
+    Picture page({480, 360}, PixelFormat::RGB24, colors::White);
+    std::minstd_rand random(seed);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    for (int blot = 0; blot < 400; ++blot) {
+        const Size corner{below(480), below(360)}, size{3 + below(30), 3 + below(30)};
+        const float grey = static_cast<float>(below(256)) / 255;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                page.SetPixel(corner.x + x + y * (blot % 3 - 1), corner.y + y, {grey, grey, grey});
+    }
+    return page;
+}
+
+class PictureTrackerTest : public testing::Test {
+protected:
+    PictureTrackerTest() {
+        tracker->Add(first);
+        tracker->Add(second);
+    }
+
+    std::vector<Sighting> Show(unsigned page, const PageShot& shot = {}) {
+        return tracker->Process(PageFilm(Page(page), lens).Shoot(shot), lens);
+    }
+
+    const Lens lens = Lens::Usual({640, 360});
+    const PictureTarget first = PictureTarget::Learn(Page(1)).value();
+    const PictureTarget second = PictureTarget::Learn(Page(2)).value();
+    const std::unique_ptr<PictureTracker> tracker = PictureTracker::Create().value();
+};
+
+TEST_F(PictureTrackerTest, FollowsAPageThroughTiltRollDistanceBlurLightAndCover) {
+    const PageFilm film(Page(1), lens);
+    constexpr int Frames = 30;
+    for (int frame = 0; frame <= Frames; ++frame) {
+        const float t = static_cast<float>(frame) / Frames;
+        const Quat rotation = FromEuler({55 * (1 - t), 20 * t, 0}) * AngleAxis(200 + 120 * t, axis::Forward);
+        const PageShot shot{.pose = {{0.3f * t, 0, 3.2f - 2.2f * t}, rotation},
+                            .blur = 0.6f + t,
+                            .noise = 4,
+                            .light = {1 - 0.6f * t, 1},
+                            .covered = frame > 10 && frame < 20 ? 0.33f : 0,
+                            .seed = static_cast<unsigned>(frame)};
+        const auto seen = tracker->Process(film.Shoot(shot), lens);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].targetId, first.Id());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_THAT(seen[0].corners[i], Near(film.Corners(shot)[i], 2));
+        const Pose pose = Pose::FromMatrix(seen[0].pose);
+        EXPECT_THAT(pose.position, Near(shot.pose.position, 0.03));
+        EXPECT_THAT(pose.rotation * Vec3(1, 0, 1), Near(rotation * Vec3(1, 0, 1), 0.05));
+    }
+}
+
+TEST_F(PictureTrackerTest, AStillPageDoesNotShake) {
+    const Vec2 corner = Show(1).at(0).corners[0];
+    for (unsigned seed = 1; seed < 6; ++seed)
+        EXPECT_THAT(Show(1, {.noise = 8, .seed = seed}).at(0).corners[0], Near(corner, 0.3));
+}
+
+TEST_F(PictureTrackerTest, ACutGivesTheNewPageAndNeverOneThatIsNoTarget) {
+    EXPECT_EQ(Show(1).at(0).targetId, first.Id());
+    EXPECT_EQ(Show(2).at(0).targetId, second.Id());
+    tracker->Remove(second);
+    for (const unsigned page : {2, 3, 4, 5})
+        EXPECT_TRUE(Show(page).empty());
+    EXPECT_TRUE(tracker->Process({}, lens).empty());
+}
+
+TEST(PictureTarget, APlainOrTinyPictureIsRefused) {
+    EXPECT_FALSE(PictureTarget::Learn({{400, 300}, PixelFormat::RGBA32, colors::White}));
+    EXPECT_FALSE(PictureTarget::Learn(Page(1).Resized({480, 20})));
+    EXPECT_FALSE(PictureTarget::Learn({}));
+}
+
+} // namespace
+} // namespace soma
