@@ -1,5 +1,6 @@
 #include "engine/animation/ClipState.h"
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -18,6 +19,8 @@ void ApplyValue(SceneObject& object, TrackKind kind, Vec4 value, float weight) {
     case TrackKind::Scale:
         return object.SetLocalScale(Lerp(object.LocalScale(), Vec3(value), weight));
     case TrackKind::Alpha:
+        if (auto* group = object.Get<CanvasGroup>())
+            group->alpha = Lerp(group->alpha, value.x, weight);
         return;
     }
 }

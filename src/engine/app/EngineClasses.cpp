@@ -17,7 +17,7 @@ void RegisterEngineClasses() {
     RegisterClasses<Material, Mesh, Texture, RenderTexture>();
     RegisterClasses<ScreenTransformGesture>();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();
-    RegisterClasses<BoxCollider, SphereCollider>();
+    RegisterClasses<BoxCollider, MeshCollider, SphereCollider>();
 }
 
 } // namespace soma

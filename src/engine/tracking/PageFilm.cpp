@@ -47,7 +47,8 @@ std::vector<Vec3> Blurred(const std::vector<Vec3>& pixels, int stride, float dev
 } // namespace
 
 PageFilm::PageFilm(const Picture& page, const Lens& lens)
-    : mLens(lens), mHeight(static_cast<float>(page.Height()) / static_cast<float>(page.Width())),
+    : mLens(lens),
+      mHeight(static_cast<float>(page.Height()) / static_cast<float>(page.Width())),
       mLevels{page.Converted(PixelFormat::RGB24)} {
     while (std::min(mLevels.back().Width(), mLevels.back().Height()) >= 8)
         mLevels.push_back(mLevels.back().Resized(mLevels.back().GetSize() / 2));

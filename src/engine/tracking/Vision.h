@@ -17,7 +17,9 @@ struct Lens {
     Vec2 center;
 
     /// A usual camera: 60 degrees across the longer side.
-    static Lens Usual(Size size) { return {size, static_cast<float>(std::max(size.x, size.y)) * 0.866f, Vec2(size) / 2.f}; }
+    static Lens Usual(Size size) {
+        return {size, static_cast<float>(std::max(size.x, size.y)) * 0.866f, Vec2(size) / 2.f};
+    }
 };
 
 /// A target in one frame.

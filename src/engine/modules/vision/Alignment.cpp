@@ -27,7 +27,8 @@ float Density(const Reference& reference, const cv::Mat1b& frame, const Homograp
     std::vector<Point> visible;
     cv::intersectConvexConvex(Map(h, CornersOf(reference.GetSize())), CornersOf(frame.size()), visible);
     const cv::Scalar middle = cv::mean(visible);
-    return std::sqrt(std::abs(static_cast<float>(cv::determinant(Jacobian(h.inv(), cv::Point2d(middle[0], middle[1]))))));
+    return std::sqrt(
+        std::abs(static_cast<float>(cv::determinant(Jacobian(h.inv(), cv::Point2d(middle[0], middle[1]))))));
 }
 
 /// Finds the best visible anchor of each cell of a grid over the frame, and fits a homography to them.
@@ -79,7 +80,8 @@ std::optional<Alignment> Align(const Reference& reference, const Pyramid& frame,
     const int top = static_cast<int>(frame.size()) - 1;
     const int coarsest = std::clamp(cvFloor(std::log2(side / CoarseSide)), 0, top);
     // A frame that magnifies the reference has nothing finer to offer.
-    const int finest = std::clamp(cvCeil(std::log2(LeastDensity / Density(reference, frame.front(), guess))), 0, coarsest);
+    const int finest =
+        std::clamp(cvCeil(std::log2(LeastDensity / Density(reference, frame.front(), guess))), 0, coarsest);
 
     std::optional<Alignment> best;
     int bestLevel = finest;

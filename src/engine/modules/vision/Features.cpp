@@ -22,7 +22,8 @@ std::vector<Slant> Slants() {
     // A feature survives about 30 degrees of slant, so these views reach past 70. The small views are for a page
     // that is far away or blurred, whose coarse features would lose against the fine ones in the large views.
     std::vector<Slant> slants{{800, 1, 0, 1500}, {280, 1, 0, 400}, {160, 1, 0, 300}};
-    for (const auto& [size, tilt, directions] : {std::tuple(560., 1.8, 6), std::tuple(260., 1.8, 6), std::tuple(480., 3.2, 8)})
+    for (const auto& [size, tilt, directions] :
+         {std::tuple(560., 1.8, 6), std::tuple(260., 1.8, 6), std::tuple(480., 3.2, 8)})
         for (int i = 0; i < directions; ++i)
             slants.push_back({size, tilt, std::numbers::pi * i / directions, static_cast<int>(size)});
     return slants;
@@ -41,7 +42,8 @@ Features DetectAtSlant(const cv::Mat1b& picture, const Slant& slant) {
     const cv::Size narrow(cvCeil(wide.width / slant.tilt), wide.height);
     const auto slanted = [&](const cv::Mat1b& source, int outside) {
         cv::Mat1b result;
-        cv::warpAffine(source, result, turn.get_minor<2, 3>(0, 0), wide, cv::INTER_LINEAR, cv::BORDER_CONSTANT, outside);
+        cv::warpAffine(source, result, turn.get_minor<2, 3>(0, 0), wide, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       outside);
         cv::resize(result, result, narrow, 0, 0, cv::INTER_AREA);
         return result;
     };

@@ -33,7 +33,9 @@ std::vector<Sighting> PageTracker::Process(const Pixels& pixels, const Lens& len
 
 void PageTracker::Search(const Pyramid& frame, const std::vector<NumberedTarget>& targets) {
     const Recognition recognition(frame, mFruitlessSearches++);
-    const auto referenceOf = [&](std::size_t i) { return std::static_pointer_cast<const Reference>(targets[i].target); };
+    const auto referenceOf = [&](std::size_t i) {
+        return std::static_pointer_cast<const Reference>(targets[i].target);
+    };
     std::vector<std::optional<Alignment>> found(targets.size());
     cv::parallel_for_({0, static_cast<int>(targets.size())}, [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i)

@@ -64,7 +64,8 @@ std::optional<Patch> Patch::Cut(const Pyramid& reference, const Homography& toRe
         for (int x = 0; x < Side; ++x) {
             const Point p = origin + across * x + down * y;
             patch.mPixels[y * Side + x] = (Bilinear(source, p + diagonal) + Bilinear(source, p - diagonal) +
-                                           Bilinear(source, p + antidiagonal) + Bilinear(source, p - antidiagonal)) / 4;
+                                           Bilinear(source, p + antidiagonal) + Bilinear(source, p - antidiagonal)) /
+                                          4;
         }
 
     constexpr float LeastContrast = 2;

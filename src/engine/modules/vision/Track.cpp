@@ -24,7 +24,9 @@ Mat4 ToOurAxes(const cv::Mat& rotationVector, const cv::Vec3d& translation) {
 } // namespace
 
 Track::Track(int id, std::shared_ptr<const Reference> reference, Alignment found)
-    : mId(id), mReference(std::move(reference)), mAlignment(std::move(found)),
+    : mId(id),
+      mReference(std::move(reference)),
+      mAlignment(std::move(found)),
       mSteadied(Map(mAlignment.homography, CornersOf(mReference->GetSize()))) {}
 
 bool Track::Follow(const Pyramid& previous, const Pyramid& frame) {
@@ -54,7 +56,8 @@ Homography Track::Motion(const Pyramid& previous, const Pyramid& frame) const {
         if (followed[i])
             flow.Add(before[i] * 2, after[i] * 2);
     const Fit fit = FitHomography(flow, 3, 100);
-    return fit.inliers.Count() >= std::ssize(before) / 3 && fit.inliers.Count() > 0 ? fit.homography : Homography::eye();
+    return fit.inliers.Count() >= std::ssize(before) / 3 && fit.inliers.Count() > 0 ? fit.homography
+                                                                                    : Homography::eye();
 }
 
 void Track::Steady(const Corners& measured) {
@@ -76,9 +79,11 @@ Sighting Track::Report(const Lens& lens) {
 }
 
 Mat4 Track::SolvePose(const Lens& lens) {
-    const cv::Matx33d camera(lens.focalLength, 0, lens.center.x - 0.5, 0, lens.focalLength, lens.center.y - 0.5, 0, 0, 1);
+    const cv::Matx33d camera(lens.focalLength, 0, lens.center.x - 0.5, 0, lens.focalLength, lens.center.y - 0.5, 0, 0,
+                             1);
     const float halfHeight = 0.5f / static_cast<float>(mReference->GetSize().aspectRatio());
-    const std::vector<cv::Point3f> page{{-0.5f, -halfHeight, 0}, {0.5f, -halfHeight, 0}, {0.5f, halfHeight, 0}, {-0.5f, halfHeight, 0}};
+    const std::vector<cv::Point3f> page{
+        {-0.5f, -halfHeight, 0}, {0.5f, -halfHeight, 0}, {0.5f, halfHeight, 0}, {-0.5f, halfHeight, 0}};
     const std::vector<Point> seen(mSteadied.begin(), mSteadied.end());
     const auto refine = [&](cv::Mat& rotation, cv::Mat& translation) {
         cv::solvePnP(page, seen, camera, cv::noArray(), rotation, translation, true);

@@ -1,0 +1,77 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+#include "support/Near.h"
+
+namespace soma {
+namespace {
+
+using test::Near;
+
+class PhysicsTest : public test::EngineTest {
+protected:
+    static SceneObject& Cube(std::string name, Vec3 position) {
+        SceneObject& cube = SceneObject::Create(std::move(name));
+        cube.SetPosition(position);
+        cube.Add<MeshRenderer>().SetMesh(PrimitiveMesh(Shape::Cube));
+        cube.Add<MeshCollider>();
+        return cube;
+    }
+
+    static std::string Hit(float reach = 100, LayerMask layers = AllLayers) {
+        const auto hit = Physics::Raycast({}, reach, layers);
+        return hit ? hit->object->Name() : "nothing";
+    }
+};
+
+TEST_F(PhysicsTest, TheNearestColliderThatIsThereIsHit) {
+    Cube("far", {0, 0, 9});
+    SceneObject& near = Cube("near", {0, 0, 3});
+    EXPECT_EQ(Hit(), "near");
+    EXPECT_EQ(Hit(2), "nothing");
+    EXPECT_EQ(Physics::RaycastAll({}).size(), 2u);
+
+    near.SetLayer(layers::UI);
+    EXPECT_EQ(Hit(100, 1), "far");
+    near.Get<Collider>()->SetEnabled(false);
+    EXPECT_EQ(Hit(), "far");
+    near.Get<Collider>()->SetEnabled(true);
+    near.SetLocalScale(0);
+    EXPECT_EQ(Hit(), "far");
+    EXPECT_TRUE(near.Get<Collider>()->WorldBounds().IsEmpty());
+    near.SetLocalPose({.position = {0, 0, 20}});
+    EXPECT_EQ(Hit(), "far");
+}
+
+TEST_F(PhysicsTest, EveryShapeGivesPointAndNormalInTheWorld) {
+    SceneObject& mesh = Cube("mesh", {});
+    SceneObject& box = SceneObject::Create().Add<BoxCollider>().Owner();
+    SceneObject& sphere = SceneObject::Create().Add<SphereCollider>().Owner();
+    for (SceneObject* object : {&mesh, &box, &sphere}) {
+        object->SetLocalPose({{0, 0, 10}, FromEuler({0, 90, 0}), {4, 1, 2}});
+        const auto hit = object->Get<Collider>()->Raycast({});
+        ASSERT_TRUE(hit);
+        EXPECT_THAT(hit->point, Near(Vec3(0, 0, 8)));
+        EXPECT_THAT(hit->normal, Near(Vec3(0, 0, -1)));
+        EXPECT_THAT(object->Get<Collider>()->WorldBounds().Extent(), Near(Vec3(2, 1, 4)));
+        EXPECT_FALSE(object->Get<Collider>()->Raycast({.origin = {1.1f, 0, 0}}));
+    }
+}
+
+TEST_F(PhysicsTest, ATriggerReportsEachNewContactOnce) {
+    Collider& trigger = SceneObject::Create().Add<SphereCollider>();
+    trigger.SetTrigger(true);
+    int contacts = 0;
+    trigger.OnTriggerEnter = [&] { ++contacts; };
+    SceneObject& visitor = Cube("visitor", {});
+    for (const float x : {5.f, 0.5f, 0.f, 5.f, 0.f}) {
+        visitor.SetPosition({x, 0, 0});
+        Frames();
+    }
+    EXPECT_EQ(contacts, 2);
+}
+
+} // namespace
+} // namespace soma
