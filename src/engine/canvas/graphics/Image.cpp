@@ -38,7 +38,7 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
                      .color = fill,
                      .radius = radius,
                      .border = border,
-                     .borderColor = borderColor,
+                     .borderColor = borderColor * tint,
                      .shadow = shadow,
                      .shadowColor = shadowColor.WithAlpha(shadowColor.a * fill.a),
                      .shown = FilledPart(shown, fillFrom, fillAmount)},
