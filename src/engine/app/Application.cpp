@@ -10,6 +10,7 @@
 #include "engine/app/NativeWindow.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
@@ -76,6 +77,7 @@ Application::~Application() {
     TextInput::End();
     Input::Reset();
     Pointers::Reset();
+    EventSystem::Reset();
     Window::Reset();
     Screen::Open(mSize, Screen::UsualDpi, false);
     current = nullptr;
@@ -88,6 +90,7 @@ void Application::Frame() {
 
     Input::BeginFrame();
     Pointers::RaisePressesAndMoves();
+    EventSystem::Update();
     Pointers::RaiseReleases();
 
     World::RunUpdates();

@@ -93,7 +93,8 @@ void EngineScene::WireDialog() {
     });
     for (Button* button : dialog->GetAllInChildren<Button>(Search::InactiveToo))
         button->OnClick.Add(this, [dialog] { dialog->SetActive(false); });
-    Find<Button>("Confirm").OnClick.Add(this, [this] { Find<Text>("PartName").text = Find<InputField>("NewName").Value(); });
+    Find<Button>("Confirm").OnClick.Add(this,
+                                        [this] { Find<Text>("PartName").text = Find<InputField>("NewName").Value(); });
 }
 
 void EngineScene::Report(const Component& control, std::string_view value) {
