@@ -17,20 +17,24 @@ namespace {
 constexpr float DegreesPerPixel = 0.4f;
 
 template <class T>
-T ReadTable(const std::string& folder, std::string_view name) {
-    T table = Files::ReadText(folder + std::string(name) + table_names::Extension).and_then(FromJson<T>).value_or(T{});
+Result<T> ReadRecord(const std::string& path) {
+    const auto text = Files::ReadText(path);
+    return text ? FromJson<T>(*text) : Fail(text);
+}
+
+template <class T>
+T ReadTable(const std::string& folder, const char* name) {
+    T table = ReadRecord<T>(folder + name + table_names::Extension).value_or(T{});
     table.Init();
     return table;
 }
 
 Result<> AddBundles(BundleManager& bundles, const std::string& folder) {
-    const auto manifestText = Files::ReadText(folder + BundleManifest::FileName);
-    const auto manifest = manifestText.and_then(FromJson<BundleManifest>);
+    const auto manifest = ReadRecord<BundleManifest>(folder + BundleManifest::FileName);
     if (!manifest)
         return Fail(manifest);
-    const auto keys = Files::ReadText(folder + BundleEncryption::FileName).and_then([&](const std::string& sealed) {
-        return BundleEncryption::Open(sealed, *manifestText);
-    });
+    const auto textOf = [&](const char* name) { return Files::ReadText(folder + name).value_or(""); };
+    const auto keys = BundleEncryption::Open(textOf(BundleEncryption::FileName), textOf(BundleManifest::FileName));
     if (!keys)
         return Fail(keys);
     bundles.Add(*manifest, {folder, keys->Cipher()});
@@ -47,7 +51,7 @@ Routine SampleStand::Show() {
 }
 
 Task<Result<>> SampleStand::Load(std::string folder) {
-    const auto config = Files::ReadText(folder + BundleInfoData::FileName).and_then(FromJson<BundleInfoData>);
+    const auto config = ReadRecord<BundleInfoData>(folder + BundleInfoData::FileName);
     if (!config)
         co_return Fail(config);
     if (const auto added = AddBundles(mBundles, folder); !added)
