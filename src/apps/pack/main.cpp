@@ -1,0 +1,79 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/import/ModelImport.h"
+#include "engine/io/Paths.h"
+#include "tools/pipeline/ModelFolder.h"
+
+namespace soma {
+namespace {
+
+constexpr const char* Kinds = "ANATOMY, ANIMATION, SINGLE, SINGLE_LIGHT, SINGLE_ANATOMY, ANIMATION_SINGLE or SCENE";
+
+struct Options {
+    std::string model, folder, names, kind;
+};
+
+/// A line a second, so a short run prints none.
+PackProgress ProgressLines() {
+    return [lastLine = Clock::RealTime()](std::size_t done, std::size_t total) mutable {
+        if (Clock::RealTime() < lastLine + 1)
+            return;
+        lastLine = Clock::RealTime();
+        fmt::print("{} of {} meshes\n", done, total);
+        std::fflush(stdout);
+    };
+}
+
+Result<> Pack(const Options& options) {
+    const PackProgress progress = ProgressLines();
+    const auto names = options.names.empty() ? NameList() : ReadNameList(options.names);
+    if (!names)
+        return Fail(names);
+    auto model = ImportModel(options.model);
+    if (!model)
+        return Fail(model);
+    if (const auto fit = FitToView(*model); !fit)
+        return Fail(fit);
+    CentrePivots(*model);
+
+    const auto parts = std::ranges::count_if(model->nodes, [](const ModelNode& node) { return node.mesh.has_value(); });
+    const ModelType usualKind = model->clips.empty() ? ModelType::ANATOMY : ModelType::ANIMATION;
+    const ModelType kind = ParseEnum<ModelType>(options.kind).value_or(usualKind);
+    ModelFolder content{.identifier = paths::Stem(options.model), .kind = kind, .model = std::move(*model)};
+    if (!options.names.empty())
+        content.AddNames(*names);
+    const auto written = WriteModelFolder(std::move(content), options.folder, progress);
+    if (written)
+        fmt::print("{}: {} {}, {}\n", options.folder, parts, parts == 1 ? "part" : "parts", EnumName(kind));
+    return written;
+}
+
+} // namespace
+} // namespace soma
+
+int main(int argc, char** argv) try {
+    using namespace soma;
+    Options options;
+    CLI::App app("Packs a glTF, FBX or OBJ file into a model folder.", "soma-pack");
+    app.add_option("MODEL", options.model, "A .glb, .gltf, .fbx or .obj file")->required();
+    app.add_option("FOLDER", options.folder, "A new or empty folder, or a model folder to update")->required();
+    app.add_option("--names", options.names, "Lines of Id, NameCN, NameEN and description, separated by tabs")
+        ->type_name("TSV");
+    app.add_option("--kind", options.kind, fmt::format("{}; by default one of the first two", Kinds))
+        ->type_name("KIND")
+        ->check([](const std::string& kind) { return ParseEnum<ModelType>(kind) ? "" : fmt::format("expected {}", Kinds); });
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+
+    const auto packed = Pack(options);
+    if (!packed)
+        fmt::print(stderr, "soma-pack: {}\n", packed.error());
+    return packed ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "soma-pack: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,16 @@
+#include "apps/samples/modelling/Paint.h"
+
+#include "engine/core/ParallelFor.h"
+
+namespace soma::samples {
+
+Picture Paint(Size size, const Painter& painter) {
+    Picture picture(size, PixelFormat::RGB24);
+    ParallelFor(size.y, [&](int y) {
+        for (int x = 0; x < size.x; ++x)
+            picture.SetPixel(x, y, painter((Vec2(x, y) + 0.5f) / Vec2(size)));
+    });
+    return picture;
+}
+
+} // namespace soma::samples

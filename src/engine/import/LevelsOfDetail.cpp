@@ -1,0 +1,152 @@
+#include "engine/import/LevelsOfDetail.h"
+
+#include <numeric>
+#include <ranges>
+#include <utility>
+
+#include <meshoptimizer.h>
+
+#include "engine/import/SurfaceDistance.h"
+
+namespace soma {
+namespace {
+
+using Indices = std::vector<std::uint32_t>;
+
+constexpr std::size_t FewestIndices = 4 * 3;
+
+struct Level {
+    Indices indices;
+    float error = 0;
+};
+/// The full surface first.
+using Chain = std::vector<Level>;
+
+template <class F>
+void ForEachAttribute(MeshData& mesh, F visit) {
+    const auto visitPresent = [&](auto&... attributes) { ((attributes.empty() ? void() : visit(attributes)), ...); };
+    visitPresent(mesh.positions, mesh.normals, mesh.tangents, mesh.uvs, mesh.colors, mesh.skin);
+}
+
+void Renumber(MeshData& mesh, const Indices& newNumbers, std::size_t newCount) {
+    ForEachAttribute(mesh, [&](auto& values) {
+        meshopt_remapVertexBuffer(values.data(), values.data(), values.size(), sizeof values[0], newNumbers.data());
+        values.resize(newCount);
+    });
+    meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), newNumbers.data());
+}
+
+void JoinEqualVertices(MeshData& mesh) {
+    std::vector<meshopt_Stream> streams;
+    ForEachAttribute(mesh, [&](auto& values) { streams.push_back({values.data(), sizeof values[0], sizeof values[0]}); });
+    Indices numbers(mesh.positions.size());
+    const auto count = meshopt_generateVertexRemapMulti(numbers.data(), mesh.indices.data(), mesh.indices.size(),
+                                                        numbers.size(), streams.data(), streams.size());
+    Renumber(mesh, numbers, count);
+}
+
+/// Empty if the surface cannot be thinned to about `wanted` indices.
+Indices Thinned(std::span<const Vec3> positions, const Indices& source, std::size_t wanted) {
+    constexpr float AnyError = 1;
+    const std::size_t most = wanted * 5 / 4;
+    Indices thinned(source.size());
+    std::size_t count = meshopt_simplify(thinned.data(), source.data(), source.size(), &positions[0].x,
+                                         positions.size(), sizeof(Vec3), wanted, AnyError, 0, nullptr);
+    // Creases and seams can pin every vertex. Clustering pays them no heed.
+    if (count > most)
+        count = meshopt_simplifySloppy(thinned.data(), source.data(), source.size(), &positions[0].x, positions.size(),
+                                       sizeof(Vec3), wanted, AnyError, nullptr);
+    thinned.resize(count <= most ? count : 0);
+    return thinned;
+}
+
+std::vector<Vec3> Middles(std::span<const Vec3> positions, const Indices& indices) {
+    std::vector<Vec3> middles;
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        middles.push_back((positions[indices[i]] + positions[indices[i + 1]] + positions[indices[i + 2]]) / 3.f);
+    return middles;
+}
+
+void OrderForCache(Indices& indices, std::size_t vertexCount) {
+    meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
+}
+
+/// `full` uses all the positions.
+Chain BuildChain(std::span<const Vec3> positions, Indices full) {
+    const SurfaceDistance toFull(positions, full);
+    Chain chain{{std::move(full)}};
+
+    // Fine levels are large and seldom drawn, so they lie far apart. Coarse ones cost little to keep.
+    for (std::size_t wanted = chain[0].indices.size() / 2; wanted >= FewestIndices;) {
+        // Starting from a much finer level loses almost nothing against the full surface, and is quicker.
+        const auto finer = std::ranges::find_if(chain.rbegin(), chain.rend() - 1,
+                                                [&](const Level& level) { return level.indices.size() >= 6 * wanted; });
+        Indices indices = Thinned(positions, finer->indices, wanted);
+        if (indices.empty())
+            break;
+        wanted = std::min(wanted, indices.size()) * (chain.size() < 2 ? 0.55 : 0.72);
+        OrderForCache(indices, positions.size());
+        const float error = toFull.Farthest(Middles(positions, indices), SurfaceDistance(positions, indices).Farthest(positions));
+        while (chain.size() > 1 && chain.back().error >= error)
+            chain.pop_back();
+        chain.push_back({std::move(indices), error});
+    }
+    return chain;
+}
+
+/// The simplifier takes its corners from whichever vertices it is shown, so it sees only those of the sub-mesh.
+Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
+    if (full.empty())
+        return {{}};
+    OrderForCache(full, positions.size());
+    Indices numberInMesh(positions.size());
+    std::iota(numberInMesh.begin(), numberInMesh.end(), 0);
+    numberInMesh.resize(meshopt_optimizeVertexFetch(numberInMesh.data(), full.data(), full.size(), numberInMesh.data(),
+                                                    numberInMesh.size(), sizeof numberInMesh[0]));
+    std::vector<Vec3> own;
+    for (const std::uint32_t number : numberInMesh)
+        own.push_back(positions[number]);
+
+    Chain chain = BuildChain(own, std::move(full));
+    for (Level& level : chain)
+        for (std::uint32_t& index : level.indices)
+            index = numberInMesh[index];
+    return chain;
+}
+
+void PutCoarseVerticesFirst(MeshData& mesh) {
+    Indices coarseFirst;
+    for (const SubMesh& subMesh : mesh.subMeshes)
+        for (const MeshLevel& level : subMesh.levels | std::views::reverse) {
+            const auto first = mesh.indices.begin() + level.firstIndex;
+            coarseFirst.insert(coarseFirst.end(), first, first + level.indexCount);
+        }
+    Indices numbers(mesh.positions.size());
+    const auto count =
+        meshopt_optimizeVertexFetchRemap(numbers.data(), coarseFirst.data(), coarseFirst.size(), numbers.size());
+    Renumber(mesh, numbers, count);
+}
+
+} // namespace
+
+void BuildLevelsOfDetail(MeshData& mesh) {
+    if (mesh.indices.empty())
+        return;
+    if (mesh.subMeshes.empty())
+        mesh.subMeshes.push_back({{{0, static_cast<std::uint32_t>(mesh.indices.size())}}});
+    JoinEqualVertices(mesh);
+
+    const Indices source = std::exchange(mesh.indices, {});
+    for (SubMesh& subMesh : mesh.subMeshes) {
+        const auto first = source.begin() + subMesh.levels.front().firstIndex;
+        const Chain chain = BuildSubMeshChain(mesh.positions, {first, first + subMesh.levels.front().indexCount});
+        subMesh.levels.clear();
+        for (const auto& [indices, error] : chain) {
+            subMesh.levels.emplace_back(mesh.indices.size(), indices.size(), error);
+            mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+        }
+    }
+    PutCoarseVerticesFirst(mesh);
+}
+
+} // namespace soma

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/MeshData.h"
+
+namespace soma {
+
+/// Makes a valid mesh quick to draw. Equal vertices are joined and unused ones dropped, each sub-mesh gets a chain of
+/// coarser levels, triangles are ordered for the vertex cache, and the vertices of the coarsest level come first.
+///
+/// A level's error is measured, not estimated: it is the greatest distance from a vertex of the full surface to the
+/// level, or from the middle of one of its triangles back to the full surface.
+void BuildLevelsOfDetail(MeshData& mesh);
+
+} // namespace soma

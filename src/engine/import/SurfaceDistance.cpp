@@ -1,0 +1,95 @@
+#include "engine/import/SurfaceDistance.h"
+
+#include <glm/gtx/norm.hpp>
+
+namespace soma {
+namespace {
+
+constexpr std::size_t TrianglesInLeaf = 4;
+
+float SquaredToEdge(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 edge = to - from;
+    const float length = glm::length2(edge);
+    const float along = length > 0 ? Clamp01(glm::dot(point - from, edge) / length) : 0;
+    return glm::distance2(point, from + edge * along);
+}
+
+float SquaredToTriangle(Vec3 point, const std::array<Vec3, 3>& corners) {
+    const auto& [a, b, c] = corners;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) > 0; };
+    if (isInside(a, b) && isInside(b, c) && isInside(c, a)) {
+        const float height = glm::dot(point - a, normal);
+        return height * height / glm::length2(normal);
+    }
+    return std::min({SquaredToEdge(point, a, b), SquaredToEdge(point, b, c), SquaredToEdge(point, c, a)});
+}
+
+float SquaredToBox(Vec3 point, const Bounds& box) {
+    return glm::distance2(point, glm::clamp(point, box.min, box.max));
+}
+
+} // namespace
+
+/// Distances are squared.
+struct SurfaceDistance::Search {
+    Vec3 point;
+    /// A point that is this near cannot be the farthest, so the search for it may end.
+    float nearEnough;
+    float nearest;
+    const Triangle* triangle;
+};
+
+SurfaceDistance::SurfaceDistance(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        mTriangles.push_back({positions[indices[i]], positions[indices[i + 1]], positions[indices[i + 2]]});
+    mBoxes.resize(4 * (mTriangles.size() / TrianglesInLeaf + 1));
+    Split(0, mTriangles);
+}
+
+void SurfaceDistance::Split(std::size_t box, std::span<Triangle> triangles) {
+    for (const Triangle& triangle : triangles)
+        for (const Vec3& corner : triangle)
+            mBoxes[box].Include(corner);
+    if (triangles.size() <= TrianglesInLeaf)
+        return;
+    const Vec3 extent = mBoxes[box].Extent();
+    const auto longest = std::max_element(&extent.x, &extent.x + 3) - &extent.x;
+    const std::size_t half = triangles.size() / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [&](const Triangle& t) { return t[0][longest] + t[1][longest] + t[2][longest]; });
+    Split(2 * box + 1, triangles.first(half));
+    Split(2 * box + 2, triangles.subspan(half));
+}
+
+void SurfaceDistance::Visit(std::size_t box, std::span<const Triangle> triangles, Search& search) const {
+    if (search.nearest <= search.nearEnough || SquaredToBox(search.point, mBoxes[box]) >= search.nearest)
+        return;
+    if (triangles.size() <= TrianglesInLeaf) {
+        for (const Triangle& triangle : triangles)
+            if (const float distance = SquaredToTriangle(search.point, triangle); distance < search.nearest) {
+                search.nearest = distance;
+                search.triangle = &triangle;
+            }
+        return;
+    }
+    std::pair nearer{2 * box + 1, triangles.first(triangles.size() / 2)};
+    std::pair farther{2 * box + 2, triangles.subspan(triangles.size() / 2)};
+    if (SquaredToBox(search.point, mBoxes[farther.first]) < SquaredToBox(search.point, mBoxes[nearer.first]))
+        std::swap(nearer, farther);
+    Visit(nearer.first, nearer.second, search);
+    Visit(farther.first, farther.second, search);
+}
+
+float SurfaceDistance::Farthest(std::span<const Vec3> points, float atLeast) const {
+    Search search{.nearEnough = atLeast * atLeast, .triangle = &mTriangles.front()};
+    for (const Vec3& point : points) {
+        search.point = point;
+        search.nearest = SquaredToTriangle(point, *search.triangle);
+        Visit(0, mTriangles, search);
+        search.nearEnough = std::max(search.nearEnough, search.nearest);
+    }
+    return std::sqrt(search.nearEnough);
+}
+
+} // namespace soma

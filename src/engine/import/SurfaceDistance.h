@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace soma {
+
+/// Measures how far points lie from a set of triangles.
+class SurfaceDistance {
+public:
+    /// There is at least one triangle.
+    SurfaceDistance(std::span<const Vec3> positions, std::span<const std::uint32_t> indices);
+
+    /// The distance of the farthest point, or `atLeast` if that is more. Quickest when neighbours follow each other.
+    float Farthest(std::span<const Vec3> points, float atLeast = 0) const;
+
+private:
+    using Triangle = std::array<Vec3, 3>;
+    struct Search;
+
+    void Split(std::size_t box, std::span<Triangle> triangles);
+    void Visit(std::size_t box, std::span<const Triangle> triangles, Search& search) const;
+
+    std::vector<Triangle> mTriangles;
+    /// Box n holds a run of the triangles, and the boxes 2n + 1 and 2n + 2 hold its halves.
+    std::vector<Bounds> mBoxes;
+};
+
+} // namespace soma

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "resources/tables/BundleInfoData.h"
+#include "resources/tables/ModelExtensionInfo.h"
+#include "resources/tables/ModelRealtaionInfo.h"
+#include "tools/pipeline/ModelFraming.h"
+#include "tools/pipeline/NameList.h"
+
+namespace soma {
+
+/// All that goes into a model folder; see docs/model-folder.md.
+struct ModelFolder {
+    std::string identifier;
+    ModelType kind = ModelType::ANATOMY;
+    /// The model's own names and description.
+    Names names;
+    /// It is written where it stands: see `FitToView`.
+    Model model;
+    OpeningView view;
+
+    ModelRealtaionInfoList relations;
+    ModelExtensionInfoList extensions;
+    /// Further files by their place in the folder, such as thumbnails. They go before those that the writer makes.
+    std::map<std::string, std::string> files;
+
+    /// `name` is one of `table_names`.
+    template <Record Table>
+    void AddTable(std::string_view name, const Table& table) {
+        files.try_emplace(std::string(name) + table_names::Extension, ToJson(table));
+    }
+    /// Names the model, and adds a row to both tables for each part. A part that is not listed goes by its node's name.
+    void AddNames(const NameList& list);
+    /// Adds the rows that make a click on the object `id`, a part or a mark, show these names.
+    void AddNames(const std::string& id, const Names& shown);
+};
+
+/// Told how many of the meshes are ready; from any thread, but never from two at once.
+using PackProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+/// The folder appears whole or not at all. If it is a model folder already, the model is replaced and its other files
+/// are kept; any other folder must be empty.
+[[nodiscard]] Result<> WriteModelFolder(ModelFolder content, const std::string& path, const PackProgress& progress = {});
+
+} // namespace soma
