@@ -8,8 +8,8 @@
 // Real model folders, for the tests of the resource layer and those above it. No path ends in "/".
 namespace soma::test {
 
-/// "Small", 小模型: the cubes "Left", "Middle" and "Right" (左块, 中块, 右块), 0.8 wide, at x = -1.1, 0 and 1.1. The two
-/// animation kinds also have the clips "Lift" and "Drop", which move "Middle" by one unit in one second.
+/// "Small", 小模型: the cubes "Left", "Middle" and "Right" (左块, 中块, 右块), 0.8 wide, at x = -1.1, 0 and 1.1. The
+/// two animation kinds also have the clips "Lift" and "Drop", which move "Middle" by one unit in one second.
 ModelFolder SmallModel(ModelType kind = ModelType::ANATOMY);
 
 /// Gives `path`, and throws on failure: `WriteModel(folder / "Small")`.

@@ -62,7 +62,9 @@ int main(int argc, char** argv) try {
         ->type_name("TSV");
     app.add_option("--kind", options.kind, fmt::format("{}; by default one of the first two", Kinds))
         ->type_name("KIND")
-        ->check([](const std::string& kind) { return ParseEnum<ModelType>(kind) ? "" : fmt::format("expected {}", Kinds); });
+        ->check([](const std::string& kind) {
+            return ParseEnum<ModelType>(kind) ? "" : fmt::format("expected {}", Kinds);
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -38,7 +38,8 @@ void Renumber(MeshData& mesh, const Indices& newNumbers, std::size_t newCount) {
 
 void JoinEqualVertices(MeshData& mesh) {
     std::vector<meshopt_Stream> streams;
-    ForEachAttribute(mesh, [&](auto& values) { streams.push_back({values.data(), sizeof values[0], sizeof values[0]}); });
+    ForEachAttribute(mesh,
+                     [&](auto& values) { streams.push_back({values.data(), sizeof values[0], sizeof values[0]}); });
     Indices numbers(mesh.positions.size());
     const auto count = meshopt_generateVertexRemapMulti(numbers.data(), mesh.indices.data(), mesh.indices.size(),
                                                         numbers.size(), streams.data(), streams.size());
@@ -86,7 +87,8 @@ Chain BuildChain(std::span<const Vec3> positions, Indices full) {
             break;
         wanted = std::min(wanted, indices.size()) * (chain.size() < 2 ? 0.55 : 0.72);
         OrderForCache(indices, positions.size());
-        const float error = toFull.Farthest(Middles(positions, indices), SurfaceDistance(positions, indices).Farthest(positions));
+        const float error =
+            toFull.Farthest(Middles(positions, indices), SurfaceDistance(positions, indices).Farthest(positions));
         while (chain.size() > 1 && chain.back().error >= error)
             chain.pop_back();
         chain.push_back({std::move(indices), error});

@@ -33,7 +33,9 @@ Result<Bytes> Playable(Result<Bytes> file) {
 } // namespace
 
 MaterialImport::MaterialImport(const aiScene& scene, const std::string& path, std::vector<Bytes>& pictures)
-    : mScene(scene), mFolder(paths::Parent(path)), mIsGltf(strings::Lower(paths::Extension(path)).starts_with(".gl")),
+    : mScene(scene),
+      mFolder(paths::Parent(path)),
+      mIsGltf(strings::Lower(paths::Extension(path)).starts_with(".gl")),
       mPictures(pictures) {}
 
 Color MaterialImport::Convert(const aiColor4D& color) const {

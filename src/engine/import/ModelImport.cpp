@@ -164,7 +164,7 @@ void SceneImport::MakeNamesUnique() {
 }
 
 Result<> SceneImport::BindBones() {
-    for (int index = 0; ModelNode& node : mModel.nodes) {
+    for (int index = 0; ModelNode & node : mModel.nodes) {
         for (const std::string& name : node.mesh ? std::span(mBoneNames[*node.mesh]) : std::span<std::string>()) {
             const auto bone = name.empty() ? index : FindNode(name);
             if (!bone)
@@ -193,8 +193,10 @@ void SceneImport::AddClip(const aiAnimation& source) {
             continue;
         const std::string path = mModel.PathOf(*node);
         const auto& keys = *channel;
-        AddTrack(clip, {path, TrackKind::Position}, std::span(keys.mPositionKeys, keys.mNumPositionKeys), rate, position);
-        AddTrack(clip, {path, TrackKind::Rotation}, std::span(keys.mRotationKeys, keys.mNumRotationKeys), rate, rotation);
+        AddTrack(clip, {path, TrackKind::Position}, std::span(keys.mPositionKeys, keys.mNumPositionKeys), rate,
+                 position);
+        AddTrack(clip, {path, TrackKind::Rotation}, std::span(keys.mRotationKeys, keys.mNumRotationKeys), rate,
+                 rotation);
         AddTrack(clip, {path, TrackKind::Scale}, std::span(keys.mScalingKeys, keys.mNumScalingKeys), rate, scale);
     }
     if (!clip.tracks.empty())

@@ -81,8 +81,11 @@ private:
 };
 
 BundleMaker::BundleMaker(ModelFolder content, const BundleInfoData& record)
-    : mContent(std::move(content)), mModel(mContent.model), mRecord(record),
-      mFolder("Assets/" + record.BundlePath + '/'), mChildren(mModel.nodes.size()) {
+    : mContent(std::move(content)),
+      mModel(mContent.model),
+      mRecord(record),
+      mFolder("Assets/" + record.BundlePath + '/'),
+      mChildren(mModel.nodes.size()) {
     for (int index = 0; const ModelNode& node : mModel.nodes)
         (node.parent ? mChildren[*node.parent] : mTopNodes).push_back(index++);
 }
@@ -100,7 +103,7 @@ BundleWriter BundleMaker::Make() && {
 
 /// Uses the meshes up.
 void BundleMaker::AddSharedAssets() {
-    for (int index = 0; MeshData& mesh : mModel.meshes)
+    for (int index = 0; MeshData & mesh : mModel.meshes)
         mWriter.AddMesh(mFolder + MeshName(index++), Mesh(std::move(mesh)));
     for (int index = 0; const ModelMaterial& material : mModel.materials)
         mWriter.AddData(mFolder + MaterialName(index++), "Material", MaterialFields(material));
@@ -146,7 +149,9 @@ ModelAssetsInfo BundleMaker::AssetsRecord() const {
     assets.Position = mContent.view.pivot;
     // The shower steps back by this much, divided by the aspect of the screen.
     const float stepBack = IsAnimationKind() ? 1 : 1.5f;
-    const auto needed = [&](float aspect) { return FillingDistance(mModel, mContent.view, aspect) - stepBack / aspect; };
+    const auto needed = [&](float aspect) {
+        return FillingDistance(mModel, mContent.view, aspect) - stepBack / aspect;
+    };
     assets.InitDis = std::max(needed(Landscape), needed(Portrait));
     return assets;
 }
@@ -192,7 +197,8 @@ TemplateComponent BundleMaker::RendererOf(int index, const std::string& pathToTo
 TemplateObject BundleMaker::CameraReference() const {
     const OpeningView& view = mContent.view;
     const Quat rotation = FromEuler({view.pitch, view.yaw, 0});
-    TemplateObject camera = Placed("Camera", {rotation * Vec3(0, 0, -FillingDistance(mModel, view, Landscape)), rotation});
+    TemplateObject camera =
+        Placed("Camera", {rotation * Vec3(0, 0, -FillingDistance(mModel, view, Landscape)), rotation});
     camera.components.push_back({"Camera", Json::Members{{"enabled", false}}});
 
     TemplateObject pivot = Placed("相机参考对象", {view.pivot});

@@ -42,6 +42,7 @@ using PackProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 /// The folder appears whole or not at all. If it is a model folder already, the model is replaced and its other files
 /// are kept; any other folder must be empty.
-[[nodiscard]] Result<> WriteModelFolder(ModelFolder content, const std::string& path, const PackProgress& progress = {});
+[[nodiscard]] Result<> WriteModelFolder(ModelFolder content, const std::string& path,
+                                        const PackProgress& progress = {});
 
 } // namespace soma

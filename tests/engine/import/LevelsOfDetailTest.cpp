@@ -19,7 +19,8 @@ MeshData Terrain() {
         for (const Size& corner : {Size(0, 0), {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}}) {
             const Vec2 at = Vec2(Size(cell % Cells, cell / Cells) + corner) / float(Cells);
             mesh.indices.push_back(mesh.positions.size());
-            mesh.positions.push_back(at == Vec2(Peak) ? Peak : Vec3(at, 0.05f * std::sin(9 * at.x) * std::cos(7 * at.y)));
+            mesh.positions.push_back(at == Vec2(Peak) ? Peak
+                                                      : Vec3(at, 0.05f * std::sin(9 * at.x) * std::cos(7 * at.y)));
         }
     return mesh;
 }

@@ -59,8 +59,8 @@ protected:
 
     /// In the temporary folder. Gives the exit code.
     int Run(std::string_view arguments) {
-        const auto command = fmt::format("cd '{}' && '{}/soma-pack' {} >output 2>errors", temp.Path(),
-                                         Folders::Executable(), arguments);
+        const auto command =
+            fmt::format("cd '{}' && '{}/soma-pack' {} >output 2>errors", temp.Path(), Folders::Executable(), arguments);
         return WEXITSTATUS(std::system(command.c_str()));
     }
 
@@ -155,9 +155,11 @@ TEST_F(Pack, TexturesStandUpright) {
     temp.Write("flag.gltf", file.Text(strings::Replace(R"("scenes":[{"nodes":[0]}],"nodes":[{"name":"Flag","mesh":0}],
         "meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"material":0}]}],
         "materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],
-        "textures":[{"source":0}],"images":[{"uri":"URI"}])", "URI", GltfFile::DataUri("image/png", TwoColors()))));
-    temp.Write("flag.obj", "mtllib flag.mtl\no Flag\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
-                           "usemtl cloth\nf 1/1 2/2 3/3 4/4\n");
+        "textures":[{"source":0}],"images":[{"uri":"URI"}])",
+                                                       "URI", GltfFile::DataUri("image/png", TwoColors()))));
+    temp.Write("flag.obj",
+               "mtllib flag.mtl\no Flag\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+               "usemtl cloth\nf 1/1 2/2 3/3 4/4\n");
     temp.Write("flag.mtl", "newmtl cloth\nmap_Kd C:\\Users\\author\\flag.png\n");
     temp.Write("flag.png", TwoColors());
 
@@ -184,7 +186,8 @@ TEST_F(Pack, ASkinFollowsItsClipInTheNewUnits) {
     file.Floats("VEC3", Square);
     file.Joints({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
     file.Floats("VEC4", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
-    file.Floats("MAT4", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});
+    file.Floats("MAT4",
+                {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});
     file.Floats("SCALAR", {0, 2});
     file.Floats("VEC3", {0, 1, 0, 0, 2, 0});
     file.Floats("VEC3", {5, 0, 0, 5, 0, 1});
@@ -277,7 +280,7 @@ TEST_F(Pack, ARayNamesThePartOfTheHeartThatIsDrawnThere) {
     const auto renderers = root.GetAllInChildren<Renderer>();
     ASSERT_EQ(renderers.size(), 112u);
     std::map<std::string, int> redOf{{"", 0}};
-    for (int red = 1; Renderer* renderer : renderers) {
+    for (int red = 1; Renderer * renderer : renderers) {
         renderer->SetMaterial(std::make_shared<Material>(Shader::Unlit, Color{red / 255.f, 0, 0}));
         redOf[renderer->Owner().Name()] = red++;
     }
@@ -311,8 +314,8 @@ TEST_F(Pack, TheSampleEyeIsNamedAndOpensOnItsInside) {
     for (int y = 0; y < Screen.y; y += 2)
         for (int x = 100; x < Screen.x - 100; x += 2)
             clickable.insert(PartAt(Vec2(x, y)));
-    EXPECT_THAT(clickable, testing::IsSupersetOf({"Sclera", "Cornea", "Iris", "Lens", "CiliaryBody", "Choroid", "Retina",
-                                                  "Macula", "OpticDisc", "VitreousBody", "RetinalArteries"}));
+    EXPECT_THAT(clickable, testing::IsSupersetOf({"Sclera", "Cornea", "Iris", "Lens", "CiliaryBody", "Choroid",
+                                                  "Retina", "Macula", "OpticDisc", "VitreousBody", "RetinalArteries"}));
 }
 
 } // namespace

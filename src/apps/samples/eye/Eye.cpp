@@ -50,7 +50,8 @@ void AddVessels(ModelBuilder& builder) {
     const int artery = builder.AddMaterial(Rgb(0xC81E22), Moist), vein = builder.AddMaterial(Rgb(0x3F4FA8), Moist);
     builder.AddPart("RetinalArteries", {{RetinalArteries(), artery}});
     builder.AddPart("RetinalVeins", {{RetinalVeins(), vein}});
-    builder.AddPart("AnteriorCiliaryArteries", {{AnteriorCiliaryArteries(), builder.AddMaterial(Rgb(0xD2504A), Moist)}});
+    builder.AddPart("AnteriorCiliaryArteries",
+                    {{AnteriorCiliaryArteries(), builder.AddMaterial(Rgb(0xD2504A), Moist)}});
     builder.AddPart("PosteriorCiliaryArteries", {{PosteriorCiliaryArteries(), artery}});
     builder.AddPart("VorticoseVeins", {{VorticoseVeins(), vein}});
     builder.AddPart("ScleralVenousSinus", {{ScleralVenousSinus(), vein}});

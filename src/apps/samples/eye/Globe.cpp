@@ -91,8 +91,10 @@ Shell CiliaryBody() {
 
 Shell Iris() {
     // From the margin of the pupil, over the collarette, to the root.
-    const Spline<Vec2> front{{{1.85f, -9.5f}, {2.3f, -9.78f}, {3.2f, -9.85f}, {4.2f, -9.62f}, {5.2f, -9.42f}, {6.15f, -9.3f}}};
-    const Spline<Vec2> back{{{1.85f, -9.36f}, {2.3f, -9.28f}, {3.2f, -9.2f}, {4.2f, -9.1f}, {5.2f, -9}, {6.1f, -8.95f}}};
+    const Spline<Vec2> front{
+        {{1.85f, -9.5f}, {2.3f, -9.78f}, {3.2f, -9.85f}, {4.2f, -9.62f}, {5.2f, -9.42f}, {6.15f, -9.3f}}};
+    const Spline<Vec2> back{
+        {{1.85f, -9.36f}, {2.3f, -9.28f}, {3.2f, -9.2f}, {4.2f, -9.1f}, {5.2f, -9}, {6.1f, -8.95f}}};
     const auto wall = [&](float along, float azimuth) {
         const float furrows = 0.03f * Noise(Vec3(Heading(azimuth) * 9.f, along * 1.5f)) * Bell(along, 0.5f, 0.35f);
         return Section{front(along) + Vec2(0, furrows), back(along)};
@@ -141,7 +143,8 @@ Surface Zonules() {
 Shell VitreousBody() {
     constexpr float Radius = CavityRadius - 0.3f, FrontShare = 0.3f;
     // The front is hollowed to hold the lens.
-    const Spline<Vec2> front{{{0, -5.2f}, {2.2f, -5.55f}, {4, -6.5f}, {5.6f, -6.75f}, {7.5f, -6.2f}, OnMeridian(62, Radius)}};
+    const Spline<Vec2> front{
+        {{0, -5.2f}, {2.2f, -5.55f}, {4, -6.5f}, {5.6f, -6.75f}, {7.5f, -6.2f}, OnMeridian(62, Radius)}};
     const auto wall = [&](float along, float) {
         const float back = (along - FrontShare) / (1 - FrontShare);
         return Section{back < 0 ? front(along / FrontShare) : OnMeridian(glm::mix(62.f, 180.f, back), Radius), {}};

@@ -89,8 +89,12 @@ Station OverGlobe(Vec3 towards, float above, float width, float thickness, float
 
 Spline<Vec3> OpticNerveCourse() {
     // It has slack, so that the eye can turn.
-    return {{OnFundus(DiscCentre, ChoroidRadius + 0.2f), {6.7f, 0.4f, 15.5f}, {7.7f, -0.5f, 21.5f}, {9.3f, -0.2f, 28},
-             OrbitApex, OrbitApex + Vec3(2.4f, 0.6f, 5.5f)}};
+    return {{OnFundus(DiscCentre, ChoroidRadius + 0.2f),
+             {6.7f, 0.4f, 15.5f},
+             {7.7f, -0.5f, 21.5f},
+             {9.3f, -0.2f, 28},
+             OrbitApex,
+             OrbitApex + Vec3(2.4f, 0.6f, 5.5f)}};
 }
 
 Surface OpticNerve() {

@@ -76,7 +76,8 @@ Color MuscleColor(Vec2 uv) {
     flesh = Lerp(flesh, Rgb(0xE3A294), 0.3f * Ramp(fibres, 0.4f, 0.9f));
     const Color tendon = Lerp(Rgb(0xD5CBC0), Rgb(0xF7F3EA), 0.6f + 0.5f * fibres);
     const float along = uv.y + 0.03f * bundles + 0.035f * fibres;
-    const float fleshShare = Ramp(along, FleshBegins - 0.08f, FleshBegins + 0.08f) * Ramp(along, FleshEnds + 0.06f, FleshEnds - 0.06f);
+    const float fleshShare =
+        Ramp(along, FleshBegins - 0.08f, FleshBegins + 0.08f) * Ramp(along, FleshEnds + 0.06f, FleshEnds - 0.06f);
     return Lerp(tendon, flesh, fleshShare);
 }
 
