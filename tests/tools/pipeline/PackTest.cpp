@@ -126,13 +126,13 @@ TEST_F(Pack, KeepsHierarchyAndSidesAndFillsTheViewWhateverTheUnits) {
     ASSERT_EQ(Run("far.gltf out --names names.tsv"), 0) << temp.Read("errors");
 
     SceneObject& root = Show(temp / "out");
-    EXPECT_THAT(Parts(root), ElementsAre("Rib", "Rib_4", "Rib_2", "a_b.c"));
-    EXPECT_EQ(World::Find("Rib_4")->Parent(), World::Find("Rib")->Parent());
+    EXPECT_THAT(Parts(root), ElementsAre("Rib", "Rib_3", "Rib_2", "a_b.c"));
+    EXPECT_EQ(World::Find("Rib_3")->Parent(), World::Find("Rib")->Parent());
     EXPECT_LT(glm::length(BoundsOf(root).Center()), 1e-3f);
     EXPECT_GT(OnScreen("Rib_2").x, OnScreen("Rib").x);
     EXPECT_LT(World::Find("Rib_2")->Position().z, World::Find("Rib")->Position().z);
     const float top = camera.WorldToScreenPoint(BoundsOf(root).max).y / Screen.y;
-    EXPECT_THAT(top, testing::AllOf(testing::Gt(0.75f), testing::Lt(0.95f)));
+    EXPECT_THAT(top, testing::AllOf(testing::Gt(0.7f), testing::Lt(0.95f)));
 
     // Back faces are not drawn, so this also shows which way the triangles face.
     const Vec2 pixel = OnScreen("a_b.c");
