@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/app/Product.h"
 #include "engine/core/Strings.h"
 
 namespace soma::test {
@@ -24,7 +23,7 @@ std::string VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
 
 std::string VirtualDisplay::FindWindow() const {
     std::string id;
-    if (!Eventually([&] { return !(id = Xdotool({"search", "--onlyvisible", "--name", product::Name})).empty(); }))
+    if (!Eventually([&] { return !(id = Xdotool({"search", "--onlyvisible", "--class", "."})).empty(); }))
         throw std::runtime_error("no window has opened");
     return id;
 }

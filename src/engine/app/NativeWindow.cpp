@@ -1,6 +1,5 @@
 #include "engine/app/NativeWindow.h"
 
-#include <clocale>
 #include <utility>
 
 #include <SDL.h>
@@ -41,9 +40,6 @@ void AskForGles3() {
 } // namespace
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscreen) {
-    // In the plain "C" locale X11 drops a title that is not ASCII. Numbers are not touched.
-    if (!offscreen)
-        std::setlocale(LC_CTYPE, "C.UTF-8");
     SetHints(offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("cannot open the display: {}", SDL_GetError());
