@@ -79,6 +79,8 @@ public:
     void SetExtent(Vec2 extent);
     void SetWidth(float width);
     void SetHeight(float height);
+    /// What the parent's layout group is to give it. Setting a size does this too; zero leaves an axis to the content.
+    void SetWantedSize(Vec2 size) { mState.wanted = size; }
 
     /// Bottom left, top left, top right, bottom right. On a screen canvas these are pixels.
     std::array<Vec3, 4> WorldCorners() const;

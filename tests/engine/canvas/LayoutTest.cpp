@@ -1,0 +1,60 @@
+#include "engine/canvas/layout/Layout.h"
+
+#include "CanvasFixture.h"
+#include "engine/canvas/text/Text.h"
+#include "support/Near.h"
+
+namespace soma::test {
+namespace {
+
+using LayoutTest = CanvasFixture;
+
+TEST_F(LayoutTest, RowSharesWhatIsLeft) {
+    auto& row = Make(canvas, {{"anchor", "bottom-left"}, {"size", "500 100"}, {"layout", "row"}, {"gap", "10"}, {"padding", "5"}});
+    auto& fixed = Make(row, {{"size", "60 20"}});
+    Make(row, {{"size", "999"}, {"active", "false"}});
+    auto& ignored = Make(row, {{"ignore-layout", "true"}});
+    auto& collapsed = Make(row, {{"size", "40"}, {"scale", "0"}});
+    auto& one = Make(row, {{"grow", "1"}});
+    auto& two = Make(row, {{"grow", "2"}, {"max-size", "0 50"}});
+    Frames();
+    EXPECT_THAT(PixelsOf(fixed), Near(Vec4(5, 40, 60, 20)));
+    EXPECT_THAT(PixelsOf(ignored), Near(Vec4(0, 0, 500, 100)));
+    EXPECT_THAT(PixelsOf(one), Near(Vec4(125, 5, 120, 90)));
+    EXPECT_THAT(PixelsOf(two), Near(Vec4(255, 25, 240, 50)));
+
+    collapsed.Owner().SetActive(false);
+    fixed.SetWidth(170);
+    Layout::Rebuild(fixed.Owner());
+    EXPECT_THAT(PixelsOf(one), Near(Vec4(185, 5, 100, 90)));
+}
+
+TEST_F(LayoutTest, NestedGroupsFitWrappedTextInOneRebuildWhileInactive) {
+    auto& panel = Make(canvas, {{"size", "140 0"}, {"layout", "column"}, {"padding", "10"}, {"gap", "4"}, {"fit", "height"}, {"active", "false"}});
+    Make(panel, {{"size", "0 30"}});
+    auto& row = Make(panel, {{"layout", "row"}});
+    Make(row, {{"size", "20"}});
+    auto& text = Make<Text>(row, {{"grow", "1"}, {"font-size", "20"}, {"line-spacing", "1.5"}, {"text", "一二三四五六七八九十百"}});
+    Layout::Rebuild(panel.Owner());
+    EXPECT_THAT(panel.Extent(), Near(Vec2(140, 20 + 30 + 4 + 3 * 30)));
+
+    text.text = "一";
+    Layout::Rebuild(panel.Owner());
+    EXPECT_THAT(panel.Extent(), Near(Vec2(140, 20 + 30 + 4 + 30)));
+}
+
+TEST_F(LayoutTest, GridWrapsToItsWidth) {
+    auto& grid = Make(canvas, {{"anchor", "top-left"}, {"size", "320 0"}, {"layout", "grid"}, {"cell", "100 50"}, {"gap", "10"}, {"fit", "height"}});
+    for (int i = 0; i < 4; ++i)
+        Make(grid, {});
+    auto& fifth = Make(grid, {});
+    Frames();
+    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(110, 490, 100, 50)));
+    grid.SetWidth(319);
+    Frames();
+    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 430, 100, 50)));
+    EXPECT_FLOAT_EQ(grid.Height(), 170);
+}
+
+} // namespace
+} // namespace soma::test
