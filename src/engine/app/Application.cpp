@@ -11,6 +11,8 @@
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/CanvasOverlay.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
@@ -63,6 +65,8 @@ Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow
     else
         Screen::Open(mSize, Screen::UsualDpi, false);
     mRenderer = std::make_unique<FrameRenderer>(mWindow ? mWindow->Extent() : mSize, mWindow != nullptr);
+    mOverlay = std::make_unique<CanvasOverlay>();
+    mRenderer->SetOverlay(mOverlay.get());
     RegisterEngineClasses();
     Clock::Reset();
     Clock::SetFixedStep(options.fixedStep);
@@ -99,6 +103,7 @@ void Application::Frame() {
     Animated::AnimateAll();
     Physics::ReportContacts();
     World::RunLateUpdates();
+    Guarded(Layout::Update);
 
     mDrawn = false;
     Guarded([this] { mDrawn = mRenderer->DrawFrame(); });

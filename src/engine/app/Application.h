@@ -7,6 +7,7 @@
 
 namespace soma {
 
+class CanvasOverlay;
 class FrameRenderer;
 class NativeWindow;
 
@@ -54,6 +55,7 @@ private:
     void Rest(double frameStart);
 
     std::unique_ptr<NativeWindow> mWindow;
+    std::unique_ptr<CanvasOverlay> mOverlay;
     std::unique_ptr<FrameRenderer> mRenderer;
     /// The size of the screen when there is no window.
     Size mSize;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/controls/ControlClasses.h"
+#include "engine/canvas/CanvasClasses.h"
 #include "engine/input/ScreenTransformGesture.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@ namespace soma {
 void RegisterEngineClasses() {
     RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter>();
     RegisterClasses<Material, Mesh, Texture, RenderTexture>();
+    RegisterCanvasClasses();
     RegisterClasses<ScreenTransformGesture>();
     RegisterControlClasses();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();
