@@ -12,6 +12,7 @@
 #include "engine/app/Window.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/CanvasOverlay.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,7 @@ Application::~Application() {
     MainThread::DropPosted();
     TextInput::End();
     Input::Reset();
+    EventSystem::Reset();
     Pointers::Reset();
     EventSystem::Reset();
     Window::Reset();

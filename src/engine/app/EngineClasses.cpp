@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/controls/ControlClasses.h"
 #include "engine/canvas/CanvasClasses.h"
+#include "engine/canvas/controls/ControlClasses.h"
 #include "engine/input/ScreenTransformGesture.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@ void RegisterEngineClasses() {
     RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter>();
     RegisterClasses<Material, Mesh, Texture, RenderTexture>();
     RegisterCanvasClasses();
+    RegisterControlClasses();
     RegisterClasses<ScreenTransformGesture>();
     RegisterControlClasses();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();

@@ -50,9 +50,18 @@ private:
 
 TEST_F(CanvasDrawingTest, BoxesHaveCornersBordersShadowsAndMasks) {
     Make<Image>(canvas, {{"color", "#00F"}});
-    auto& panel = Make<Image>(canvas, {{"anchor", "bottom-left"}, {"at", "100.3 100"}, {"size", "200"}, {"color", "#FF000080"}, {"radius", "40"}, {"border", "4"}, {"border-color", "#0F0"}, {"mask", "0"}});
+    auto& panel = Make<Image>(canvas, {{"anchor", "bottom-left"},
+                                       {"at", "100.3 100"},
+                                       {"size", "200"},
+                                       {"color", "#FF000080"},
+                                       {"radius", "40"},
+                                       {"border", "4"},
+                                       {"border-color", "#0F0"},
+                                       {"mask", "0"}});
     Make<Image>(panel, {{"size", "600 20"}, {"alpha", "0.5"}, {"fill-amount", "0.5"}, {"fill-from", "right"}});
-    Make<Image>(canvas, {{"anchor", "bottom-left"}, {"at", "500 100"}, {"size", "100"}, {"shadow", "20"}, {"shadow-color", "#000"}});
+    Make<Image>(
+        canvas,
+        {{"anchor", "bottom-left"}, {"at", "500 100"}, {"size", "100"}, {"shadow", "20"}, {"shadow-color", "#000"}});
     Shoot();
     EXPECT_THAT(At(103, 103), Is(0, 0, 1));
     EXPECT_THAT(At(99, 150), Is(0, 0, 1));
@@ -80,7 +89,9 @@ TEST_F(CanvasDrawingTest, BatchingKeepsTheOrderAndPicturesStandUpright) {
 }
 
 TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirPlacesAtAnyScale) {
-    Make<Text>(canvas, {{"size", "200 60"}, {"font-size", "40"}, {"color", "#F00"}, {"text", "<color=#FFFFFF00>缩进</color>国"}});
+    Make<Text>(
+        canvas,
+        {{"size", "200 60"}, {"font-size", "40"}, {"color", "#F00"}, {"text", "<color=#FFFFFF00>缩进</color>国"}});
     Make<Image>(canvas, {{"size", "100 48"}, {"at", "0 100"}, {"icon", "stop"}, {"color", "#0F0"}});
     for (const float scale : {0.5f, 2.f}) {
         SetScale(scale);
@@ -93,8 +104,10 @@ TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirPlacesAtAnyScale) {
 }
 
 TEST_F(CanvasDrawingTest, WorldTextAndCanvasesReadFromTheFront) {
-    auto& text = Make<Text3D>(nullptr, {{"position", "0 0 3"}, {"font-size", "1"}, {"text", "<color=#F00>国</color><color=#0F0>国</color>"}});
-    auto& world = Make<Canvas>(nullptr, {{"space", "world"}, {"size", "200"}, {"scale", "0.01"}, {"position", "0 0 2"}});
+    auto& text = Make<Text3D>(
+        nullptr, {{"position", "0 0 3"}, {"font-size", "1"}, {"text", "<color=#F00>国</color><color=#0F0>国</color>"}});
+    auto& world =
+        Make<Canvas>(nullptr, {{"space", "world"}, {"size", "200"}, {"scale", "0.01"}, {"position", "0 0 2"}});
     Make<Image>(world, {{"anchor", "top-right"}, {"size", "20"}, {"color", "#00F"}});
     Shoot();
     EXPECT_THAT(Ink(0).Center(), Near(Vec3(350, 300, 0), 5));
@@ -107,7 +120,8 @@ TEST_F(CanvasDrawingTest, WorldTextAndCanvasesReadFromTheFront) {
 
 TEST_F(CanvasDrawingTest, DrawsOnlyAfterAChangeAndLeavesTheModelAlone) {
     SetScale(0.6f);
-    auto& panel = Make<Image>(canvas, {{"size", "333 0"}, {"layout", "column"}, {"padding", "7"}, {"fit", "height"}, {"alpha", "1"}});
+    auto& panel = Make<Image>(
+        canvas, {{"size", "333 0"}, {"layout", "column"}, {"padding", "7"}, {"fit", "height"}, {"alpha", "1"}});
     auto& text = Make<Text>(panel, {{"text", "角膜"}});
     auto& raw = Make<RawImage>(panel, {});
     raw.texture = std::make_shared<Texture>(Picture({2, 2}, PixelFormat::RGB24));

@@ -38,7 +38,8 @@ TEST_F(CanvasHitTest, HonoursOrderMasksGroupsAndScale) {
 TEST_F(CanvasHitTest, WorldCanvasesLieBehindTheScreenNearestFirst) {
     Make<Camera>(nullptr, {{"tag", "MainCamera"}}).FieldOfView = 90;
     const auto panelAt = [](const char* position) {
-        auto& world = Make<Canvas>(nullptr, {{"space", "world"}, {"size", "200"}, {"scale", "0.01"}, {"position", position}});
+        auto& world =
+            Make<Canvas>(nullptr, {{"space", "world"}, {"size", "200"}, {"scale", "0.01"}, {"position", position}});
         return &Make<Image>(world, {});
     };
     Image* near = panelAt("0 0 2");

@@ -10,7 +10,8 @@ namespace {
 using LayoutTest = CanvasFixture;
 
 TEST_F(LayoutTest, RowSharesWhatIsLeft) {
-    auto& row = Make(canvas, {{"anchor", "bottom-left"}, {"size", "500 100"}, {"layout", "row"}, {"gap", "10"}, {"padding", "5"}});
+    auto& row = Make(
+        canvas, {{"anchor", "bottom-left"}, {"size", "500 100"}, {"layout", "row"}, {"gap", "10"}, {"padding", "5"}});
     auto& fixed = Make(row, {{"size", "60 20"}});
     Make(row, {{"size", "999"}, {"active", "false"}});
     auto& ignored = Make(row, {{"ignore-layout", "true"}});
@@ -30,11 +31,17 @@ TEST_F(LayoutTest, RowSharesWhatIsLeft) {
 }
 
 TEST_F(LayoutTest, NestedGroupsFitWrappedTextInOneRebuildWhileInactive) {
-    auto& panel = Make(canvas, {{"size", "140 0"}, {"layout", "column"}, {"padding", "10"}, {"gap", "4"}, {"fit", "height"}, {"active", "false"}});
+    auto& panel = Make(canvas, {{"size", "140 0"},
+                                {"layout", "column"},
+                                {"padding", "10"},
+                                {"gap", "4"},
+                                {"fit", "height"},
+                                {"active", "false"}});
     Make(panel, {{"size", "0 30"}});
     auto& row = Make(panel, {{"layout", "row"}});
     Make(row, {{"size", "20"}});
-    auto& text = Make<Text>(row, {{"grow", "1"}, {"font-size", "20"}, {"line-spacing", "1.5"}, {"text", "一二三四五六七八九十百"}});
+    auto& text = Make<Text>(
+        row, {{"grow", "1"}, {"font-size", "20"}, {"line-spacing", "1.5"}, {"text", "一二三四五六七八九十百"}});
     Layout::Rebuild(panel.Owner());
     EXPECT_THAT(panel.Extent(), Near(Vec2(140, 20 + 30 + 4 + 3 * 30)));
 
@@ -44,7 +51,12 @@ TEST_F(LayoutTest, NestedGroupsFitWrappedTextInOneRebuildWhileInactive) {
 }
 
 TEST_F(LayoutTest, GridWrapsToItsWidth) {
-    auto& grid = Make(canvas, {{"anchor", "top-left"}, {"size", "320 0"}, {"layout", "grid"}, {"cell", "100 50"}, {"gap", "10"}, {"fit", "height"}});
+    auto& grid = Make(canvas, {{"anchor", "top-left"},
+                               {"size", "320 0"},
+                               {"layout", "grid"},
+                               {"cell", "100 50"},
+                               {"gap", "10"},
+                               {"fit", "height"}});
     for (int i = 0; i < 4; ++i)
         Make(grid, {});
     auto& fifth = Make(grid, {});

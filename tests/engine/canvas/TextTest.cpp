@@ -46,7 +46,12 @@ TEST_F(TextTest, BreaksAndCutsLines) {
 }
 
 TEST_F(TextTest, MeasuresAndPlacesCaretsAtOnce) {
-    auto& text = Make<Text>(canvas, {{"anchor", "top-left"}, {"size", "60 200"}, {"font-size", "20"}, {"line-spacing", "1.5"}, {"align", "top-left"}, {"active", "false"}});
+    auto& text = Make<Text>(canvas, {{"anchor", "top-left"},
+                                     {"size", "60 200"},
+                                     {"font-size", "20"},
+                                     {"line-spacing", "1.5"},
+                                     {"align", "top-left"},
+                                     {"active", "false"}});
     text.text = "角膜巩膜\n";
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 80);
     EXPECT_FLOAT_EQ(text.PreferredHeight(), 90);
