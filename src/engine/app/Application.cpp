@@ -10,7 +10,6 @@
 #include "engine/app/NativeWindow.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
-#include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/CanvasOverlay.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/layout/Layout.h"

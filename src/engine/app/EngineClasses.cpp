@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/canvas/controls/ControlClasses.h"
 #include "engine/canvas/CanvasClasses.h"
 #include "engine/canvas/controls/ControlClasses.h"
 #include "engine/input/ScreenTransformGesture.h"
