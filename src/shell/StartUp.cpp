@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/FrameworkClasses.h"
+#include "shell/dev/DevClasses.h"
 
 namespace soma {
 namespace {
@@ -43,6 +44,7 @@ Result<std::unique_ptr<Application>> OpenApplication(const ApplicationOptions& o
 void RegisterAllClasses() {
     RegisterEngineClasses();
     RegisterFrameworkClasses();
+    RegisterDevClasses();
 }
 
 Result<std::unique_ptr<Application>> StartUp(const LaunchOptions& launch, Display display,
