@@ -102,7 +102,8 @@ TEST_F(ControlsTest, ASliderJumpsAfterItsListenersAndClamps) {
 }
 
 TEST_F(ControlsTest, ADropdownOpensOverMasksAndStaysOnTheScreen) {
-    Show(R"(<Object mask="0" anchor="bottom" size="300 64"><Dropdown name="D" size="300 64" options="甲 乙 丙"/></Object>)");
+    Show(
+        R"(<Object mask="0" anchor="bottom" size="300 64"><Dropdown name="D" size="300 64" options="甲 乙 丙"/></Object>)");
     auto& dropdown = Get<Dropdown>("D");
     Hear(dropdown.OnValueChanged, "value");
     Click("D");

@@ -96,8 +96,10 @@ TEST_F(EventSystemTest, FingersAreFollowedApartAndACancelledOneDoesNotClick) {
     Hear(Get<PointerEvents>("Card").OnExit, "exit");
     Hear(ball.Add<PointerEvents>().OnClick, "ball");
     const Vec2 card = drive::Hand::Flip(Point("Card"));
-    for (const TouchEvent& touch : {TouchEvent{0, TouchPhase::Began, card}, {1, TouchPhase::Began, Middle},
-                                    {1, TouchPhase::Ended, Middle}, {0, TouchPhase::Cancelled, card}}) {
+    for (const TouchEvent& touch : {TouchEvent{0, TouchPhase::Began, card},
+                                    {1, TouchPhase::Began, Middle},
+                                    {1, TouchPhase::Ended, Middle},
+                                    {0, TouchPhase::Cancelled, card}}) {
         Input::Post(touch);
         Frames();
     }

@@ -112,10 +112,10 @@ void Compiler::AddAsset(const XmlElement& element, const Scope& scope, const std
 
 // Objects
 
-TemplateObject Compiler::MakeObject(const XmlElement& element, const Scope& scope) {
+TemplateObject Compiler::MakeObject(const XmlElement& element, const Scope& scope, Content* outer) {
     if (scope.depth > MostDepth)
         element.Refuse("a widget or an included file contains itself");
-    Content content{Attributes(element, scope)};
+    Content content{.fields = Attributes(element, scope), .outer = outer};
     if (!element.text.empty())
         Override(content.fields, "text", Substitute(element.text, element, scope));
     ReadChildren(element, scope, content);
@@ -176,12 +176,15 @@ TemplateObject Compiler::Expand(const XmlElement& widget, const File* home, int 
     for (const auto& [name, fallback] : widget.attributes) {
         if (name == "tag")
             continue;
-        const auto given = Take(content.fields, name);
+        std::optional<Json> given;
+        for (Content* user = &content; user; user = user->outer)
+            if (auto value = Take(user->fields, name))
+                given = std::move(value);
         if (given && !given->As<std::string>())
             widget.Refuse(fmt::format("the parameter \"{}\" was given a list or a record", name));
         parameters.Set(name, given ? *given->As<std::string>() : parameters.Substitute(fallback, widget));
     }
-    return MakeObject(widget.children.front(), {parameters, home, &widget, &content.children, depth});
+    return MakeObject(widget.children.front(), {parameters, home, &widget, &content.children, depth}, &content);
 }
 
 void Compiler::ReadChildren(const XmlElement& parent, const Scope& scope, Content& content) {

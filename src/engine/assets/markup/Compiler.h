@@ -28,6 +28,8 @@ private:
         Json::Members fields;
         std::vector<TemplateComponent> components;
         std::vector<Child> children;
+        /// For a widget's top element: what the widget was given, which may hold the parameters of this one.
+        Content* outer = nullptr;
     };
     struct File {
         std::filesystem::path path;
@@ -48,7 +50,7 @@ private:
     static File Open(const std::filesystem::path& path);
     void AddAsset(const XmlElement& element, const Scope& scope, const std::string& path);
 
-    TemplateObject MakeObject(const XmlElement& element, const Scope& scope);
+    TemplateObject MakeObject(const XmlElement& element, const Scope& scope, Content* outer = nullptr);
     TemplateObject MakeBase(const XmlElement& element, const Scope& scope, Content& content);
     TemplateObject Include(const XmlElement& element, const Scope& scope, const std::string& name);
     TemplateObject Expand(const XmlElement& widget, const File* home, int depth, Content& content);
