@@ -82,7 +82,6 @@ Application::~Application() {
     Input::Reset();
     EventSystem::Reset();
     Pointers::Reset();
-    EventSystem::Reset();
     Window::Reset();
     Screen::Open(mSize, Screen::UsualDpi, false);
     current = nullptr;

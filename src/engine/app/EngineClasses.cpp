@@ -18,7 +18,6 @@ void RegisterEngineClasses() {
     RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter>();
     RegisterClasses<Material, Mesh, Texture, RenderTexture>();
     RegisterCanvasClasses();
-    RegisterControlClasses();
     RegisterClasses<ScreenTransformGesture>();
     RegisterControlClasses();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();

@@ -37,10 +37,7 @@ public:
     int DrawOrder() const override { return mCanvas.sortOrder; }
 
 private:
-    void Paint(Painter& painter) const override {
-        if (mCanvas.space == CanvasSpace::World && mCanvas.IsRoot())
-            PaintItems(painter, ItemsOf(std::array{&mCanvas}));
-    }
+    void Paint(Painter& painter) const override { PaintItems(painter, ItemsOf(std::array{&mCanvas})); }
 
     const Canvas& mCanvas;
 };
@@ -162,13 +159,25 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::Enabled() {
     running.Add(this);
-    IWorldDrawable::Add(*mPainting);
     FitToScreen();
+    OfferToCameras();
+}
+
+void Canvas::LateUpdate() {
+    OfferToCameras();
 }
 
 void Canvas::Disabled() {
     running.Remove(this);
     IWorldDrawable::Remove(*mPainting);
+}
+
+void Canvas::OfferToCameras() {
+    // A camera draws its picture again whenever one of its drawables comes, goes or moves.
+    if (space == CanvasSpace::World && IsRoot())
+        IWorldDrawable::Add(*mPainting);
+    else
+        IWorldDrawable::Remove(*mPainting);
 }
 
 bool Canvas::IsInWorld() const {

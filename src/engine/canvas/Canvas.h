@@ -72,12 +72,14 @@ public:
 
 protected:
     void Enabled() override;
+    void LateUpdate() override;
     void Disabled() override;
 
 private:
     class Painting;
 
     bool IsRoot() const { return RootOf(Owner()) == this; }
+    void OfferToCameras();
     bool IsInWorld() const;
     /// Only for a canvas in the world.
     Camera* PointingCamera() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/graphics/DrawList.h"
+#include "engine/canvas/graphics/QuadList.h"
 #include "engine/render/Drawables.h"
 
 namespace soma {
@@ -12,7 +12,7 @@ public:
     void Draw(Size screen) override;
 
 private:
-    DrawList mList;
+    QuadList mList;
     std::uint64_t mLook = 0;
 };
 

@@ -134,6 +134,7 @@ TEST_F(CanvasDrawingTest, DrawsOnlyAfterAChangeAndLeavesTheModelAlone) {
         [&] { panel.Owner().Get<CanvasGroup>()->alpha = 0.5f; },
         [&] { raw.texture->EditPixels().SetPixel(0, 0, colors::Red); },
         [&] { raw.Owner().SetAsFirstSibling(); },
+        [&] { raw.Owner().Add<Canvas>().sortOrder = -1; },
         [&] { text.Owner().DestroyNow(); },
         [&] { panel.Owner().SetLocalScale(0); },
     };

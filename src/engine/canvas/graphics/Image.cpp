@@ -33,15 +33,17 @@ void Image::Paint(Painter& painter, const Rect& rect) const {
         const Vec2 square(std::min(rect.Width(), rect.Height()));
         return painter.DrawIcon(name, Aligned(square, rect, Alignment::Center), fill);
     }
-    const Rect shown = ContentRect(rect);
-    painter.DrawBox({.rect = shown,
+    const Rect content = ContentRect(rect);
+    const Rect filled = FilledPart(content, fillFrom, fillAmount);
+    // A picture is cut off; a plain box gets shorter, and so keeps its round corners.
+    painter.DrawBox({.rect = texture ? content : content.Intersection(filled),
                      .color = fill,
                      .radius = radius,
                      .border = border,
                      .borderColor = borderColor * tint,
                      .shadow = shadow,
                      .shadowColor = shadowColor.WithAlpha(shadowColor.a * fill.a),
-                     .shown = FilledPart(shown, fillFrom, fillAmount)},
+                     .shown = texture ? filled : Painter::Everywhere},
                     texture);
 }
 

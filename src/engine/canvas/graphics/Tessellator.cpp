@@ -6,7 +6,7 @@
 namespace soma {
 namespace {
 
-using Shader = DrawList::Shader;
+using Shader = QuadList::Shader;
 
 /// From this many pixels on, the middle of a box is worth drawing with the cheapest shader.
 constexpr float LargeArea = 4000;
@@ -138,7 +138,7 @@ void Tessellator::AddQuad(const Shape& shape, const Rect& area) {
     const Rect shown = area.Intersection(shape.clip);
     if (shown.IsEmpty())
         return;
-    const auto corner = [&](float x, float y) -> DrawList::Vertex {
+    const auto corner = [&](float x, float y) -> QuadList::Vertex {
         const Vec2 point(x, y);
         return {TransformPoint(mPlacement.toCanvas, Vec3(point, 0)),
                 glm::mix(shape.uv.min, shape.uv.max, (point - shape.rect.min) / shape.rect.Extent()),

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/canvas/graphics/DrawList.h"
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/QuadList.h"
 #include "engine/canvas/text/Font.h"
 
 namespace soma {
 
-/// The painter that fills a draw list.
+/// The painter that fills a quad list.
 class Tessellator final : public Painter {
 public:
     /// For the screen: the canvas's space is pixels, and whatever is upright is snapped to them.
-    explicit Tessellator(DrawList& list) : mList(list) {}
+    explicit Tessellator(QuadList& list) : mList(list) {}
     /// For a canvas in the world, a unit of which covers about that many pixels.
-    Tessellator(DrawList& list, float pixelsPerUnit) : mList(list), mWorldDensity(pixelsPerUnit) {}
+    Tessellator(QuadList& list, float pixelsPerUnit) : mList(list), mWorldDensity(pixelsPerUnit) {}
 
     void Place(const Placement& placement) override;
     void DrawBox(const Box& box, const std::shared_ptr<Texture>& texture) override;
@@ -22,7 +22,7 @@ public:
 private:
     /// What the quads of one box or glyph share.
     struct Shape {
-        DrawList::Brush brush;
+        QuadList::Brush brush;
         /// The rectangle that `uv` and the corners belong to.
         Rect rect;
         Rect uv;
@@ -41,7 +41,7 @@ private:
     void AddRing(const Shape& shape, const Rect& outer, const Rect& hole);
     void AddQuad(const Shape& shape, const Rect& area);
 
-    DrawList& mList;
+    QuadList& mList;
     std::optional<float> mWorldDensity;
     Placement mPlacement;
     /// Pixels to a unit of the object.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/graphics/DrawList.h"
 #include "engine/canvas/graphics/Painter.h"
+#include "engine/canvas/graphics/QuadList.h"
 #include "engine/render/Drawables.h"
 
 namespace soma {
@@ -18,7 +18,7 @@ protected:
     virtual void Paint(Painter& painter) const = 0;
 
 private:
-    DrawList mList;
+    QuadList mList;
     Bounds mReach;
     std::uint64_t mLook = 0;
     /// Pixels to a unit that the list was filled for; 0 when it is out of date.

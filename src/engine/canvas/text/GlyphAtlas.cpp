@@ -13,15 +13,15 @@ std::uint8_t Weighted(std::uint8_t coverage) {
 } // namespace
 
 std::optional<Size> GlyphPage::Insert(const Font::Bitmap& bitmap) {
-    if (mShelf.x + bitmap.size.x >= Side)
-        mShelf = {1, mShelf.y + std::exchange(mShelfHeight, 0) + 1};
-    if (mShelf.x + bitmap.size.x >= Side || mShelf.y + bitmap.size.y >= Side)
+    if (mShelf.x + bitmap.size.x + Gap > Side)
+        mShelf = {Gap, mShelf.y + std::exchange(mShelfHeight, 0) + Gap};
+    if (mShelf.x + bitmap.size.x + Gap > Side || mShelf.y + bitmap.size.y + Gap > Side)
         return std::nullopt;
     const Size at = mShelf;
     for (int row = 0; row < bitmap.size.y; ++row)
         std::ranges::transform(std::span(bitmap.pixels).subspan(row * bitmap.size.x, bitmap.size.x),
                                mPixels.begin() + (at.y + row) * Side + at.x, Weighted);
-    mShelf.x += bitmap.size.x + 1;
+    mShelf.x += bitmap.size.x + Gap;
     mShelfHeight = std::max(mShelfHeight, bitmap.size.y);
     mFirstStaleRow = mFirstStaleRow.value_or(at.y);
     return at;
@@ -66,7 +66,7 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const Font::Bitmap& bitmap) {
     }
     if (!at)
         return {};
-    // Half of the empty rim is drawn too, so that a turned or scaled glyph has soft edges.
+    // Half an empty pixel is drawn all round, so that a turned or scaled glyph has soft edges.
     constexpr float Rim = 0.5f, Side = GlyphPage::Side;
     const Vec2 first = Vec2(*at) - Rim, last = Vec2(*at + bitmap.size) + Rim;
     return {mPage,

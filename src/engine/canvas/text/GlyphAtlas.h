@@ -14,13 +14,16 @@ class GlyphPage {
 public:
     static constexpr int Side = 1024;
 
-    /// Where the bitmap's first row begins. An empty pixel is left all round it. None when there is no room.
+    /// Where the bitmap's first row begins. None when there is no room.
     std::optional<Size> Insert(const Font::Bitmap& bitmap);
     void Bind();
 
 private:
+    /// Empty pixels round each glyph: multisampling shades points a little outside a quad.
+    static constexpr int Gap = 3;
+
     Bytes mPixels = Bytes(Side * Side);
-    Size mShelf{1, 1};
+    Size mShelf{Gap};
     int mShelfHeight = 0;
     /// Rows from here to the end of the last shelf are yet to be uploaded.
     std::optional<int> mFirstStaleRow;
@@ -28,7 +31,7 @@ private:
 };
 
 /// Keeps glyphs as they were drawn for each size in pixels. When it has grown large it starts afresh; a page lives on
-/// for as long as a draw list uses it.
+/// for as long as a quad list uses it.
 class GlyphAtlas {
 public:
     /// Steps within a pixel at which a glyph can begin.

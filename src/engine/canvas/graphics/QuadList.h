@@ -12,7 +12,7 @@ class GlyphPage;
 class Texture;
 
 /// Quads in the order they are seen, gathered into as few draw calls as that order allows.
-class DrawList {
+class QuadList {
 public:
     enum class Shader { Flat, Box, Shadow, Picture, Glyph };
 

@@ -1,4 +1,4 @@
-#include "engine/canvas/graphics/DrawList.h"
+#include "engine/canvas/graphics/QuadList.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
-gl::Program& ProgramOf(DrawList::Shader shader) {
+gl::Program& ProgramOf(QuadList::Shader shader) {
     using gl::Program;
     static std::array programs{Program("canvas", "FLAT"), Program("canvas", "BOX"), Program("canvas", "SHADOW"),
                                Program("canvas", "PICTURE"), Program("canvas", "GLYPH")};
@@ -19,12 +19,12 @@ gl::Program& ProgramOf(DrawList::Shader shader) {
 
 } // namespace
 
-void DrawList::Clear() {
+void QuadList::Clear() {
     mBatches.clear();
     mIsUploaded = false;
 }
 
-void DrawList::Add(const Brush& brush, const Quad& quad) {
+void QuadList::Add(const Brush& brush, const Quad& quad) {
     Bounds bounds;
     for (const Vertex& vertex : quad)
         bounds.Include(vertex.position);
@@ -35,7 +35,7 @@ void DrawList::Add(const Brush& brush, const Quad& quad) {
     mIsUploaded = false;
 }
 
-void DrawList::Draw(const Mat4& toClip) {
+void QuadList::Draw(const Mat4& toClip) {
     if (mBatches.empty())
         return;
     if (!std::exchange(mIsUploaded, true))
@@ -58,7 +58,7 @@ void DrawList::Draw(const Mat4& toClip) {
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Brush& brush, const Rect& box) {
+QuadList::Batch& QuadList::BatchFor(const Brush& brush, const Rect& box) {
     // A quad may join an earlier batch if nothing that would then be drawn after it touches it.
     constexpr std::size_t MostPassed = 2000;
     std::size_t passed = 0;
@@ -73,7 +73,7 @@ DrawList::Batch& DrawList::BatchFor(const Brush& brush, const Rect& box) {
     return mBatches.emplace_back(brush);
 }
 
-void DrawList::Upload() {
+void QuadList::Upload() {
     using gl::Component;
     static constexpr gl::Attribute Attributes[] = {{0, 3, Component::Float, offsetof(Vertex, position)},
                                                    {1, 2, Component::Float, offsetof(Vertex, uv)},
