@@ -1,12 +1,13 @@
 #include "resources/ResourcesClasses.h"
 
 #include "engine/core/Class.h"
+#include "resources/downloads/AssetBundleRecords.h"
 #include "resources/tables/ModelAssetsInfo.h"
 
 namespace soma {
 
 void RegisterResourcesClasses() {
-    RegisterClasses<ModelAssetsInfo>();
+    RegisterClasses<ModelAssetsInfo, AssetBundleSetting, EncryptBundleConfig, AssetInfoList, AssetBundlePathData>();
 }
 
 } // namespace soma

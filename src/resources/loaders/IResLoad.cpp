@@ -13,8 +13,7 @@ Routine IResLoad::LoadSceneAsyn(std::string sceneName, Progress progress, Action
 }
 
 void IResLoad::UnloadScene(const std::string& sceneName) {
-    if (!sceneName.empty())
-        World::AtEndOfFrame([sceneName] { World::UnloadScene(sceneName); });
+    LeaveScene(sceneName);
 }
 
 Routine IResLoad::LoadAssetAsyn(std::string, Progress, Action<std::shared_ptr<Asset>>) {
@@ -48,6 +47,11 @@ Routine EnterScene(std::shared_ptr<Template> scene, std::string name, SceneMode 
     for (int i = 0; i < SettleFrames; ++i)
         co_await EndOfFrame{};
     done();
+}
+
+void LeaveScene(const std::string& name) {
+    if (!name.empty())
+        World::AtEndOfFrame([name] { World::UnloadScene(name); });
 }
 
 } // namespace soma

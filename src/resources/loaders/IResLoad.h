@@ -79,5 +79,7 @@ SceneObject* InstantiateIfFound(const std::shared_ptr<Template>& source, SceneOb
 /// has been drawn a few times. A null `scene` is logged by its name.
 Routine EnterScene(std::shared_ptr<Template> scene, std::string name, SceneMode mode, Action<float> progress,
                    Action<> done);
+/// Unloads the scene at the end of the frame.
+void LeaveScene(const std::string& name);
 
 } // namespace soma
