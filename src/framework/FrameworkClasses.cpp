@@ -1,13 +1,15 @@
 #include "framework/FrameworkClasses.h"
 
 #include "framework/objects/ObjectControlBase.h"
+#include "framework/states/StateManager.h"
 #include "framework/undo/CommandManager.h"
 
 namespace soma {
 
 void RegisterFrameworkClasses() {
-    RegisterClasses<CommandManagerBase, ObjectControlBase>();
+    RegisterClasses<CommandManagerBase, ObjectControlBase, StateManager>();
     ManagerCenter::RegistArea<SceneObjctManager>(AreaCode::SCENEOBJECT);
+    ManagerCenter::RegistArea<StateModuleManager>(AreaCode::STATE);
 }
 
 } // namespace soma
