@@ -98,8 +98,8 @@ void PoolObjectFactory::ReleaseObject(const Any& object) {
     const std::lock_guard lock(mLock);
     const std::string className = ClassNameOf(object);
     auto& pool = PoolOf(className);
-    const auto entry = std::ranges::find(pool, object.Get<Object>(),
-                                         [](const PoolData& each) { return each.Obj.Get<Object>(); });
+    const auto entry =
+        std::ranges::find(pool, object.Get<Object>(), [](const PoolData& each) { return each.Obj.Get<Object>(); });
     if (entry == pool.end())
         return;
     if (std::ssize(pool) <= max) {
