@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/FrameworkClasses.h"
+#include "resources/ResourcesClasses.h"
 #include "shell/dev/DevClasses.h"
 
 namespace soma {
@@ -44,6 +45,7 @@ Result<std::unique_ptr<Application>> OpenApplication(const ApplicationOptions& o
 void RegisterAllClasses() {
     RegisterEngineClasses();
     RegisterFrameworkClasses();
+    RegisterResourcesClasses();
     RegisterDevClasses();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float DegreesPerSecond = 30;
 /// In the order of the drop-down's options.
-const Vec3 Views[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {-90, 0, 0}};
+const Vec3 Views[] = {{-12, -30, 0}, {0, 0, 0}, {0, -90, 0}, {-90, 0, 0}};
 
 } // namespace
 
@@ -72,9 +72,10 @@ void EngineScene::WireModel() {
         mStand->Owner().SetLocalScale(zoom);
         Find<ScrollBar>("Progress").SetHandleSize(zoom - 0.5f);
     });
-    Find<Button>("Reset").OnClick.Add(this, [this, pose = mStand->Owner().LocalPose()] {
+    Find<Button>("Reset").OnClick.Add(this, [this] {
         Find<Slider>("Zoom").SetValue(1);
-        mStand->Owner().SetLocalPose(pose);
+        Find<Dropdown>("View").SetValueSilently(0);
+        mStand->Owner().SetLocalEuler(Views[0]);
     });
     for (Toggle* swatch : Find<ToggleGroup>("Swatches").Owner().GetAllInChildren<Toggle>()) {
         const Color color = swatch->Owner().Child(0).Get<Graphic>()->color;

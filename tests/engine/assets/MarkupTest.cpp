@@ -73,6 +73,8 @@ TEST_F(MarkupTest, ElementsBecomeObjects) {
          "Dialog(Body(Sign=own Sign=心) Foot(B))"},
         {R"(<Optional value="a"><With class="Sign" text="b"/></Optional>)", "Optional=b"},
         {R"(<Widget tag="Caption"><Caption text="local"/></Widget><Caption/>)", "Caption(Text=local!)"},
+        {R"(<Widget tag="Hint"><Caption text="own"/></Widget><Hint/><Hint>given</Hint>)",
+         "Hint(Text=own!) Hint(Text=given!)"},
         {R"(<Include file="../Part.xml"/><Include file="builtin/Part.xml" name="B" text="b"/>)",
          "Part=part(Inner) B=b(Inner)"},
     };

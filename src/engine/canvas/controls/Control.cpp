@@ -39,7 +39,8 @@ void Control::Describe(Fields& fields) {
 }
 
 void Control::Created() {
-    if (!Target)
+    // Two controls on one object must not fight over one tint.
+    if (!Target && Owner().Get<Control>() == this)
         Target = Owner().Get<Graphic>();
 }
 

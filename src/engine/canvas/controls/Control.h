@@ -15,7 +15,7 @@ namespace soma {
 /// A derived class that overrides a step calls its base's.
 class Control : public PointerHandler {
 public:
-    /// Takes `Colors`. The object's own graphic unless set.
+    /// Takes `Colors`. Unless set, the object's first control takes the object's own graphic.
     Handle<Graphic> Target;
     ColorSet Colors;
     /// The icon and caption, which take `ContentColors`.
