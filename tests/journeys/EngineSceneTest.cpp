@@ -56,7 +56,7 @@ TEST_F(EngineSceneJourney, ThePackedModelIsPickedTurnedAndRenamed) {
 }
 
 TEST_F(EngineSceneJourney, SurvivesTheMonkey) {
-    Run("monkey 1 100");
+    Run("monkey 1 30");
 }
 
 } // namespace

@@ -79,9 +79,9 @@ void EngineScene::WireModel() {
     });
     for (Toggle* swatch : Find<ToggleGroup>("Swatches").Owner().GetAllInChildren<Toggle>()) {
         const Color color = swatch->Owner().Child(0).Get<Graphic>()->color;
-        swatch->OnValueChanged.Add(this, [this, color] { mStand->OutlineColor = color; });
+        swatch->OnValueChanged.Add(this, [this, color] { mStand->outlineColor = color; });
         if (swatch->IsOn())
-            mStand->OutlineColor = color;
+            mStand->outlineColor = color;
     }
 }
 

@@ -73,7 +73,7 @@ Task<Result<>> SampleStand::Load(std::string folder) {
 void SampleStand::Listen(SceneObject& part) {
     auto& outline = part.Add<Highlighter>();
     auto& events = part.Add<PointerEvents>();
-    events.OnEnter.Add(this, [this, &outline] { outline.On(OutlineColor); });
+    events.OnEnter.Add(this, [this, &outline] { outline.On(outlineColor); });
     events.OnExit.Add(this, [&outline] { outline.Off(); });
     events.OnDrag.Add(this, [this](const PointerEvent& event) { Turn(event.delta); });
     events.OnClick.Add(this, [this, &part](const PointerEvent& event) {

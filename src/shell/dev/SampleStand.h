@@ -15,7 +15,7 @@ class SampleStand : public Component {
 public:
     /// The entry of the part that was clicked.
     Action<const ModelExtensionInfo&> OnPicked;
-    Color OutlineColor = colors::Green;
+    Color outlineColor = colors::Green;
 
 private:
     void FirstFrame() override { Start(Show()); }

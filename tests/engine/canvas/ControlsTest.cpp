@@ -55,7 +55,7 @@ TEST_F(ControlsTest, InAGroupTheOldToggleReportsFirst) {
     EXPECT_EQ(Heard(), "");
     EXPECT_FALSE(Get<Toggle>("B").IsOn());
 
-    Get<ToggleGroup>("Group").AllowSwitchOff = true;
+    Get<ToggleGroup>("Group").allowSwitchOff = true;
     Click("A");
     EXPECT_EQ(Heard(), "A false");
 

@@ -97,7 +97,7 @@ TEST_F(InputFieldTest, LongTextScrollsToTheCaret) {
 
 TEST_F(InputFieldTest, ReadOnlyTextCanBeCopiedAndASecretCannot) {
     line->SetValue("虹膜");
-    line->ReadOnly = true;
+    line->readOnly = true;
     line->Focus();
     hand.Strike({LeftControl, X});
     hand.Type("甲");

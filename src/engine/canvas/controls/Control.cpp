@@ -32,16 +32,16 @@ void Control::Receive(EventKind kind, const PointerEvent&) {
 
 void Control::Describe(Fields& fields) {
     fields.Add("interactable", mInteractable);
-    fields.Add("target", Target);
-    fields.Add("colors", Colors);
-    fields.Add("tinted", Content);
-    fields.Add("content-colors", ContentColors);
+    fields.Add("target", target);
+    fields.Add("colors", colors);
+    fields.Add("tinted", tinted);
+    fields.Add("content-colors", contentColors);
 }
 
 void Control::Created() {
     // Two controls on one object must not fight over one tint.
-    if (!Target && Owner().Get<Control>() == this)
-        Target = Owner().Get<Graphic>();
+    if (!target && Owner().Get<Control>() == this)
+        target = Owner().Get<Graphic>();
 }
 
 void Control::Enabled() {
@@ -60,9 +60,9 @@ void Control::Disabled() {
 
 void Control::ShowState(float blend) {
     const bool usable = IsUsable();
-    Fade(Target, TintFrom(Colors, usable), blend);
-    for (Graphic* graphic : Content)
-        Fade(graphic, TintFrom(ContentColors, usable), blend);
+    Fade(target, TintFrom(colors, usable), blend);
+    for (Graphic* graphic : tinted)
+        Fade(graphic, TintFrom(contentColors, usable), blend);
 }
 
 void Control::Fade(Graphic* graphic, Color tint, float blend) {
@@ -70,13 +70,13 @@ void Control::Fade(Graphic* graphic, Color tint, float blend) {
         graphic->tint = Distance(graphic->tint, tint) < 0.02f ? tint : Lerp(graphic->tint, tint, blend);
 }
 
-Color Control::TintFrom(const ColorSet& colors, bool usable) const {
-    if (!IsLit() || !colors.on) {
+Color Control::TintFrom(const ColorSet& set, bool usable) const {
+    if (!IsLit() || !set.on) {
         if (!usable)
-            return colors.disabled;
-        return mPressed ? colors.pressed : mHovered ? colors.highlighted : colors.normal;
+            return set.disabled;
+        return mPressed ? set.pressed : mHovered ? set.highlighted : set.normal;
     }
-    const Color on = *colors.on;
+    const Color on = *set.on;
     if (!usable)
         return on.WithAlpha(on.a * 0.4f);
     if (mPressed)

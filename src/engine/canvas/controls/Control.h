@@ -15,12 +15,12 @@ namespace soma {
 /// A derived class that overrides a step calls its base's.
 class Control : public PointerHandler {
 public:
-    /// Takes `Colors`. Unless set, the object's first control takes the object's own graphic.
-    Handle<Graphic> Target;
-    ColorSet Colors;
-    /// The icon and caption, which take `ContentColors`.
-    std::vector<Handle<Graphic>> Content;
-    ColorSet ContentColors;
+    /// Takes `colors`. Unless set, the object's first control takes the object's own graphic.
+    Handle<Graphic> target;
+    ColorSet colors;
+    /// The icon and caption, which take `contentColors`.
+    std::vector<Handle<Graphic>> tinted;
+    ColorSet contentColors;
 
     /// A control that is not interactable is dimmed and does nothing, but it still stops the pointer, and listeners
     /// on its object still hear of it.
@@ -46,7 +46,7 @@ protected:
     static void Fade(Graphic* graphic, Color tint, float blend);
 
 private:
-    Color TintFrom(const ColorSet& colors, bool usable) const;
+    Color TintFrom(const ColorSet& set, bool usable) const;
 
     bool mInteractable = true;
     bool mHovered = false;

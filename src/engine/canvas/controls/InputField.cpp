@@ -85,8 +85,8 @@ void InputField::Receive(EventKind kind, const PointerEvent& event) {
 void InputField::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.Add("text", mValue);
-    fields.Add("read-only", ReadOnly);
-    fields.Add("character-limit", CharacterLimit);
+    fields.Add("read-only", readOnly);
+    fields.Add("character-limit", characterLimit);
     fields.Add("multiline", mMultiline);
     fields.Add("password", mPassword);
     fields.Add("label", mLabel);
@@ -118,7 +118,7 @@ void InputField::Disabled() {
 void InputField::BeginEditing() {
     mFocused = true;
     mCaretMovedAt = Clock::UnscaledTime();
-    if (!ReadOnly)
+    if (!readOnly)
         TextInput::Begin();
 }
 
@@ -156,7 +156,7 @@ void InputField::Take(const InputEvent& event) {
         mComposition.clear();
         mCompositionCaret = 0;
         Type(text->text);
-    } else if (const auto* composition = std::get_if<CompositionEvent>(&event); composition && !ReadOnly) {
+    } else if (const auto* composition = std::get_if<CompositionEvent>(&event); composition && !readOnly) {
         mComposition = Printable(composition->text, false);
         mCompositionCaret = std::clamp(composition->caret, 0, static_cast<int>(mComposition.size()));
         ShowText();
@@ -229,9 +229,9 @@ int InputField::PlaceOnLine(float x, int linesUp) const {
 }
 
 void InputField::Type(std::string_view text) {
-    if (ReadOnly)
+    if (readOnly)
         return;
-    mBuffer.Insert(Printable(text, mMultiline), CharacterLimit);
+    mBuffer.Insert(Printable(text, mMultiline), characterLimit);
     const std::string value = strings::Encode(mBuffer.Characters());
     const bool changed = std::exchange(mValue, value) != value;
     ShowText();
@@ -241,7 +241,7 @@ void InputField::Type(std::string_view text) {
 }
 
 void InputField::EraseTo(int place) {
-    if (!mBuffer.HasSelection() && !ReadOnly)
+    if (!mBuffer.HasSelection() && !readOnly)
         mBuffer.MoveCaret(place, true);
     Type({});
 }
@@ -284,7 +284,7 @@ void InputField::ShowMarks() {
     else
         for (const Rect& line : mLabel->SelectionRects(mBuffer.Caret(), mBuffer.Caret() + std::ssize(mComposition)))
             mark(line.min, {line.max.x, line.min.y + MarkWidth}, 1);
-    if (ReadOnly)
+    if (readOnly)
         return;
 
     const Rect caret = mLabel->CaretRect(ShownCaret());

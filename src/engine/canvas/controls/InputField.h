@@ -21,9 +21,9 @@ public:
     Action<const std::string&> OnSubmit;
 
     /// The text can still be selected and copied.
-    bool ReadOnly = false;
+    bool readOnly = false;
     /// In characters, for what the user enters; 0 is no limit.
-    int CharacterLimit = 0;
+    int characterLimit = 0;
 
     const std::string& Value() const { return mValue; }
     void SetValue(std::string value);

@@ -37,7 +37,7 @@ void Toggle::Receive(EventKind kind, const PointerEvent& event) {
     Control::Receive(kind, event);
     if (kind != EventKind::Click || !IsUsable())
         return;
-    if (mOn && mGroup && !mGroup->AllowSwitchOff)
+    if (mOn && mGroup && !mGroup->allowSwitchOff)
         OnValueChanged(true);
     else
         SetOn(!mOn);
@@ -47,7 +47,7 @@ void Toggle::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.Add("on", mOn);
     fields.Add("group", mGroup);
-    fields.Add("checkmark", Checkmark);
+    fields.Add("checkmark", checkmark);
 }
 
 void Toggle::Created() {
@@ -57,7 +57,7 @@ void Toggle::Created() {
 
 void Toggle::ShowState(float blend) {
     Control::ShowState(blend);
-    Fade(Checkmark, colors::White.WithAlpha(mOn ? 1 : 0), blend);
+    Fade(checkmark, colors::White.WithAlpha(mOn ? 1 : 0), blend);
 }
 
 void Toggle::JoinGroup() {
@@ -95,7 +95,7 @@ void ToggleGroup::SetAllOff() {
 }
 
 void ToggleGroup::Describe(Fields& fields) {
-    fields.Add("allow-switch-off", AllowSwitchOff);
+    fields.Add("allow-switch-off", allowSwitchOff);
 }
 
 } // namespace soma

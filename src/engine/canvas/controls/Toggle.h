@@ -14,7 +14,7 @@ public:
     /// lit toggle of a group that cannot be switched off reports true again.
     Action<bool> OnValueChanged;
     /// Shown while the toggle is on.
-    Handle<Graphic> Checkmark;
+    Handle<Graphic> checkmark;
 
     bool IsOn() const { return mOn; }
     /// The others of the group report off before this one reports on.
@@ -47,7 +47,7 @@ private:
 class ToggleGroup : public Component {
 public:
     /// Whether a click may switch off the lit toggle. Code always may.
-    bool AllowSwitchOff = false;
+    bool allowSwitchOff = false;
 
     /// Null when none is on.
     Toggle* LitToggle() const;

@@ -13,14 +13,14 @@ PointerHit PhysicsRaycaster::HitAt(Vec2 screenPoint) {
         if (!caster || !caster->IsRunning() || !camera.PixelRect().Contains(screenPoint))
             continue;
         const Ray ray = camera.ScreenPointToRay(screenPoint);
-        if (const auto hit = Physics::Raycast(ray, camera.FarClip, camera.Layers & caster->Layers))
+        if (const auto hit = Physics::Raycast(ray, camera.FarClip, camera.Layers & caster->eventLayers))
             return {hit->object, hit->point, hit->normal};
     }
     return {};
 }
 
 void PhysicsRaycaster::Describe(Fields& fields) {
-    fields.Add("event-layers", Layers);
+    fields.Add("event-layers", eventLayers);
 }
 
 } // namespace soma

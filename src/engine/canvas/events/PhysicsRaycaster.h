@@ -8,7 +8,7 @@ namespace soma {
 class PhysicsRaycaster : public Component {
 public:
     /// Narrows the camera's layers.
-    LayerMask Layers = AllLayers;
+    LayerMask eventLayers = AllLayers;
 
     /// Through the running cameras that have one, the last drawn first.
     static PointerHit HitAt(Vec2 screenPoint);
