@@ -14,7 +14,7 @@ void UIButton::Receive(EventKind kind, const PointerEvent& event) {
         return;
     for (Image* image : ChildSprites)
         if (image)
-            image->color = kind == EventKind::Enter ? Colors.highlighted : Colors.normal;
+            image->color = kind == EventKind::Enter ? colors.highlighted : colors.normal;
 }
 
 } // namespace soma
