@@ -6,7 +6,7 @@
 
 #include <meshoptimizer.h>
 
-#include "engine/import/SurfaceDistance.h"
+#include "engine/import/BoundedSimplifier.h"
 
 namespace soma {
 namespace {
@@ -72,31 +72,79 @@ void OrderForCache(Indices& indices, std::size_t vertexCount) {
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
 }
 
-/// `full` uses all the positions.
-Chain BuildChain(std::span<const Vec3> positions, Indices full) {
-    const SurfaceDistance toFull(positions, full);
-    Chain chain{{std::move(full)}};
+/// Makes the levels of a surface that uses all its positions.
+class ChainBuilder {
+public:
+    ChainBuilder(std::span<const Vec3> positions, Indices full)
+        : mPositions(positions), mMiddles(Middles(positions, full)), mToFull(positions, full), mChain{{std::move(full)}} {}
 
-    // Fine levels are large and seldom drawn, so they lie far apart. Coarse ones cost little to keep.
-    for (std::size_t wanted = chain[0].indices.size() / 2; wanted >= FewestIndices;) {
-        // Starting from a much finer level loses almost nothing against the full surface, and is quicker.
-        const auto finer = std::ranges::find_if(chain.rbegin(), chain.rend() - 1,
-                                                [&](const Level& level) { return level.indices.size() >= 6 * wanted; });
-        Indices indices = Thinned(positions, finer->indices, wanted);
-        if (indices.empty())
-            break;
-        wanted = std::min(wanted, indices.size()) * (chain.size() < 2 ? 0.55 : 0.72);
-        OrderForCache(indices, positions.size());
-        const float error =
-            toFull.Farthest(Middles(positions, indices), SurfaceDistance(positions, indices).Farthest(positions));
-        while (chain.size() > 1 && chain.back().error >= error)
-            chain.pop_back();
-        chain.push_back({std::move(indices), error});
+    Chain Build() && {
+        AddBoundedLevels();
+        // Seams stop that simplifier early.
+        if (mChain.back().indices.size() > std::max(8 * FewestIndices, mChain.front().indices.size() / 50))
+            AddQuadricLevels();
+        KeepTheBest();
+        for (Level& level : mChain | std::views::drop(1))
+            OrderForCache(level.indices, mPositions.size());
+        return std::move(mChain);
     }
-    return chain;
-}
 
-/// The simplifier takes its corners from whichever vertices it is shown, so it sees only those of the sub-mesh.
+private:
+    /// Fine levels are large and seldom drawn, so they lie far apart. Coarse ones cost little to keep.
+    std::size_t NextSize(std::size_t size) const { return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85); }
+
+    void Add(Indices indices) {
+        const SurfaceDistance toLevel(mPositions, indices);
+        const float outward = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        const float error = mToFull.Farthest(Middles(mPositions, indices), outward);
+        mChain.push_back({std::move(indices), error});
+    }
+
+    void AddBoundedLevels() {
+        Bounds bounds;
+        for (const Vec3& position : mPositions)
+            bounds.Include(position);
+        const float size = glm::length(bounds.Extent());
+        BoundedSimplifier simplifier(mPositions, mChain.front().indices, mToFull);
+        for (float share = 0.04f / std::sqrt(mPositions.size()); share < 0.25f; share *= 1.35f) {
+            simplifier.Thin(share * size);
+            if (simplifier.IndexCount() < FewestIndices)
+                return;
+            if (simplifier.IndexCount() <= NextSize(mChain.back().indices.size()))
+                Add(simplifier.Indices());
+        }
+    }
+
+    void AddQuadricLevels() {
+        for (std::size_t wanted = mChain.front().indices.size() / 2; wanted >= FewestIndices;) {
+            Indices indices = Thinned(mPositions, mChain.front().indices, wanted);
+            if (indices.empty())
+                return;
+            wanted = std::min(wanted, indices.size()) * 0.6;
+            Add(std::move(indices));
+        }
+    }
+
+    /// Drops each level that a smaller one is at least as true as.
+    void KeepTheBest() {
+        std::ranges::sort(mChain | std::views::drop(1), std::greater(), [](const Level& level) { return level.indices.size(); });
+        Chain best;
+        for (Level& level : mChain) {
+            while (best.size() > 1 && best.back().error >= level.error)
+                best.pop_back();
+            if (best.empty() || level.indices.size() < best.back().indices.size())
+                best.push_back(std::move(level));
+        }
+        mChain = std::move(best);
+    }
+
+    std::span<const Vec3> mPositions;
+    std::vector<Vec3> mMiddles;
+    SurfaceDistance mToFull;
+    Chain mChain;
+};
+
+/// Clustering takes its corners from whichever vertices it is shown, so it sees only those of the sub-mesh.
 Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
@@ -109,7 +157,7 @@ Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     for (const std::uint32_t number : numberInMesh)
         own.push_back(positions[number]);
 
-    Chain chain = BuildChain(own, std::move(full));
+    Chain chain = ChainBuilder(own, std::move(full)).Build();
     for (Level& level : chain)
         for (std::uint32_t& index : level.indices)
             index = numberInMesh[index];

@@ -7,8 +7,8 @@ namespace soma {
 /// Makes a valid mesh quick to draw. Equal vertices are joined and unused ones dropped, each sub-mesh gets a chain of
 /// coarser levels, triangles are ordered for the vertex cache, and the vertices of the coarsest level come first.
 ///
-/// A level's error is measured, not estimated: it is the greatest distance from a vertex of the full surface to the
-/// level, or from the middle of one of its triangles back to the full surface.
+/// A level's error is measured, not estimated: it is the greatest distance between the level and the full surface, each
+/// way, taken at every vertex and at the middle of every triangle.
 void BuildLevelsOfDetail(MeshData& mesh);
 
 } // namespace soma

@@ -14,22 +14,25 @@ float SquaredToEdge(Vec3 point, Vec3 from, Vec3 to) {
     return glm::distance2(point, from + edge * along);
 }
 
-float SquaredToTriangle(Vec3 point, const std::array<Vec3, 3>& corners) {
-    const auto& [a, b, c] = corners;
-    const Vec3 normal = glm::cross(b - a, c - a);
-    const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) > 0; };
-    if (isInside(a, b) && isInside(b, c) && isInside(c, a)) {
-        const float height = glm::dot(point - a, normal);
-        return height * height / glm::length2(normal);
-    }
-    return std::min({SquaredToEdge(point, a, b), SquaredToEdge(point, b, c), SquaredToEdge(point, c, a)});
-}
-
 float SquaredToBox(Vec3 point, const Bounds& box) {
     return glm::distance2(point, glm::clamp(point, box.min, box.max));
 }
 
 } // namespace
+
+float SquaredDistance(Vec3 point, const Triangle& corners) {
+    const auto& [a, b, c] = corners;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    // Beside the triangle, the nearest place lies on an edge that the point is beyond.
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 &from = corners[i], &to = corners[(i + 1) % 3];
+        if (glm::dot(glm::cross(to - from, point - from), normal) <= 0)
+            nearest = std::min(nearest, SquaredToEdge(point, from, to));
+    }
+    const float height = glm::dot(point - a, normal);
+    return std::isinf(nearest) ? height * height / glm::length2(normal) : nearest;
+}
 
 /// Distances are squared.
 struct SurfaceDistance::Search {
@@ -67,7 +70,7 @@ void SurfaceDistance::Visit(std::size_t box, std::span<const Triangle> triangles
         return;
     if (triangles.size() <= TrianglesInLeaf) {
         for (const Triangle& triangle : triangles)
-            if (const float distance = SquaredToTriangle(search.point, triangle); distance < search.nearest) {
+            if (const float distance = SquaredDistance(search.point, triangle); distance < search.nearest) {
                 search.nearest = distance;
                 search.triangle = &triangle;
             }
@@ -85,7 +88,7 @@ float SurfaceDistance::Farthest(std::span<const Vec3> points, float atLeast) con
     Search search{.nearEnough = atLeast * atLeast, .triangle = &mTriangles.front()};
     for (const Vec3& point : points) {
         search.point = point;
-        search.nearest = SquaredToTriangle(point, *search.triangle);
+        search.nearest = SquaredDistance(point, *search.triangle);
         Visit(0, mTriangles, search);
         search.nearEnough = std::max(search.nearEnough, search.nearest);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "engine/core/Math.h"
 
 namespace soma {
+
+using Triangle = std::array<Vec3, 3>;
+
+float SquaredDistance(Vec3 point, const Triangle& corners);
 
 /// Measures how far points lie from a set of triangles.
 class SurfaceDistance {
@@ -18,7 +23,6 @@ public:
     float Farthest(std::span<const Vec3> points, float atLeast = 0) const;
 
 private:
-    using Triangle = std::array<Vec3, 3>;
     struct Search;
 
     void Split(std::size_t box, std::span<Triangle> triangles);

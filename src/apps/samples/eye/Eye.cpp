@@ -21,13 +21,14 @@ void AddCoats(ModelBuilder& builder) {
     AddShell(builder, "Sclera", Sclera(), sclera, plain(0xD8C8B8), plain(0xFFFBF0));
 
     const int pigment = plain(0x3A221C);
-    AddShell(builder, "Iris", Iris(), builder.AddMaterial({1024, 192}, IrisColor, 0.35f), pigment, plain(0x8A5A44));
+    AddShell(builder, "Iris", Iris(), builder.AddMaterial({1024, 192}, IrisColor, 0.35f), pigment, builder.AddMaterial({32, 128}, IrisCutColor, Matt));
     const int ciliary = builder.AddMaterial({1024, 64}, CiliaryColor, Moist);
-    AddShell(builder, "CiliaryBody", CiliaryBody(), plain(0x7A3530), ciliary, plain(0xC4605A));
+    AddShell(builder, "CiliaryBody", CiliaryBody(), plain(0x7A3530), ciliary, builder.AddMaterial({128, 256}, CiliaryCutColor, Matt));
     const int choroid = builder.AddMaterial({1024, 384}, ChoroidColor, Moist);
     AddShell(builder, "Choroid", Choroid(), choroid, choroid, plain(0x8E2630));
 
     const int fundus = builder.AddMaterial({1024, 1024}, FundusColor, 0.3f);
+    builder.SetGlow(fundus, Rgb(0x5A2A14));
     AddShell(builder, "Retina", Retina(), plain(0xE9A94E), fundus, plain(0xFAD478));
     builder.AddPart("Macula", {{Macula(), fundus}});
     builder.AddPart("OpticDisc", {{OpticDisc(), fundus}});
@@ -37,12 +38,12 @@ void AddMedia(ModelBuilder& builder) {
     const auto clear = [&](std::uint32_t color, float alpha) {
         return builder.AddMaterial(Rgb(color).WithAlpha(alpha), Wet);
     };
-    const int cornea = clear(0xC8E6F4, 0.14f);
+    const int cornea = clear(0xB8E0F8, 0.18f);
     AddShell(builder, "Cornea", Cornea(), cornea, cornea, clear(0xBFE4F5, 0.75f));
-    builder.AddPart("Lens", {{Lens(), clear(0xDCEEF2, 0.66f)}});
+    builder.AddPart("Lens", {{Lens(), clear(0xB4E0FA, 0.68f)}});
     builder.AddPart("Zonules", {{Zonules(), builder.AddMaterial(Rgb(0xF4F0E4), Moist)}});
     const Shell vitreous = VitreousBody();
-    const int gel = clear(0xC4E4F0, 0.1f);
+    const int gel = clear(0xB4DEF5, 0.11f);
     builder.AddPart("VitreousBody", {{vitreous.outer, gel}, {vitreous.cut, gel}});
 }
 
@@ -60,6 +61,7 @@ void AddVessels(ModelBuilder& builder) {
 void AddOrbit(ModelBuilder& builder) {
     builder.AddPart("OpticNerve", {{OpticNerve(), builder.AddMaterial({256, 256}, NerveColor, Moist)}});
     const int muscle = builder.AddMaterial({512, 512}, MuscleColor, Moist);
+    builder.SetGlow(muscle, Rgb(0x300E0C));
     builder.AddPart("SuperiorRectus", {{SuperiorRectus(), muscle}});
     builder.AddPart("InferiorRectus", {{InferiorRectus(), muscle}});
     builder.AddPart("MedialRectus", {{MedialRectus(), muscle}});
@@ -82,7 +84,7 @@ Eye Eye::Make() {
     Eye eye{std::move(builder).Finish()};
     eye.fit = FitToView(eye.model).value();
     CentrePivots(eye.model);
-    eye.view = {.yaw = 42, .pitch = 30, .pivot = eye.fit({1, 0, 2})};
+    eye.view = {.yaw = 50, .pitch = 31, .pivot = eye.fit({1, 0, 1.5f})};
     return eye;
 }
 

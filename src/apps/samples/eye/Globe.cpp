@@ -11,7 +11,7 @@ namespace {
 /// Between faces that would otherwise coincide.
 constexpr float Gap = 0.02f;
 /// The polar angle of the limbus on the inside, where the wall is bevelled.
-constexpr float InnerLimbus = 31;
+constexpr float InnerLimbus = 32.5f;
 constexpr float LensEquatorZ = -7.8f, LensRadius = 4.65f;
 
 const Wedge Quarter{0, 90};
@@ -115,11 +115,11 @@ Shell Retina() {
 }
 
 Surface Macula() {
-    return FundusPlaque({}, MaculaRadius, {{0.06f, 0.12f, 0.14f, 0.12f, 0.08f, -0.01f}});
+    return FundusPlaque({}, MaculaRadius, {{0.03f, 0.08f, 0.09f, 0.07f, 0.05f, 0.04f}});
 }
 
 Surface OpticDisc() {
-    return FundusPlaque(DiscCentre, DiscRadius * 1.15f, {{0.05f, 0.06f, 0.15f, 0.18f, 0.1f, -0.01f}});
+    return FundusPlaque(DiscCentre, DiscRadius * 1.15f, {{0.04f, 0.05f, 0.09f, 0.11f, 0.07f, 0.04f}});
 }
 
 Surface Lens() {

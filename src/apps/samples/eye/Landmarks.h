@@ -10,7 +10,7 @@ namespace soma::samples::eye {
 inline constexpr float ScleraRadius = 12, ChoroidRadius = 11.15f, RetinaRadius = 10.7f, CavityRadius = 10.3f;
 
 // Polar angles.
-inline constexpr float Limbus = 29.5f, OraSerrata = 65;
+inline constexpr float Limbus = 29, OraSerrata = 65;
 /// The upper temporal quarter is cut away up to these, so that each coat shows a step beyond the one outside it.
 inline constexpr float ScleraCutEnd = 126, ChoroidCutEnd = 118, RetinaCutEnd = 111;
 
@@ -18,7 +18,7 @@ inline constexpr int CiliaryProcesses = 72;
 
 /// On the chart of the fundus, whose origin is the fovea.
 inline const Vec2 DiscCentre{4.3f, 0.5f};
-inline constexpr float DiscRadius = 1.05f, MaculaRadius = 2.6f;
+inline constexpr float DiscRadius = 1.1f, MaculaRadius = 2.6f;
 /// The chart's radius, which takes in the ora serrata.
 inline constexpr float FundusRadius = 22;
 

@@ -22,7 +22,8 @@ struct Station {
 
 /// What would hang into the opening is pressed flat against its side, and so looks cut with the globe.
 Vec3 OutOfTheOpening(Vec3 point) {
-    const float overhang = 0.9f * std::max(0.f, point.z - OnMeridian(ScleraCutEnd, ScleraRadius).y);
+    const float behindCut = std::max(0.f, point.z - OnMeridian(ScleraCutEnd, ScleraRadius).y + 1);
+    const float overhang = 0.14f * behindCut * behindCut - 0.03f;
     if (point.x > -overhang || point.y < overhang)
         return point;
     return -point.x < point.y ? Vec3(-overhang, point.y, point.z) : Vec3(point.x, overhang, point.z);
@@ -40,14 +41,14 @@ Surface Muscle(const std::vector<Station>& stations) {
         const Vec3 middle = course(uv.y);
         const Vec3 tangent = Normalized(course(uv.y + 0.01f) - course(uv.y - 0.01f));
         const Vec3 side = Normalized(glm::cross(facing(uv.y), tangent));
-        const Vec2 size = Vec2(measures(uv.y)) * (uv.y > 0 && uv.y < 1 ? Vec2(1) : Vec2(0.94f, 0));
+        const Vec2 size = Vec2(measures(uv.y)) * (uv.y > 0 && uv.y < 1 ? Vec2(1) : Vec2(0.8f, 0));
         const Vec2 around = Heading(360 * uv.x);
         const float bundles = 1 + 0.07f * Noise(Vec3(around * 4.5f, uv.y * 1.5f));
         const float lift = size.y / 2 * (1 + around.y * bundles);
 
         const Vec3 flat = middle + side * (around.x * size.x / 2);
         const Vec3 free = flat + glm::cross(tangent, side) * lift;
-        const Vec3 wrapped = Normalized(flat) * (glm::length(middle) + lift);
+        const Vec3 wrapped = Normalized(flat) * (std::max(glm::length(middle), ScleraRadius + 0.02f) + lift);
         return OutOfTheOpening(glm::mix(free, wrapped, Ramp(glm::length(middle), 18, 13)));
     };
     Surface muscle;
@@ -73,7 +74,7 @@ Surface Rectus(float azimuth, float fromLimbus, float width) {
         const Vec3 underside = Normalized(place) * std::max(glm::length(place), ScleraRadius + 0.9f);
         return Station{underside, outward, breadth, thickness, fibre};
     };
-    return Muscle({onGlobe(insertion, -0.05f, width, 0.35f, 0),
+    return Muscle({onGlobe(insertion, 0, width, 0.25f, 0),
                    onGlobe(glm::mix(insertion, 97.f, 0.45f), 0.03f, width * 0.88f, 0.7f, 0.16f),
                    onGlobe(97, 0.25f, width * 0.88f, 1.7f, 0.32f), inCone(0.17f, 0.5f, width * 0.95f, 2.7f, 0.45f),
                    inCone(0.38f, 1, width * 0.95f, 3.3f, 0.58f), inCone(0.6f, 0.9f, width * 0.8f, 3.1f, 0.72f),
@@ -127,9 +128,9 @@ Surface SuperiorOblique() {
     // The tendon fans out behind the equator under the superior rectus, and turns through the trochlea.
     const Vec3 up{0.25f, 1, 0}, wall{0.7f, 0.7f, 0};
     const Vec3 pulley = TrochleaCentre - Normalized(up) * 0.65f;
-    return Muscle({OverGlobe({-2.6f, 6.8f, 9.6f}, -0.05f, 7, 0.3f, 0),
-                   OverGlobe({1.4f, 9.8f, 6.6f}, 0.03f, 5.4f, 0.5f, 0.03f),
-                   OverGlobe({5.6f, 10.8f, 2.2f}, 0.3f, 3, 0.8f, 0.06f),
+    return Muscle({OverGlobe({-2.4f, 6.2f, 10.2f}, 0, 6.4f, 0.3f, 0),
+                   OverGlobe({1.9f, 9.4f, 7}, 0.03f, 5, 0.5f, 0.03f),
+                   OverGlobe({5.8f, 10.6f, 2.4f}, 0.3f, 3, 0.8f, 0.06f),
                    {{9, 11, -2.8f}, up, 1.7f, 1.2f, 0.08f},
                    {pulley + Vec3(-1.7f, 0, 0.7f), up, 1.4f, 1.3f, 0.1f},
                    {pulley, up, 1.4f, 1.3f, 0.11f},
@@ -144,7 +145,7 @@ Surface SuperiorOblique() {
 
 Surface InferiorOblique() {
     // From under the lateral rectus, below the inferior rectus, to the floor of the orbit. It has hardly any tendon.
-    return Muscle({OverGlobe({-7, -1.2f, 9.6f}, -0.05f, 7.6f, 0.3f, 0.13f),
+    return Muscle({OverGlobe({-6.6f, -1.8f, 9.9f}, 0, 7, 0.3f, 0.13f),
                    OverGlobe({-8.2f, -5.4f, 7.2f}, 0.05f, 7, 0.9f, 0.3f),
                    OverGlobe({-7.2f, -9.6f, 4.2f}, 0.8f, 6.6f, 1.9f, 0.44f),
                    OverGlobe({-3, -13.4f, 1.2f}, 1.95f, 6.2f, 2.3f, 0.58f),
@@ -154,7 +155,7 @@ Surface InferiorOblique() {
 }
 
 Surface Trochlea() {
-    return Ring(TrochleaCentre, {1, -0.1f, 0.3f}, 1.25f, {0.42f, 0.9f});
+    return Ring(TrochleaCentre, {1, -0.1f, 0.3f}, 1.12f, {0.4f, 1});
 }
 
 Surface CommonTendinousRing() {

@@ -19,10 +19,10 @@ float Streaks(Vec2 uv, float around, float along, int octaves = 2) {
 Color ScleraColor(Vec2 uv) {
     const Vec3 point = OnGlobe(glm::mix(Limbus, 180.f, uv.y), 360 * uv.x, ScleraRadius);
     const float blush = Noise(point * 0.16f, 2);
-    Color color = Lerp(Rgb(0xF3F0EA), Rgb(0xE9D9C8), Ramp(uv.y, 0.15f, 0.9f));
-    color = Lerp(color, Rgb(0xEBC3BA), 0.2f + 0.25f * blush);
+    Color color = Lerp(Rgb(0xFBFAF6), Rgb(0xF0E3D2), Ramp(uv.y, 0.15f, 0.9f));
+    color = Lerp(color, Rgb(0xEBC3BA), 0.12f + 0.22f * blush);
     color = Lerp(color, Rgb(0xD4776E), 0.2f * Veins(point * 0.3f, 0.035f) * Ramp(blush, -0.3f, 0.5f));
-    return Lerp(color, Rgb(0x8394A3), 0.75f * Ramp(uv.y, 0.022f, 0));
+    return Lerp(color, Rgb(0x6C8296), 0.8f * Ramp(uv.y, 0.026f, 0.008f));
 }
 
 Color ChoroidColor(Vec2 uv) {
@@ -35,6 +35,20 @@ Color CiliaryColor(Vec2 uv) {
     const float ridge = 0.5f + 0.5f * Heading(360 * uv.x * CiliaryProcesses).x;
     const Color flat = Lerp(Rgb(0x5E2B26), Rgb(0x7E3E32), 0.3f + 0.3f * ridge + 0.3f * Streaks(uv, 30, 2));
     return Lerp(flat, Rgb(0xD08C78), ridge * Ramp(uv.y, 0.72f, 0.45f));
+}
+
+Color CiliaryCutColor(Vec2 uv) {
+    // From outside: the muscle, the vascular stroma and the pigmented epithelium.
+    const Color muscle = Lerp(Rgb(0xA83A38), Rgb(0xDC7C6C), 0.5f + 0.6f * Noise({uv.x * 13, uv.y * 2.5f, 0.5f}, 2));
+    const Color stroma = Lerp(Rgb(0xD98E80), Rgb(0xB8484A), 0.3f + 0.5f * Noise({uv * Vec2(9, 30), 0.5f}));
+    const Color color = Lerp(muscle, stroma, Ramp(uv.x + 0.3f * uv.y, 0.62f, 0.76f));
+    return Lerp(Lerp(color, Rgb(0x8E2630), Ramp(uv.y, 0.6f, 1)), Rgb(0x4A2420), Ramp(uv.x, 0.86f, 0.93f));
+}
+
+Color IrisCutColor(Vec2 uv) {
+    const Color stroma = Lerp(Rgb(0xC99F62), Rgb(0x8FB0BE), Ramp(uv.y, 0.25f, 0.55f));
+    const Color color = Lerp(stroma, Rgb(0xB8504A), Bell(uv.y, 0.18f, 0.13f) * Bell(uv.x, 0.5f, 0.25f));
+    return Lerp(color, Rgb(0x3A221C), Ramp(uv.x, 0.66f, 0.76f));
 }
 
 Color IrisColor(Vec2 uv) {
@@ -56,11 +70,11 @@ Color FundusColor(Vec2 uv) {
     const Vec2 chart = (uv - 0.5f) * (2 * FundusRadius);
     const Vec3 point = OnFundus(chart);
     const float fromFovea = glm::length(chart), fromDisc = glm::distance(chart, DiscCentre) / DiscRadius;
-    Color color = Lerp(Rgb(0xEE8A4E), Rgb(0xEBA572), Ramp(fromFovea, 6, 21));
+    Color color = Lerp(Rgb(0xF98F50), Rgb(0xF2A66E), Ramp(fromFovea, 6, 21));
     color = Lerp(color, Rgb(0xD8623A), 0.25f + 0.14f * Noise(point * 0.8f, 3));
 
-    color = Lerp(color, Rgb(0xE9A83A), 0.65f * Bell(fromFovea, 1.7f, 0.8f));
-    color = Lerp(color, Rgb(0x96381E), 0.9f * Bell(fromFovea, 0, 1.15f));
+    color = Lerp(color, Rgb(0xF7A848), 0.55f * Bell(fromFovea, 1.6f, 0.7f));
+    color = Lerp(color, Rgb(0xA83A1E), 0.92f * Bell(fromFovea, 0, 1.15f));
     color = Lerp(color, Rgb(0xF8D890), 0.8f * Bell(fromFovea, 0, 0.13f));
 
     color = Lerp(color, Rgb(0xB85A34), 0.4f * Bell(fromDisc, 1.08f, 0.12f));

@@ -8,6 +8,8 @@ namespace soma::samples::eye {
 Color ScleraColor(Vec2 uv);
 Color ChoroidColor(Vec2 uv);
 Color CiliaryColor(Vec2 uv);
+Color CiliaryCutColor(Vec2 uv);
+Color IrisCutColor(Vec2 uv);
 Color IrisColor(Vec2 uv);
 Color FundusColor(Vec2 uv);
 Color MuscleColor(Vec2 uv);

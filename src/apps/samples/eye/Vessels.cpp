@@ -13,7 +13,7 @@ namespace {
 using Trunks = std::vector<std::vector<Vec2>>;
 
 Surface RetinalVessels(const Trunks& trunks, Vec2 offsetInDisc, float tipRadius, std::uint32_t seed) {
-    VesselTree tree(CavityRadius - 0.07f);
+    VesselTree tree(CavityRadius - 0.1f);
     for (const auto& trunk : trunks) {
         Spline<Vec3> course{{OnFundus(DiscCentre + offsetInDisc)}};
         for (const Vec2& point : trunk)
@@ -23,11 +23,15 @@ Surface RetinalVessels(const Trunks& trunks, Vec2 offsetInDisc, float tipRadius,
 
     // Wide spacing first, so that long branches come before their twigs. The fovea has no vessels.
     Random random(seed);
+    const auto supply = [&](float fromFovea, float spacing) {
+        const auto crossesMacula = [&](Vec3 point) { return glm::length(FundusChartOf(point)) < std::min(fromFovea, 3.f); };
+        tree.Supply(OnFundus(Heading(random.Between(0, 360)) * fromFovea), spacing, crossesMacula);
+    };
     for (const float spacing : {3.6f, 2.4f, 1.5f})
-        for (int attempt = 0; attempt < 400; ++attempt) {
-            const Vec2 heading = Heading(random.Between(0, 360));
-            tree.Supply(OnFundus(heading * random.Between(1.3f, 18.5f)), spacing);
-        }
+        for (int attempt = 0; attempt < 400; ++attempt)
+            supply(random.Between(MaculaRadius + 1, 18.5f), spacing);
+    for (int attempt = 0; attempt < 12; ++attempt)
+        supply(random.Between(1.3f, 1.9f), 1.3f);
     Surface vessels = tree.Tubes(tipRadius, [](Vec3 point) { return !IsCutAway(point, RetinaCutEnd); });
 
     // The central vessel, which shows at the cut end of the nerve.
@@ -52,7 +56,7 @@ Surface RetinalArteries() {
         {{5.1f, 2.4f}, {7, 4.8f}, {9.4f, 8}, {12, 12.5f}},
         {{5.2f, -1.4f}, {7.4f, -3.6f}, {10.4f, -6.8f}, {14, -11}},
     };
-    return RetinalVessels(trunks, {0.2f, 0}, 0.024f, 1);
+    return RetinalVessels(trunks, {0.2f, 0}, 0.021f, 1);
 }
 
 Surface RetinalVeins() {
@@ -62,7 +66,7 @@ Surface RetinalVeins() {
         {{5.6f, 1.7f}, {8.4f, 3}, {12.4f, 4.6f}, {17, 6.5f}},
         {{4.8f, -2}, {6, -5.4f}, {7, -10}, {8, -16}},
     };
-    return RetinalVessels(trunks, {-0.2f, 0}, 0.029f, 2);
+    return RetinalVessels(trunks, {-0.2f, 0}, 0.026f, 2);
 }
 
 Surface AnteriorCiliaryArteries() {
@@ -77,7 +81,7 @@ Surface AnteriorCiliaryArteries() {
             const float polar = random.Between(Limbus + 2, 58);
             tree.Supply(OnGlobe(polar, random.Between(0, 360), 1), spacing);
         }
-    return tree.Tubes(0.024f, IsOnSclera);
+    return tree.Tubes(0.02f, IsOnSclera);
 }
 
 Surface PosteriorCiliaryArteries() {
@@ -115,7 +119,7 @@ Surface ScleralVenousSinus() {
     // A ring within the limbus, whose ends stand a little proud of the cut.
     std::vector<Vec3> course;
     for (float azimuth = 89; azimuth <= 361; azimuth += 4)
-        course.push_back(OnGlobe(32.6f, azimuth, ChoroidRadius + 0.3f));
+        course.push_back(OnGlobe(33.6f, azimuth, ChoroidRadius + 0.3f));
     return Tube(course, 0.17f, 12);
 }
 

@@ -17,6 +17,8 @@ public:
     /// Both give the material's index.
     int AddMaterial(Color color, float gloss);
     int AddMaterial(Size size, const Painter& painter, float gloss);
+    /// Stands in for the light that bounces about in a hollow, where the lamps do not reach.
+    void SetGlow(int material, Color glow) { mModel.materials[material].emission = glow; }
     void AddPart(std::string name, const std::vector<Piece>& pieces);
 
     Model Finish() && { return std::move(mModel); }

@@ -30,13 +30,17 @@ Shell Shell::Make(Size cells, const Wall& wall, const Wedge& wedge) {
     addSide(0, false);
     addSide(opening.x, true);
 
-    const auto addRim = [&](float along, bool flipped, const std::function<bool(Vec2)>& keep) {
-        shell.cut.Add({{cells.x, 1}, [&](Vec2 uv) { return pointAt({uv.x, along}, uv.y); }, flipped, keep});
+    const auto addRim = [&](Surface& surface, float along, const std::function<bool(Vec2)>& keep) {
+        Surface rim;
+        rim.Add({{cells.x, 1}, [&](Vec2 uv) { return pointAt({uv.x, along}, uv.y); }, along < 1, keep});
+        for (Vec2& uv : rim.uvs)
+            uv.y = glm::clamp(along, 0.01f, 0.99f);
+        surface.Add(rim);
     };
-    addRim(0, true, [&](Vec2 uv) { return remains({uv.x, 0}); });
-    addRim(1, false, [&](Vec2 uv) { return remains({uv.x, 1}); });
+    addRim(shell.outer, 0, [&](Vec2 uv) { return remains({uv.x, 0}); });
+    addRim(shell.outer, 1, [&](Vec2 uv) { return remains({uv.x, 1}); });
     if (opening.y < 1)
-        addRim(opening.y, true, [&](Vec2 uv) { return uv.x < opening.x; });
+        addRim(shell.cut, opening.y, [&](Vec2 uv) { return uv.x < opening.x; });
     return shell;
 }
 

@@ -22,8 +22,9 @@ struct Wedge {
 
 /// A closed wall about the z axis. Its faces have the texture coordinates (turn from the wedge's start, `along`).
 struct Shell {
+    /// The outer face takes in the rims at both ends.
     Surface outer, inner;
-    /// The faces that the wedge leaves, and the rims at both ends.
+    /// What the wedge lays open. Its two sides have the texture coordinates (depth into the wall, `along`).
     Surface cut;
 
     /// `along` runs from 0 at the front to 1. The wedge is rounded to whole cells.

@@ -1,15 +1,16 @@
 #include "apps/samples/modelling/Surface.h"
 
-#include <array>
-#include <map>
+#include <unordered_map>
+
+#include <glm/gtx/hash.hpp>
 
 namespace soma::samples {
 
 namespace {
 
-/// Points closer than a ten-thousandth of a unit are one.
-std::array<long, 3> PlaceOf(Vec3 point) {
-    return {std::lround(point.x * 1e4f), std::lround(point.y * 1e4f), std::lround(point.z * 1e4f)};
+/// Makes the two sides of a seam, and the points of a pole, exactly equal. Adding zero turns -0 into 0.
+Vec3 Snapped(Vec3 point) {
+    return glm::round(point * 4096.f) / 4096.f + 0.f;
 }
 
 } // namespace
@@ -19,10 +20,10 @@ void Surface::Add(const Patch& patch) {
     for (int row = 0; row <= patch.cells.y; ++row)
         for (int column = 0; column <= patch.cells.x; ++column) {
             sheet.uvs.push_back(Vec2(column, row) / Vec2(patch.cells));
-            sheet.positions.push_back(patch.point(sheet.uvs.back()));
+            sheet.positions.push_back(Snapped(patch.point(sheet.uvs.back())));
         }
 
-    std::map<std::array<long, 3>, Vec3> normalAt;
+    std::unordered_map<Vec3, Vec3> normalAt;
     const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         if (patch.flipped)
             std::swap(b, c);
@@ -32,7 +33,7 @@ void Surface::Add(const Patch& patch) {
             return;
         for (const std::uint32_t corner : {a, b, c}) {
             sheet.indices.push_back(corner);
-            normalAt[PlaceOf(points[corner])] += normal;
+            normalAt[points[corner]] += normal;
         }
     };
     const int stride = patch.cells.x + 1;
@@ -46,7 +47,7 @@ void Surface::Add(const Patch& patch) {
         }
 
     for (const Vec3& position : sheet.positions)
-        sheet.normals.push_back(Normalized(normalAt[PlaceOf(position)]));
+        sheet.normals.push_back(Normalized(normalAt[position]));
     Add(sheet);
 }
 

@@ -6,7 +6,9 @@ namespace soma::samples {
 
 namespace {
 
-constexpr float StepLength = 0.3f;
+constexpr float StepLength = 0.3f, UnbranchedLength = 1.8f;
+/// Where a new branch is tested, as shares of its way.
+constexpr float Probes[] = {0.2f, 0.4f, 0.6f, 0.8f};
 
 /// The same for neighbouring points, so that a branch stays joined to its parent.
 Vec3 Meander(Vec3 point) {
@@ -38,14 +40,18 @@ void VesselTree::AddCourse(const Spline<Vec3>& course, int parent) {
     }
 }
 
-void VesselTree::Supply(Vec3 point, float spacing) {
+void VesselTree::Supply(Vec3 point, float spacing, const std::function<bool(Vec3)>& forbidden) {
     point = OnSphere(point);
     const auto distanceTo = [&](const Node& node) { return glm::distance(node.position, point); };
     if (std::ranges::any_of(mNodes, [&](const Node& node) { return distanceTo(node) < spacing; }))
         return;
 
+    const auto isBlocked = [&](const Node& node) {
+        const auto isForbiddenAt = [&](float share) { return forbidden(glm::mix(node.position, point, share)); };
+        return node.fromRoot < UnbranchedLength || (forbidden && std::ranges::any_of(Probes, isForbiddenAt));
+    };
     // Counting the way from the root as well makes branches leave upstream, at a sharp angle, as real ones do.
-    const auto cost = [&](const Node& node) { return distanceTo(node) + 0.55f * node.fromRoot; };
+    const auto cost = [&](const Node& node) { return distanceTo(node) + 0.45f * node.fromRoot + (isBlocked(node) ? 1e3f : 0); };
     const auto fork = std::ranges::min_element(mNodes, {}, cost);
     const Vec3 bend = glm::mix(fork->position, point, 0.45f) + fork->heading * (0.08f * distanceTo(*fork));
     AddCourse({{fork->position, bend, point}}, static_cast<int>(fork - mNodes.begin()));

@@ -11,8 +11,9 @@ public:
     explicit VesselTree(float sphereRadius) : mSphereRadius(sphereRadius) {}
 
     void AddTrunk(const Spline<Vec3>& course);
-    /// Grows a branch to the point, unless a vessel already passes within `spacing` of it. Needs a trunk.
-    void Supply(Vec3 point, float spacing);
+    /// Grows a branch to the point, unless a vessel already passes within `spacing` of it. It heads straight there,
+    /// and not through a place that is `forbidden`. Needs a trunk.
+    void Supply(Vec3 point, float spacing, const std::function<bool(Vec3)>& forbidden = {});
 
     /// A vessel is the thicker the more length of vessel it feeds. It is cut off wherever `remains` is false.
     Surface Tubes(float tipRadius, const std::function<bool(Vec3)>& remains) const;

@@ -1,0 +1,134 @@
+#include "engine/import/BoundedSimplifier.h"
+
+#include <glm/gtx/hash.hpp>
+#include <glm/gtx/norm.hpp>
+
+namespace soma {
+namespace {
+
+/// The cosine of the most that one merge may turn a face.
+constexpr float LeastAgreement = 0.3f;
+
+Vec3 NormalOf(const Triangle& corners) {
+    return glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+}
+
+Vec3 MiddleOf(const Triangle& corners) {
+    return (corners[0] + corners[1] + corners[2]) / 3.f;
+}
+
+} // namespace
+
+BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
+                                     const SurfaceDistance& full)
+    : mPositions(positions), mFull(full), mFans(positions.size()), mIsOnSeam(positions.size()) {
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        if (indices[i] != indices[i + 1] && indices[i] != indices[i + 2] && indices[i + 1] != indices[i + 2])
+            mFaces.push_back({{indices[i], indices[i + 1], indices[i + 2]}});
+    mFaceCount = mFaces.size();
+    for (Face& face : mFaces) {
+        for (const Vertex corner : face.corners)
+            mFans[corner].push_back(&face);
+        face.covered.push_back(MiddleOf(Shape(face)));
+    }
+
+    std::unordered_map<Vec3, Vertex> firstAt;
+    for (Vertex vertex = 0; vertex < positions.size(); ++vertex)
+        if (const auto [first, isNew] = firstAt.emplace(positions[vertex], vertex); !isNew)
+            mIsOnSeam[vertex] = mIsOnSeam[first->second] = true;
+}
+
+void BoundedSimplifier::Thin(float tolerance) {
+    for (Vertex vertex = 0; vertex < mFans.size(); ++vertex)
+        if (!mIsOnSeam[vertex])
+            TryToRemove(vertex, tolerance);
+}
+
+std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
+    std::vector<std::uint32_t> indices;
+    for (const Face& face : mFaces)
+        if (!face.isRemoved)
+            indices.insert(indices.end(), face.corners.begin(), face.corners.end());
+    return indices;
+}
+
+void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
+    mNeighbours.clear();
+    for (const Face* face : mFans[vertex])
+        for (const Vertex corner : face->corners)
+            if (corner != vertex && std::ranges::count(mNeighbours, corner) == 0)
+                mNeighbours.push_back(corner);
+    std::ranges::sort(mNeighbours, {}, [&](Vertex other) { return glm::distance2(mPositions[other], mPositions[vertex]); });
+    for (const Vertex neighbour : mNeighbours)
+        if (PlanMerge(vertex, neighbour) && IsPlanWithin(vertex, tolerance))
+            return Merge(vertex, neighbour);
+}
+
+Triangle BoundedSimplifier::Shape(const Face& face, Vertex from, Vertex to) const {
+    const auto place = [&](Vertex corner) { return mPositions[corner == from ? to : corner]; };
+    return {place(face.corners[0]), place(face.corners[1]), place(face.corners[2])};
+}
+
+/// False if a face would fold over, or none would be left.
+bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
+    mPlanned.clear();
+    mMiddles.clear();
+    mLoose.assign(1, mPositions[from]);
+    for (Face* face : mFans[from]) {
+        if (face->Has(to)) {
+            for (const Vertex corner : face->corners)
+                if (std::ranges::all_of(mFans[corner], [&](const Face* other) { return other->Has(from) && other->Has(to); }))
+                    mLoose.push_back(mPositions[corner]);
+            continue;
+        }
+        const Triangle moved = Shape(*face, from, to);
+        const Vec3 before = NormalOf(Shape(*face)), after = NormalOf(moved);
+        if (glm::dot(before, after) < LeastAgreement * glm::length(before) * glm::length(after))
+            return false;
+        mPlanned.emplace_back(face, moved);
+        mMiddles.push_back(MiddleOf(moved));
+    }
+    for (Face* face : mFans[to])
+        if (!face->Has(from))
+            mPlanned.emplace_back(face, Shape(*face));
+    return !mPlanned.empty();
+}
+
+bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
+    // The face that covered the last point most likely covers the next.
+    std::size_t likely = 0;
+    const auto isCovered = [&](const Vec3& point) {
+        for (std::size_t tried = 0; tried < mPlanned.size(); ++tried, likely = (likely + 1) % mPlanned.size())
+            if (SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
+                return true;
+        return false;
+    };
+    const auto staysCovered = [&](const Face* face) { return std::ranges::all_of(face->covered, isCovered); };
+    return std::ranges::all_of(mLoose, isCovered) && std::ranges::all_of(mFans[from], staysCovered) &&
+           mFull.Farthest(mMiddles, tolerance) <= tolerance * 1.001f;
+}
+
+void BoundedSimplifier::Merge(Vertex from, Vertex to) {
+    for (Face* face : std::vector(std::move(mFans[from]))) {
+        mLoose.insert(mLoose.end(), face->covered.begin(), face->covered.end());
+        face->covered.clear();
+        if (face->Has(to)) {
+            face->isRemoved = true;
+            --mFaceCount;
+            for (const Vertex corner : face->corners)
+                std::erase(mFans[corner], face);
+        } else {
+            std::ranges::replace(face->corners, from, to);
+            mFans[to].push_back(face);
+        }
+    }
+    for (const Vec3& point : mLoose) {
+        std::pair<float, Face*> nearest{std::numeric_limits<float>::infinity(), mPlanned.front().first};
+        for (const auto& [face, shape] : mPlanned)
+            if (const float distance = SquaredDistance(point, shape); distance < nearest.first)
+                nearest = {distance, face};
+        nearest.second->covered.push_back(point);
+    }
+}
+
+} // namespace soma
