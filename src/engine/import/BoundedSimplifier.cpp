@@ -58,7 +58,8 @@ void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
         for (const Vertex corner : face->corners)
             if (corner != vertex && std::ranges::count(mNeighbours, corner) == 0)
                 mNeighbours.push_back(corner);
-    std::ranges::sort(mNeighbours, {}, [&](Vertex other) { return glm::distance2(mPositions[other], mPositions[vertex]); });
+    std::ranges::sort(mNeighbours, {},
+                      [&](Vertex other) { return glm::distance2(mPositions[other], mPositions[vertex]); });
     for (const Vertex neighbour : mNeighbours)
         if (PlanMerge(vertex, neighbour) && IsPlanWithin(vertex, tolerance))
             return Merge(vertex, neighbour);
@@ -77,7 +78,8 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
     for (Face* face : mFans[from]) {
         if (face->Has(to)) {
             for (const Vertex corner : face->corners)
-                if (std::ranges::all_of(mFans[corner], [&](const Face* other) { return other->Has(from) && other->Has(to); }))
+                if (std::ranges::all_of(mFans[corner],
+                                        [&](const Face* other) { return other->Has(from) && other->Has(to); }))
                     mLoose.push_back(mPositions[corner]);
             continue;
         }

@@ -76,7 +76,10 @@ void OrderForCache(Indices& indices, std::size_t vertexCount) {
 class ChainBuilder {
 public:
     ChainBuilder(std::span<const Vec3> positions, Indices full)
-        : mPositions(positions), mMiddles(Middles(positions, full)), mToFull(positions, full), mChain{{std::move(full)}} {}
+        : mPositions(positions),
+          mMiddles(Middles(positions, full)),
+          mToFull(positions, full),
+          mChain{{std::move(full)}} {}
 
     Chain Build() && {
         AddBoundedLevels();
@@ -91,7 +94,9 @@ public:
 
 private:
     /// Fine levels are large and seldom drawn, so they lie far apart. Coarse ones cost little to keep.
-    std::size_t NextSize(std::size_t size) const { return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85); }
+    std::size_t NextSize(std::size_t size) const {
+        return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85);
+    }
 
     void Add(Indices indices) {
         const SurfaceDistance toLevel(mPositions, indices);
@@ -127,7 +132,8 @@ private:
 
     /// Drops each level that a smaller one is at least as true as.
     void KeepTheBest() {
-        std::ranges::sort(mChain | std::views::drop(1), std::greater(), [](const Level& level) { return level.indices.size(); });
+        std::ranges::sort(mChain | std::views::drop(1), std::greater(),
+                          [](const Level& level) { return level.indices.size(); });
         Chain best;
         for (Level& level : mChain) {
             while (best.size() > 1 && best.back().error >= level.error)

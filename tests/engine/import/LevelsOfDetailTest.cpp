@@ -62,6 +62,26 @@ TEST(LevelsOfDetail, NoVertexStraysFartherThanALevelsError) {
     EXPECT_EQ(std::ranges::max(coarsest) + 1, std::set(coarsest.begin(), coarsest.end()).size());
 }
 
+TEST(LevelsOfDetail, AFlatSheetLosesItsTrianglesButNotItsArea) {
+    MeshData mesh = Terrain();
+    for (Vec3& position : mesh.positions)
+        position.z = 0;
+    BuildLevelsOfDetail(mesh);
+
+    const auto& levels = mesh.subMeshes.at(0).levels;
+    const auto exact = std::ranges::find_if(levels.rbegin(), levels.rend(),
+                                            [](const MeshLevel& level) { return level.error < 1e-4f; });
+    const auto indices = IndicesOf(mesh, *exact);
+    float area = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[indices[i]], b = mesh.positions[indices[i + 1]],
+                   c = mesh.positions[indices[i + 2]];
+        area += glm::cross(b - a, c - a).z / 2;
+    }
+    EXPECT_LT(indices.size(), levels[0].indexCount / 20);
+    EXPECT_NEAR(area, 1, 1e-4f);
+}
+
 TEST(LevelsOfDetail, ThinsAFacetedMeshAndKeepsSubMeshesApart) {
     MeshData mesh = Terrain();
     const std::uint32_t half = mesh.indices.size() / 2;

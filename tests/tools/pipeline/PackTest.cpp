@@ -213,6 +213,41 @@ TEST_F(Pack, ASkinFollowsItsClipInTheNewUnits) {
     EXPECT_LT(glm::distance(BoundsOf(root).max, Vec3(1.5f, 4.5f, -3)), 1e-3f);
 }
 
+TEST_F(Pack, AnFbxFileWithZUpStandsUpright) {
+    temp.Write("sail.fbx", R"(; FBX 7.4.0 project file
+FBXHeaderExtension: {
+    FBXVersion: 7400
+}
+GlobalSettings: {
+    Properties70: {
+        P: "UpAxis", "int", "Integer", "",2
+    }
+}
+Objects: {
+    Geometry: 1, "Geometry::", "Mesh" {
+        Vertices: *9 {
+            a: 0,0,0,100,0,0,0,0,100
+        }
+        PolygonVertexIndex: *3 {
+            a: 0,1,-3
+        }
+    }
+    Model: 2, "Model::Sail", "Mesh" {
+        Version: 232
+    }
+}
+Connections: {
+    C: "OO",2,0
+    C: "OO",1,2
+}
+)");
+    ASSERT_EQ(Run("sail.fbx out"), 0) << temp.Read("errors");
+    Show(temp / "out");
+    EXPECT_EQ(PartAt({220, 270}), "Sail");
+    EXPECT_EQ(PartAt({400, 70}), "Sail");
+    EXPECT_EQ(PartAt({400, 270}), "");
+}
+
 TEST_F(Pack, TheSceneKindIsASceneWithACameraReference) {
     temp.Write("v1.2.obj", Triangle);
     ASSERT_EQ(Run("v1.2.obj out --kind scene"), 0) << temp.Read("errors");

@@ -21,9 +21,11 @@ void AddCoats(ModelBuilder& builder) {
     AddShell(builder, "Sclera", Sclera(), sclera, plain(0xD8C8B8), plain(0xFFFBF0));
 
     const int pigment = plain(0x3A221C);
-    AddShell(builder, "Iris", Iris(), builder.AddMaterial({1024, 192}, IrisColor, 0.35f), pigment, builder.AddMaterial({32, 128}, IrisCutColor, Matt));
+    AddShell(builder, "Iris", Iris(), builder.AddMaterial({1024, 192}, IrisColor, 0.35f), pigment,
+             builder.AddMaterial({32, 128}, IrisCutColor, Matt));
     const int ciliary = builder.AddMaterial({1024, 64}, CiliaryColor, Moist);
-    AddShell(builder, "CiliaryBody", CiliaryBody(), plain(0x7A3530), ciliary, builder.AddMaterial({128, 256}, CiliaryCutColor, Matt));
+    AddShell(builder, "CiliaryBody", CiliaryBody(), plain(0x7A3530), ciliary,
+             builder.AddMaterial({128, 256}, CiliaryCutColor, Matt));
     const int choroid = builder.AddMaterial({1024, 384}, ChoroidColor, Moist);
     AddShell(builder, "Choroid", Choroid(), choroid, choroid, plain(0x8E2630));
 
@@ -43,7 +45,7 @@ void AddMedia(ModelBuilder& builder) {
     builder.AddPart("Lens", {{Lens(), clear(0xB4E0FA, 0.68f)}});
     builder.AddPart("Zonules", {{Zonules(), builder.AddMaterial(Rgb(0xF4F0E4), Moist)}});
     const Shell vitreous = VitreousBody();
-    const int gel = clear(0xB4DEF5, 0.11f);
+    const int gel = clear(0xB4DEF5, 0.09f);
     builder.AddPart("VitreousBody", {{vitreous.outer, gel}, {vitreous.cut, gel}});
 }
 
@@ -84,7 +86,7 @@ Eye Eye::Make() {
     Eye eye{std::move(builder).Finish()};
     eye.fit = FitToView(eye.model).value();
     CentrePivots(eye.model);
-    eye.view = {.yaw = 50, .pitch = 31, .pivot = eye.fit({1, 0, 1.5f})};
+    eye.view = {.yaw = 45, .pitch = 30, .pivot = eye.fit({1, 0, 1.5f})};
     return eye;
 }
 

@@ -18,7 +18,7 @@ inline constexpr int CiliaryProcesses = 72;
 
 /// On the chart of the fundus, whose origin is the fovea.
 inline const Vec2 DiscCentre{4.3f, 0.5f};
-inline constexpr float DiscRadius = 1.1f, MaculaRadius = 2.6f;
+inline constexpr float DiscRadius = 1.2f, MaculaRadius = 2.6f;
 /// The chart's radius, which takes in the ora serrata.
 inline constexpr float FundusRadius = 22;
 

@@ -21,7 +21,7 @@ Color ScleraColor(Vec2 uv) {
     const float blush = Noise(point * 0.16f, 2);
     Color color = Lerp(Rgb(0xFBFAF6), Rgb(0xF0E3D2), Ramp(uv.y, 0.15f, 0.9f));
     color = Lerp(color, Rgb(0xEBC3BA), 0.12f + 0.22f * blush);
-    color = Lerp(color, Rgb(0xD4776E), 0.2f * Veins(point * 0.3f, 0.035f) * Ramp(blush, -0.3f, 0.5f));
+    color = Lerp(color, Rgb(0xD4776E), 0.11f * Veins(point * 0.3f, 0.035f) * Ramp(blush, -0.3f, 0.5f));
     return Lerp(color, Rgb(0x6C8296), 0.8f * Ramp(uv.y, 0.026f, 0.008f));
 }
 
@@ -73,9 +73,9 @@ Color FundusColor(Vec2 uv) {
     Color color = Lerp(Rgb(0xF98F50), Rgb(0xF2A66E), Ramp(fromFovea, 6, 21));
     color = Lerp(color, Rgb(0xD8623A), 0.25f + 0.14f * Noise(point * 0.8f, 3));
 
-    color = Lerp(color, Rgb(0xF7A848), 0.55f * Bell(fromFovea, 1.6f, 0.7f));
-    color = Lerp(color, Rgb(0xA83A1E), 0.92f * Bell(fromFovea, 0, 1.15f));
-    color = Lerp(color, Rgb(0xF8D890), 0.8f * Bell(fromFovea, 0, 0.13f));
+    color = Lerp(color, Rgb(0xFFB844), 0.6f * Bell(fromFovea, 1.7f, 0.7f));
+    color = Lerp(color, Rgb(0x7E2410), 0.95f * Bell(fromFovea, 0, 1.3f));
+    color = Lerp(color, Rgb(0xF8D890), 0.8f * Bell(fromFovea, 0, 0.16f));
 
     color = Lerp(color, Rgb(0xB85A34), 0.4f * Bell(fromDisc, 1.08f, 0.12f));
     color = Lerp(color, Rgb(0xFBD49A), Ramp(fromDisc, 1.08f, 0.88f));

@@ -24,7 +24,9 @@ Surface RetinalVessels(const Trunks& trunks, Vec2 offsetInDisc, float tipRadius,
     // Wide spacing first, so that long branches come before their twigs. The fovea has no vessels.
     Random random(seed);
     const auto supply = [&](float fromFovea, float spacing) {
-        const auto crossesMacula = [&](Vec3 point) { return glm::length(FundusChartOf(point)) < std::min(fromFovea, 3.f); };
+        const auto crossesMacula = [&](Vec3 point) {
+            return glm::length(FundusChartOf(point)) < std::min(fromFovea, 3.f);
+        };
         tree.Supply(OnFundus(Heading(random.Between(0, 360)) * fromFovea), spacing, crossesMacula);
     };
     for (const float spacing : {3.6f, 2.4f, 1.5f})

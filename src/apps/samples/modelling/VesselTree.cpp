@@ -51,7 +51,9 @@ void VesselTree::Supply(Vec3 point, float spacing, const std::function<bool(Vec3
         return node.fromRoot < UnbranchedLength || (forbidden && std::ranges::any_of(Probes, isForbiddenAt));
     };
     // Counting the way from the root as well makes branches leave upstream, at a sharp angle, as real ones do.
-    const auto cost = [&](const Node& node) { return distanceTo(node) + 0.45f * node.fromRoot + (isBlocked(node) ? 1e3f : 0); };
+    const auto cost = [&](const Node& node) {
+        return distanceTo(node) + 0.45f * node.fromRoot + (isBlocked(node) ? 1e3f : 0);
+    };
     const auto fork = std::ranges::min_element(mNodes, {}, cost);
     const Vec3 bend = glm::mix(fork->position, point, 0.45f) + fork->heading * (0.08f * distanceTo(*fork));
     AddCourse({{fork->position, bend, point}}, static_cast<int>(fork - mNodes.begin()));
