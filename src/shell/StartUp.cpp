@@ -12,6 +12,7 @@
 #include "framework/FrameworkClasses.h"
 #include "resources/ResourcesClasses.h"
 #include "shell/dev/DevClasses.h"
+#include "ui/UIClasses.h"
 
 namespace soma {
 namespace {
@@ -46,6 +47,7 @@ void RegisterAllClasses() {
     RegisterEngineClasses();
     RegisterFrameworkClasses();
     RegisterResourcesClasses();
+    RegisterUIClasses();
     RegisterDevClasses();
 }
 

@@ -1,11 +1,12 @@
 #include "shell/dev/DevClasses.h"
 
 #include "shell/dev/EngineScene.h"
+#include "shell/dev/OverlaysScene.h"
 
 namespace soma {
 
 void RegisterDevClasses() {
-    RegisterClasses<EngineScene, SampleStand>();
+    RegisterClasses<EngineScene, OverlaysScene, SampleStand>();
 }
 
 } // namespace soma

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/singletons/MonoSingleton.h"
+
+namespace soma {
+
+/// Text commands by name.
+class Cheats : public MonoSingleton<Cheats> {
+public:
+    using Handler = std::function<std::string(const std::vector<std::string>& values)>;
+
+    /// False when the name is taken; the first handler stays.
+    bool RegistCheat(std::string name, Handler handler) {
+        return mCheats.emplace(std::move(name), std::move(handler)).second;
+    }
+    std::string ExecuteCheat(const std::string& name, const std::vector<std::string>& values = {}) const {
+        const auto cheat = mCheats.find(name);
+        return cheat == mCheats.end() ? "***unknown command***" : cheat->second(values);
+    }
+
+private:
+    std::map<std::string, Handler> mCheats;
+};
+
+} // namespace soma
