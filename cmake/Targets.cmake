@@ -7,6 +7,11 @@ target_include_directories(soma_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(soma_common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 target_link_libraries(soma_common INTERFACE fmt::fmt glm::glm)
 
+if(SOMA_SANITIZE)
+    add_library(soma_leak_check OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/LeakCheck.cpp)
+    target_link_libraries(soma_common INTERFACE soma_leak_check $<TARGET_OBJECTS:soma_leak_check>)
+endif()
+
 # The precompiled header holds nothing of ours, so no edit rebuilds it.
 set(SOMA_PRECOMPILED
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <expected> <filesystem> <functional> <map>

@@ -12,6 +12,7 @@
 #include "engine/core/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "support/StartedPrograms.h"
 
 namespace soma::drive {
 namespace {
@@ -101,6 +102,8 @@ private:
     }
 
     std::mt19937 mRandom;
+    /// No browser, file manager or dialog is opened on the tester's desktop.
+    test::StartedPrograms mHeldBack;
 };
 
 } // namespace

@@ -14,7 +14,7 @@ using enum MouseButton;
 using enum TouchPhase;
 
 /// Writes down what the pointers and the two usual gestures report.
-class InputTest : public EngineTest {
+class InputTest : public EngineTest, public Object {
 protected:
     InputTest() {
         Watch(Pointers::OnPressed(), "pressed");
@@ -40,7 +40,7 @@ protected:
 
 private:
     void Watch(Pointers::Event& event, std::string name) {
-        event.Add([this, name](const std::vector<Pointer>& concerned) {
+        event.Add(this, [this, name](const std::vector<Pointer>& concerned) {
             pointers.push_back(fmt::format("{} {}", name, concerned.front().position.x));
         });
     }
@@ -49,10 +49,10 @@ private:
         auto& gesture = SceneObject::Create().Add<ScreenTransformGesture>();
         gesture.MinPointers = fewest;
         gesture.MaxPointers = most;
-        gesture.Transformed.Add([this, name, &gesture] {
+        gesture.Transformed.Add(this, [this, name, &gesture] {
             gestures.push_back(fmt::format("{} {} x{:.2f}", name, gesture.DeltaPosition().x, gesture.DeltaScale()));
         });
-        gesture.TransformCompleted.Add([this, name] { gestures.push_back(name + " ends"); });
+        gesture.TransformCompleted.Add(this, [this, name] { gestures.push_back(name + " ends"); });
     }
 };
 

@@ -1,0 +1,106 @@
+#include <cstdlib>
+
+#include "apps/soma/CommandLine.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Folders.h"
+#include "support/Journey.h"
+#include "support/VirtualDisplay.h"
+
+namespace soma::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, FillsTheOptions) {
+    const auto launch = ParseCommandLine({"--size", "720x1280", "review", "--log", "--home", "h", "--server",
+                                          "http://s/", "--library=l", "--camera", "0"});
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(std::tie(launch->build, launch->size, launch->log), std::tuple("review", Size(720, 1280), true));
+    EXPECT_EQ(std::tie(launch->home, launch->server, launch->library, launch->camera),
+              std::tuple("h", "http://s/", "l", "0"));
+
+    for (const std::string model : {"模型/heart", "https://example.org/heart", "."}) {
+        const LaunchOptions player = ParseCommandLine({model}).value();
+        EXPECT_EQ(std::tie(player.build, player.argument), std::tuple("player", model));
+    }
+}
+
+TEST(Programs, EndWithTheRightCodeAndOneClearLine) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const TempFolder home;
+    setenv("XDG_RUNTIME_DIR", home.Path().c_str(), true);
+    const struct {
+        std::vector<std::string> arguments;
+        int code;
+        const char* says;
+    } cases[] = {
+        {{"--help"}, 0, "review-mobile"},
+        {{"dev"}, 0, "engine\n"},
+        {{"--size", "12"}, 2, "WxH"},
+        {{"--size", "0x700"}, 2, "WxH"},
+        {{"--sise"}, 2, "--sise"},
+        {{"playr"}, 2, "playr"},
+        {{"eye", "extra"}, 2, "no argument"},
+        {{"dev", "nothing", "--home", home.Path()}, 1, "no developer scene \"nothing\""},
+        {{"dev", "engine", "--home", home.Write("file", "")}, 1, "file"},
+        {{"dev", "engine", "--home", home.Path()}, 1, "display"},
+    };
+    for (const auto& [arguments, code, says] : cases) {
+        const ProcessResult result = RunProgram("soma", arguments);
+        EXPECT_EQ(result.exitCode, code) << says;
+        EXPECT_THAT(code == 0 ? result.out : result.err, HasSubstr(says));
+        EXPECT_EQ(std::ranges::count(result.err, '\n'), code == 0 ? 0 : 1) << result.err;
+    }
+}
+
+TEST_F(Journey, ARestartShowsTheSameAndStopsAtTheFirstFailingStep) {
+    Start({"dev", "engine", "--size", "640x360"});
+    EXPECT_EQ(Folders::Writable(), home.Path());
+    EXPECT_TRUE(Files::IsFolder(Folders::StreamingAssets()));
+    const std::string tree = Run("settle \n tree");
+
+    const ProcessResult again = RunAfresh({"dev", "engine", "--size", "640x360"}, "settle\ntree\nclick Nothing\nclock");
+    EXPECT_EQ(again.out, tree + "\n");
+    EXPECT_EQ(again.err, "soma-drive: line 3: click Nothing: there is no object \"Nothing\"\n");
+    EXPECT_EQ(again.exitCode, 1);
+}
+
+/// The part of the display in a box given from its top left.
+Picture Region(const VirtualDisplay& display, Size corner, Size size) {
+    const Picture all = display.Shot();
+    return all.Cropped({corner.x, all.Height() - corner.y - size.y}, size);
+}
+
+TEST(RealWindow, DrawsTakesAClickFollowsAResizeAndEndsOnTermination) {
+    const TempFolder home;
+    const std::vector<std::string> arguments{"dev", "engine", "--size", "1024x640", "--home", home.Path()};
+    const auto rename = strings::Words(strings::Trim(RunProgram("soma-drive", arguments, "settle\nwhere Rename").out));
+    ASSERT_EQ(rename.size(), 2u);
+
+    const VirtualDisplay display({1280, 800});
+    std::vector command{ProgramPath("soma")};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Process soma(command);
+    const std::string window = display.FindWindow();
+    display.Xdotool({"windowmove", "--sync", window, "0", "0"});
+    const auto isDrawn = [](const Picture& picture) { return ShareOf(picture, colors::Black, 0) < 0.01f; };
+    Picture before;
+    ASSERT_TRUE(Eventually([&] { return isDrawn(before = Region(display, {0, 0}, {1024, 640})); })) << soma.Err();
+
+    // The dialog that this button opens darkens all else.
+    display.Xdotool({"mousemove", rename[0], rename[1], "click", "1"});
+    EXPECT_TRUE(Eventually([&] { return ChangedShare(before, Region(display, {0, 0}, {1024, 640})) > 0.6f; }));
+
+    display.Xdotool({"windowsize", window, "1280", "800"});
+    EXPECT_TRUE(Eventually([&] { return isDrawn(display.Shot()); }));
+    KeepPicture(display.Shot(), "resized");
+
+    const ProcessResult ended = soma.Terminate();
+    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_THAT(ended.err, testing::Not(testing::ContainsRegex("error: |exception: ")));
+}
+
+} // namespace
+} // namespace soma::test
