@@ -22,6 +22,9 @@ public:
             mItems[place.mapped()] = nullptr;
     }
 
+    bool Contains(T* item) const { return mPlaces.contains(item); }
+    int Count() const { return static_cast<int>(mPlaces.size()); }
+
     /// Copy the list if walking it can add or remove items.
     const std::vector<T*>& Items() {
         if (mItems.size() != mPlaces.size())

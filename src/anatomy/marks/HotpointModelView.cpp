@@ -1,0 +1,40 @@
+#include "anatomy/marks/HotpointModelView.h"
+
+#include "engine/render/Renderer.h"
+
+namespace soma::anatomy {
+
+HotpointModelView::HotpointModelView(std::string id, SceneObject& object)
+    : mId(std::move(id)), mObject(object), mHighlighter(object.GetOrAdd<Highlighter>()) {}
+
+void HotpointModelView::OnReset() {
+    SetNoHighlight();
+    Show();
+}
+
+void HotpointModelView::SetHighlight() {
+    if (mHighlighter)
+        mHighlighter->On(colors::Green, 0);
+}
+
+void HotpointModelView::SetNoHighlight() {
+    if (mHighlighter)
+        mHighlighter->Off();
+}
+
+void HotpointModelView::Dispose() {
+    if (mObject)
+        mObject->Destroy();
+}
+
+void HotpointModelView::SetColor(Color color) {
+    if (auto* renderer = mObject ? mObject->Get<MeshRenderer>() : nullptr)
+        renderer->FirstMaterial()->BaseColor = color;
+}
+
+void HotpointModelView::SetScale(float scale) {
+    if (mObject)
+        mObject->SetLocalScale(scale);
+}
+
+} // namespace soma::anatomy
