@@ -33,8 +33,8 @@ Color LitIf(bool on) {
     return on ? colors::White : colors::Grey;
 }
 
-bool WideButton(const std::string& caption, Color color = colors::White) {
-    return Gui::Button(caption, Growing(Styled(color, 0, ButtonHeight)));
+bool WideButton(const std::string& caption) {
+    return Gui::Button(caption, Growing(Styled(colors::White, 0, ButtonHeight)));
 }
 
 template <class... Args>
@@ -151,9 +151,13 @@ void Debugger::DrawContent() {
         return DrawFrameRateButton();
     Gui::Row([this] {
         DrawFrameRateButton();
-        for (const DebugType tab : {Console, Memory, System, Screen, Quality, Environment})
-            if (WideButton(std::string(EnumName(tab)), LitIf(tab == mTab)))
+        for (const DebugType tab : {Console, Memory, System, Screen, Quality, Environment}) {
+            GuiStyle style = Styled(LitIf(tab == mTab), 0, ButtonHeight);
+            // The longest caption keeps its own width, and the others share the rest.
+            style.grow = tab != Environment;
+            if (Gui::Button(std::string(EnumName(tab)), style))
                 mTab = tab;
+        }
     });
     DrawTab();
 }
