@@ -9,16 +9,20 @@ layout(location = 4) in vec4 aTangent;
 uniform mat4 uProjection;
 // Three rows that take a point to view space, then three that take a normal there.
 uniform vec4 uPlacement[6];
+// The colour differs from part to part, and in software a new value for the fragment stage costs more than a small
+// mesh does. So it goes through this stage.
+uniform vec4 uColor;
 
 #ifdef LIT
 out vec3 vNormal;
-out vec3 vToEye;
 #endif
 #if defined(TEXTURED) || defined(NORMAL_MAP)
 out vec2 vUv;
 #endif
 #ifdef VERTEX_COLORS
 out vec4 vColor;
+#else
+flat out vec4 vColor;
 #endif
 #ifdef NORMAL_MAP
 out vec4 vTangent;
@@ -38,13 +42,14 @@ void main() {
     gl_Position = uProjection * vec4(position, 1.0);
 #ifdef LIT
     vNormal = transform(3, vec4(aNormal.xyz, 0.0));
-    vToEye = uProjection[2][3] == 0.0 ? vec3(0.0, 0.0, -1.0) : -normalize(position);
 #endif
 #if defined(TEXTURED) || defined(NORMAL_MAP)
     vUv = aUv;
 #endif
 #ifdef VERTEX_COLORS
-    vColor = aColor;
+    vColor = uColor * aColor;
+#else
+    vColor = uColor;
 #endif
 #ifdef NORMAL_MAP
     vTangent = vec4(normalize(transform(0, vec4(aTangent.xyz, 0.0))), aTangent.w * uPlacement[3].w);

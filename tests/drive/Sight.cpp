@@ -21,7 +21,7 @@ constexpr int GridSides[] = {1, 7, 25, 121};
 /// Topmost first.
 std::vector<Camera*> ScreenCameras() {
     std::vector<Camera*> cameras = Camera::All();
-    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture != nullptr; });
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
     std::ranges::reverse(cameras);
     return cameras;
 }
@@ -55,7 +55,7 @@ Rect ScreenArea(SceneObject& object) {
     if (Canvas::RootOf(object))
         return Canvas::VisibleRect(object);
     for (const Camera* camera : ScreenCameras()) {
-        const Bounds bounds = SolidBounds(object, camera->Layers);
+        const Bounds bounds = SolidBounds(object, camera->layers);
         if (const Rect area = bounds.IsEmpty() ? Rect{} : Project(bounds, *camera); !area.IsEmpty())
             return area;
     }
@@ -142,7 +142,7 @@ SceneObject* ObjectAt(Vec2 point) {
         return &hits.front().graphic->Owner();
     for (const Camera* camera : ScreenCameras())
         if (camera->PixelRect().Contains(onScreen))
-            if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(onScreen), camera->FarClip, camera->Layers))
+            if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(onScreen), camera->farClip, camera->layers))
                 return hit->object;
     return nullptr;
 }

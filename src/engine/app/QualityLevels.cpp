@@ -30,7 +30,7 @@ std::vector<std::string> QualityLevels::Names() {
 }
 
 int QualityLevels::Current() {
-    const RenderSettings& settings = FrameRenderer::Current().Settings;
+    const RenderSettings& settings = FrameRenderer::Current().settings;
     if (settings.quality == Quality::Fine && !settings.levelsOfDetail)
         return Highest;
     return static_cast<int>(std::ranges::find(Levels, settings.quality, &Level::quality) - Levels.begin());
@@ -38,7 +38,7 @@ int QualityLevels::Current() {
 
 void QualityLevels::Set(int level) {
     const Level& wanted = Levels[std::clamp(level, 0, Highest)];
-    RenderSettings& settings = FrameRenderer::Current().Settings;
+    RenderSettings& settings = FrameRenderer::Current().settings;
     settings.quality = wanted.quality;
     settings.levelsOfDetail = wanted.levelsOfDetail;
 }

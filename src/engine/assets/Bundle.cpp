@@ -36,8 +36,8 @@ std::shared_ptr<Asset> UnpackPicture(ByteReader reader) {
     if (EnumName(filter).empty() || EnumName(wrap).empty())
         throw FormatError("an unknown way of sampling");
     auto texture = std::make_shared<Texture>(Checked(Picture::Decode(reader.ReadBytes())));
-    texture->Filter = filter;
-    texture->Wrap = wrap;
+    texture->filter = filter;
+    texture->wrap = wrap;
     return texture;
 }
 

@@ -36,15 +36,15 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = running.Items();
-    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
 }
 
 Rect Camera::PixelRect() const {
-    if (TargetTexture)
-        return {{0, 0}, Vec2(TargetTexture->GetSize())};
+    if (targetTexture)
+        return {{0, 0}, Vec2(targetTexture->GetSize())};
     const Vec2 screen(FrameRenderer::Current().ScreenSize());
-    return {glm::round(Viewport.min * screen), glm::round(Viewport.max * screen)};
+    return {glm::round(viewport.min * screen), glm::round(viewport.max * screen)};
 }
 
 float Camera::Aspect() const {
@@ -62,13 +62,13 @@ View Camera::ViewFor(Size size) const {
     view.worldToView = glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -view.position);
 
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    const Vec2 half = Vec2(aspect, 1) * OrthographicSize;
-    if (CustomProjection)
-        view.projection = *CustomProjection;
-    else if (Orthographic)
-        view.projection = glm::ortho(-half.x, half.x, -half.y, half.y, NearClip, FarClip);
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+    if (customProjection)
+        view.projection = *customProjection;
+    else if (orthographic)
+        view.projection = glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     else
-        view.projection = glm::perspective(glm::radians(FieldOfView), aspect, NearClip, FarClip);
+        view.projection = glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
     view.worldToClip = view.projection * view.worldToView;
     return view;
 }
@@ -90,13 +90,13 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 origin = ScreenToWorldPoint({point, NearClip});
-    return {origin, Normalized(ScreenToWorldPoint({point, NearClip + 100}) - origin)};
+    const Vec3 origin = ScreenToWorldPoint({point, nearClip});
+    return {origin, Normalized(ScreenToWorldPoint({point, nearClip + 100}) - origin)};
 }
 
 void Camera::Render() {
-    if (TargetTexture)
-        FrameRenderer::Current().Render(*this, *TargetTexture);
+    if (targetTexture)
+        FrameRenderer::Current().Render(*this, *targetTexture);
     else
         Log::Error("The camera \"{}\" has no target texture to draw into", Owner().Path());
 }
@@ -108,25 +108,25 @@ Picture Camera::Capture(Size size) const {
 }
 
 void Camera::Describe(Fields& fields) {
-    fields.Add("fieldOfView", FieldOfView);
-    fields.Add("orthographic", Orthographic);
-    fields.Add("orthographicSize", OrthographicSize);
-    fields.Add("nearClip", NearClip);
-    fields.Add("farClip", FarClip);
-    fields.Add("depth", Depth);
-    fields.Add("layers", Layers);
-    fields.Add("clear", Clear);
-    fields.Add("backgroundColor", BackgroundColor);
-    fields.Add("backgroundTexture", BackgroundTexture);
-    fields.Add("viewportMin", Viewport.min);
-    fields.Add("viewportMax", Viewport.max);
-    fields.Add("targetTexture", TargetTexture);
+    fields.Add("fieldOfView", fieldOfView);
+    fields.Add("orthographic", orthographic);
+    fields.Add("orthographicSize", orthographicSize);
+    fields.Add("nearClip", nearClip);
+    fields.Add("farClip", farClip);
+    fields.Add("depth", depth);
+    fields.Add("layers", layers);
+    fields.Add("clear", clear);
+    fields.Add("backgroundColor", backgroundColor);
+    fields.Add("backgroundTexture", backgroundTexture);
+    fields.Add("viewportMin", viewport.min);
+    fields.Add("viewportMax", viewport.max);
+    fields.Add("targetTexture", targetTexture);
 }
 
 void Camera::AddTo(Fingerprint& fingerprint) const {
     const View view = CurrentView();
-    fingerprint.Add(view.worldToView, view.projection, view.size, Layers, Clear, BackgroundColor);
-    fingerprint.Add(BackgroundTexture ? BackgroundTexture->Revision() : 0);
+    fingerprint.Add(view.worldToView, view.projection, view.size, layers, clear, backgroundColor);
+    fingerprint.Add(backgroundTexture ? backgroundTexture->Revision() : 0);
 }
 
 void Camera::Created() {

@@ -33,26 +33,26 @@ public:
     static std::vector<Camera*> All();
 
     /// Vertical, in degrees.
-    float FieldOfView = 60;
-    bool Orthographic = false;
+    float fieldOfView = 60;
+    bool orthographic = false;
     /// Half the height that an orthographic camera sees.
-    float OrthographicSize = 5;
-    float NearClip = 0.03f;
-    float FarClip = 1000;
+    float orthographicSize = 5;
+    float nearClip = 0.03f;
+    float farClip = 1000;
     /// Replaces the five above. It takes view space (+z ahead) to OpenGL's clip space, as `glm::frustum` does.
-    std::optional<Mat4> CustomProjection;
+    std::optional<Mat4> customProjection;
 
     /// A camera with a greater depth is drawn later.
-    float Depth = 0;
-    LayerMask Layers = AllLayers;
-    ClearMode Clear = ClearMode::Gradient;
-    Color BackgroundColor = Slate;
+    float depth = 0;
+    LayerMask layers = AllLayers;
+    ClearMode clear = ClearMode::Gradient;
+    Color backgroundColor = Slate;
     /// Replaces the clearing. It covers the view, centred and cropped, and keeps its proportions.
-    std::shared_ptr<Texture> BackgroundTexture;
+    std::shared_ptr<Texture> backgroundTexture;
     /// The part of the screen that it draws on, from 0 to 1.
-    Rect Viewport{{0, 0}, {1, 1}};
+    Rect viewport{{0, 0}, {1, 1}};
     /// Drawn into in place of the screen, and filled whatever the viewport.
-    std::shared_ptr<RenderTexture> TargetTexture;
+    std::shared_ptr<RenderTexture> targetTexture;
 
     /// On the screen or on the target texture.
     Rect PixelRect() const;

@@ -39,7 +39,7 @@ public:
     /// `DrawnObject` is already taken care of.
     virtual std::uint64_t Prepare() = 0;
     virtual Bounds DrawnBounds() const = 0;
-    /// See `Renderer::SortingOrder`.
+    /// See `Renderer::sortingOrder`.
     virtual int DrawOrder() const { return 0; }
     /// The depth test is on.
     virtual void Draw(const View& view) = 0;

@@ -14,7 +14,7 @@ FrameRenderer* current = nullptr;
 } // namespace
 
 FrameRenderer::FrameRenderer(Size screen, bool hasContext)
-    : mScreen(screen), mCompositor(hasContext ? std::make_unique<Compositor>(Settings, mCounters) : nullptr) {
+    : mScreen(screen), mCompositor(hasContext ? std::make_unique<Compositor>(settings, mCounters) : nullptr) {
     current = this;
 }
 

@@ -66,7 +66,7 @@ public:
 
     const RenderCounters& Counters() const { return mCounters; }
 
-    RenderSettings Settings;
+    RenderSettings settings;
 
 private:
     /// Into the bound target.

@@ -13,6 +13,7 @@ namespace {
 
 /// Numbers the contexts of this process; 0 while there is none.
 std::atomic<unsigned> currentContext = 0;
+bool isSoftware = false;
 
 GLuint Generate(Kind kind) {
     GLuint id = 0;
@@ -121,6 +122,8 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, std::st
 ContextScope::ContextScope() {
     static unsigned opened = 0;
     currentContext = ++opened;
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = renderer.contains("llvmpipe") || renderer.contains("softpipe");
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
 }
@@ -131,6 +134,10 @@ ContextScope::~ContextScope() {
 
 bool ContextScope::IsOpen() {
     return currentContext != 0;
+}
+
+bool ContextScope::IsSoftware() {
+    return isSoftware;
 }
 
 Name::Name(Name&& other) noexcept : mKind(other.mKind), mId(std::exchange(other.mId, 0)), mContext(other.mContext) {}

@@ -21,6 +21,8 @@ public:
     ~ContextScope();
 
     static bool IsOpen();
+    /// Whether the processor does the drawing.
+    static bool IsSoftware();
 };
 
 enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };

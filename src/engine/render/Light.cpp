@@ -12,14 +12,14 @@ OrderedSet<Light> running;
 
 std::vector<Light*> Light::Strongest() {
     std::vector<Light*> lights = running.Items();
-    std::ranges::stable_sort(lights, std::greater(), &Light::Intensity);
+    std::ranges::stable_sort(lights, std::greater(), &Light::intensity);
     lights.resize(std::min(lights.size(), MostAtOnce));
     return lights;
 }
 
 void Light::Describe(Fields& fields) {
-    fields.Add("color", Tint);
-    fields.Add("intensity", Intensity);
+    fields.Add("color", tint);
+    fields.Add("intensity", intensity);
 }
 
 void Light::Enabled() {

@@ -15,8 +15,8 @@ public:
     /// The running lights that are used, the strongest first. Only that one makes surfaces gleam.
     static std::vector<Light*> Strongest();
 
-    Color Tint = colors::White;
-    float Intensity = 1;
+    Color tint = colors::White;
+    float intensity = 1;
 
     void Describe(Fields& fields) override;
 

@@ -79,8 +79,8 @@ std::vector<Station> Stations(const LineRenderer& line, const std::vector<Vec3>&
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float along = distances[i] / distances.back();
         const Vec3 toEye = view.IsOrthographic() ? -view.forward : Normalized(view.position - points[i]);
-        const float width = Lerp(line.StartWidth, line.EndWidth, along);
-        stations.push_back({points[i], toEye, width / 2, along, line.Colors.At(along) * line.Tint});
+        const float width = Lerp(line.startWidth, line.endWidth, along);
+        stations.push_back({points[i], toEye, width / 2, along, line.colors.At(along) * line.tint});
     }
     return stations;
 }
@@ -129,8 +129,8 @@ LineRenderer::LineRenderer() {
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
     std::vector<Vec3> points;
-    for (const Vec3& stored : Points) {
-        const Vec3 point = UseWorldSpace ? stored : Owner().ToWorld(stored);
+    for (const Vec3& stored : points) {
+        const Vec3 point = useWorldSpace ? stored : Owner().ToWorld(stored);
         if (points.empty() || glm::distance(point, points.back()) > 0)
             points.push_back(point);
     }
@@ -141,7 +141,7 @@ Bounds LineRenderer::WorldBounds() const {
     const std::vector<Vec3> points = WorldPoints();
     if (points.size() < 2 || Owner().IsCollapsed())
         return {};
-    const Vec3 radius(std::max({StartWidth, EndWidth, 0.f}) / 2);
+    const Vec3 radius(std::max({startWidth, endWidth, 0.f}) / 2);
     Bounds bounds;
     for (const Vec3& point : points)
         bounds.Include(Bounds{point - radius, point + radius});
@@ -149,22 +149,22 @@ Bounds LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::Describe(Fields& fields) {
-    fields.Add("points", Points);
-    fields.Add("useWorldSpace", UseWorldSpace);
-    fields.Add("startWidth", StartWidth);
-    fields.Add("endWidth", EndWidth);
-    fields.Add("colors", Colors);
-    fields.Add("color", Tint);
-    fields.Add("roundCaps", RoundCaps);
+    fields.Add("points", points);
+    fields.Add("useWorldSpace", useWorldSpace);
+    fields.Add("startWidth", startWidth);
+    fields.Add("endWidth", endWidth);
+    fields.Add("colors", colors);
+    fields.Add("color", tint);
+    fields.Add("roundCaps", roundCaps);
     Renderer::Describe(fields);
 }
 
 void LineRenderer::AddTo(Fingerprint& fingerprint) const {
     Renderer::AddTo(fingerprint);
-    fingerprint.Add(UseWorldSpace, StartWidth, EndWidth, Tint, RoundCaps);
-    for (const Vec3& point : Points)
+    fingerprint.Add(useWorldSpace, startWidth, endWidth, tint, roundCaps);
+    for (const Vec3& point : points)
         fingerprint.Add(point);
-    for (const Gradient::Key& key : Colors.keys)
+    for (const Gradient::Key& key : colors.keys)
         fingerprint.Add(key);
 }
 
@@ -173,7 +173,7 @@ const Mesh& LineRenderer::MeshFor(const View& view) const {
     AddTo(shape);
     shape.Add(view.position, view.forward, view.IsOrthographic());
     if (std::exchange(mRibbonFingerprint, shape.Value()) != shape.Value())
-        mRibbon.SetData(BuildRibbon(Stations(*this, WorldPoints(), view), RoundCaps));
+        mRibbon.SetData(BuildRibbon(Stations(*this, WorldPoints(), view), roundCaps));
     return mRibbon;
 }
 

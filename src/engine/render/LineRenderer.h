@@ -29,16 +29,16 @@ class LineRenderer : public Renderer {
 public:
     LineRenderer();
 
-    std::vector<Vec3> Points;
+    std::vector<Vec3> points;
     /// In world space the object's pose means nothing, though a collapsed object is not drawn.
-    bool UseWorldSpace = true;
+    bool useWorldSpace = true;
     /// In world units.
-    float StartWidth = 0.1f;
-    float EndWidth = 0.1f;
-    /// From the first point to the last, times `Tint`.
-    Gradient Colors;
-    Color Tint = colors::White;
-    bool RoundCaps = true;
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    /// From the first point to the last, times `tint`.
+    Gradient colors;
+    Color tint = colors::White;
+    bool roundCaps = true;
 
     Bounds WorldBounds() const override;
 

@@ -22,7 +22,7 @@ std::optional<Shader> FindShader(std::string_view name) {
     return std::nullopt;
 }
 
-Material::Material(soma::Shader shader, Color color) : Shader(shader), BaseColor(color) {}
+Material::Material(Shader shader, Color color) : shader(shader), baseColor(color) {}
 
 std::shared_ptr<Material> Material::Copy() const {
     auto copy = std::make_shared<Material>(*this);
@@ -31,27 +31,27 @@ std::shared_ptr<Material> Material::Copy() const {
 }
 
 bool Material::IsBlended() const {
-    const bool always = Shader == Shader::Xray || Shader == Shader::Sprite || Shader == Shader::Overlay;
-    return always || BaseColor.a < 1 || Alpha == TextureAlpha::Blended;
+    const bool always = shader == Shader::Xray || shader == Shader::Sprite || shader == Shader::Overlay;
+    return always || baseColor.a < 1 || alpha == TextureAlpha::Blended;
 }
 
 void Material::Describe(Fields& fields) {
-    fields.Add("shader", Shader);
-    fields.Add("color", BaseColor);
-    fields.Add("emission", Emission);
-    fields.Add("texture", MainTexture);
-    fields.Add("normalTexture", NormalTexture);
-    fields.Add("alpha", Alpha);
-    fields.Add("gloss", Gloss);
-    fields.Add("doubleSided", DoubleSided);
+    fields.Add("shader", shader);
+    fields.Add("color", baseColor);
+    fields.Add("emission", emission);
+    fields.Add("texture", mainTexture);
+    fields.Add("normalTexture", normalTexture);
+    fields.Add("alpha", alpha);
+    fields.Add("gloss", gloss);
+    fields.Add("doubleSided", doubleSided);
 }
 
 void Material::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(Shader, BaseColor, Emission, Alpha, Gloss, DoubleSided);
-    for (const Texture* texture : {MainTexture.get(), NormalTexture.get()})
+    fingerprint.Add(shader, baseColor, emission, alpha, gloss, doubleSided);
+    for (const Texture* texture : {mainTexture.get(), normalTexture.get()})
         fingerprint.Add(texture ? texture->Revision() : 0);
-    if (Shader == Shader::Coloring)
-        fingerprint.Add(UvPoints);
+    if (shader == Shader::Coloring)
+        fingerprint.Add(uvPoints);
 }
 
 } // namespace soma

@@ -21,7 +21,7 @@ enum class Shader {
     Unlit,     ///< "Unlit": colour times texture times vertex colour.
     Sprite,    ///< "Sprites/Default": unlit, blended and two-sided.
     Overlay,   ///< "GUI/Text Shader": a sprite that nothing hides.
-    Coloring,  ///< "Coloring3D": wears the patch of a camera image that lies between `UvPoints`.
+    Coloring,  ///< "Coloring3D": wears the patch of a camera image that lies between `uvPoints`.
 };
 
 /// By the names above.
@@ -33,26 +33,26 @@ enum class TextureAlpha { Ignored, Cutout, Blended };
 /// The look of a surface. Every shader has every property, so changing the shader loses none.
 class Material : public Asset {
 public:
-    explicit Material(soma::Shader shader = Shader::Standard, Color color = colors::White);
+    explicit Material(Shader shader = Shader::Standard, Color color = colors::White);
 
     std::shared_ptr<Material> Copy() const;
     bool IsBlended() const;
 
-    soma::Shader Shader;
+    Shader shader;
     /// "_Color"
-    Color BaseColor;
+    Color baseColor;
     /// "_EmissionColor"
-    Color Emission = colors::Black;
+    Color emission = colors::Black;
     /// "_MainTex"
-    std::shared_ptr<Texture> MainTexture;
+    std::shared_ptr<Texture> mainTexture;
     /// "_BumpTex", in tangent space. It takes a mesh with tangents.
-    std::shared_ptr<Texture> NormalTexture;
-    TextureAlpha Alpha = TextureAlpha::Ignored;
+    std::shared_ptr<Texture> normalTexture;
+    TextureAlpha alpha = TextureAlpha::Ignored;
     /// From matt, 0, to wet, 1.
-    float Gloss = 0.45f;
-    bool DoubleSided = false;
+    float gloss = 0.45f;
+    bool doubleSided = false;
     /// "_Uvpoint1" to "_Uvpoint4": a printed picture's top left, bottom left, top right and bottom right in the world.
-    std::array<Vec3, 4> UvPoints{};
+    std::array<Vec3, 4> uvPoints{};
 
     void Describe(Fields& fields) override;
     void AddTo(Fingerprint& fingerprint) const;

@@ -69,11 +69,11 @@ const Material& Renderer::MaterialFor(int subMesh) const {
 void Renderer::Describe(Fields& fields) {
     fields.Add("material", mStoredMaterial);
     fields.Add("materials", mMaterials);
-    fields.Add("sortingOrder", SortingOrder);
+    fields.Add("sortingOrder", sortingOrder);
 }
 
 void Renderer::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(Owner().PoseStamp(), SortingOrder);
+    fingerprint.Add(Owner().PoseStamp(), sortingOrder);
     for (const auto& material : SharedMaterials())
         if (material)
             material->AddTo(fingerprint);
@@ -140,15 +140,15 @@ const Mesh* SkinnedMeshRenderer::PosedMesh() const {
 std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices(const MeshData& rest) const {
     const Mat4 toLocal = glm::inverse(glm::dmat4(Owner().WorldMatrix()));
     std::vector<Mat4> matrices(rest.bindPoses.size(), Mat4(1));
-    for (std::size_t i = 0; i < std::min(matrices.size(), Bones.size()); ++i)
-        if (Bones[i])
-            matrices[i] = toLocal * Bones[i]->WorldMatrix() * rest.bindPoses[i];
+    for (std::size_t i = 0; i < std::min(matrices.size(), bones.size()); ++i)
+        if (bones[i])
+            matrices[i] = toLocal * bones[i]->WorldMatrix() * rest.bindPoses[i];
     return matrices;
 }
 
 void SkinnedMeshRenderer::Describe(Fields& fields) {
     MeshRenderer::Describe(fields);
-    fields.Add("bones", Bones);
+    fields.Add("bones", bones);
 }
 
 void SkinnedMeshRenderer::AddTo(Fingerprint& fingerprint) const {
@@ -157,7 +157,7 @@ void SkinnedMeshRenderer::AddTo(Fingerprint& fingerprint) const {
 }
 
 void SkinnedMeshRenderer::AddPoseTo(Fingerprint& fingerprint) const {
-    for (const SceneObject* bone : Bones)
+    for (const SceneObject* bone : bones)
         fingerprint.Add(bone ? bone->PoseStamp() : 0);
 }
 

@@ -33,7 +33,7 @@ public:
     virtual Bounds WorldBounds() const = 0;
 
     /// Of two blended things the one with the greater order is drawn later, whatever their distances.
-    int SortingOrder = 0;
+    int sortingOrder = 0;
 
     void Describe(Fields& fields) override;
 
@@ -79,7 +79,7 @@ private:
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     /// One for each bind pose of the mesh. A missing bone leaves its vertices at rest.
-    std::vector<Handle<SceneObject>> Bones;
+    std::vector<Handle<SceneObject>> bones;
 
     const Mesh* PosedMesh() const override;
 

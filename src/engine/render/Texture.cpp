@@ -45,7 +45,7 @@ void Texture::Changed() {
 
 void Texture::Bind(int unit) const {
     Fingerprint state;
-    state.Add(mRevision, Filter, Wrap);
+    state.Add(mRevision, filter, wrap);
     const bool isCurrent = mUploaded && state.Value() == mUploadedState;
     if (isCurrent)
         return mUploaded.Bind(unit);
@@ -55,13 +55,13 @@ void Texture::Bind(int unit) const {
         Upload(Picture({1, 1}, PixelFormat::RGBA32, colors::White), mUploaded);
     else
         Upload(mPicture, mUploaded);
-    mUploaded.SetSampling(Filter, Wrap);
+    mUploaded.SetSampling(filter, wrap);
     mUploadedState = state.Value();
 }
 
 void Texture::Describe(Fields& fields) {
-    fields.Add("filter", Filter);
-    fields.Add("wrap", Wrap);
+    fields.Add("filter", filter);
+    fields.Add("wrap", wrap);
 }
 
 Picture RenderTexture::Read() const {

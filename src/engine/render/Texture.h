@@ -31,8 +31,8 @@ public:
     virtual void Bind(int unit = 0) const;
 
     /// Mipmaps suit a picture that is shown much smaller than it is and seldom changes.
-    gl::Filter Filter = gl::Filter::Bilinear;
-    gl::Wrap Wrap = gl::Wrap::Clamp;
+    gl::Filter filter = gl::Filter::Bilinear;
+    gl::Wrap wrap = gl::Wrap::Clamp;
 
     void Describe(Fields& fields) override;
 

@@ -48,7 +48,7 @@ TEST_F(BundleTest, AssetsComeBackByPathNameAndType) {
 
     const auto texture = bundle->Load<Texture>("Model/Skin");
     EXPECT_EQ(texture->Pixels(), picture);
-    EXPECT_EQ(texture->Wrap, gl::Wrap::Repeat);
+    EXPECT_EQ(texture->wrap, gl::Wrap::Repeat);
 
     EXPECT_THAT(bundle->LoadAll<Note>(), ElementsAre(loaded));
     EXPECT_EQ(bundle->LoadAll("Model/Parts").size(), 1u);

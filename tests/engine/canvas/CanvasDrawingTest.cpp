@@ -16,10 +16,10 @@ class CanvasDrawingTest : public CanvasFixture {
 protected:
     CanvasDrawingTest() : CanvasFixture(Display::Offscreen) {
         auto& camera = Make<Camera>(nullptr, {{"tag", "MainCamera"}});
-        camera.Clear = ClearMode::Color;
-        camera.BackgroundColor = colors::Black;
-        camera.FieldOfView = 90;
-        FrameRenderer::Current().Settings.quality = Quality::Draft;
+        camera.clear = ClearMode::Color;
+        camera.backgroundColor = colors::Black;
+        camera.fieldOfView = 90;
+        FrameRenderer::Current().settings.quality = Quality::Draft;
     }
 
     void Shoot() {

@@ -36,7 +36,7 @@ TEST_F(CanvasHitTest, HonoursOrderMasksGroupsAndScale) {
 }
 
 TEST_F(CanvasHitTest, WorldCanvasesLieBehindTheScreenNearestFirst) {
-    Make<Camera>(nullptr, {{"tag", "MainCamera"}}).FieldOfView = 90;
+    Make<Camera>(nullptr, {{"tag", "MainCamera"}}).fieldOfView = 90;
     const auto panelAt = [](const char* position) {
         auto& world =
             Make<Canvas>(nullptr, {{"space", "world"}, {"size", "200"}, {"scale", "0.01"}, {"position", position}});

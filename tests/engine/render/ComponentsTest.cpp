@@ -13,15 +13,15 @@ using RenderComponents = EngineTest;
 
 TEST_F(RenderComponents, ScreenAndWorldPointsRoundTripUnderEveryProjection) {
     auto& camera = SceneObject::Create().Add<Camera>();
-    camera.FieldOfView = 90;
+    camera.fieldOfView = 90;
     EXPECT_THAT(camera.WorldToScreenPoint({1, 2, 2}), Near(Vec3(820, 720, 2)));
 
     camera.Owner().SetLocalPose({{3, 1, -4}, FromEuler({20, -30, 10}), Vec3(7)});
     const std::function<void()> projections[] = {
         [] {},
-        [&] { camera.Viewport = {{0.5f, 0.25f}, {1, 1}}; },
-        [&] { camera.Orthographic = true; },
-        [&] { camera.CustomProjection = glm::frustum(-0.1f, 0.2f, -0.05f, 0.1f, 0.1f, 100.f); },
+        [&] { camera.viewport = {{0.5f, 0.25f}, {1, 1}}; },
+        [&] { camera.orthographic = true; },
+        [&] { camera.customProjection = glm::frustum(-0.1f, 0.2f, -0.05f, 0.1f, 0.1f, 100.f); },
     };
     const Vec3 point{0.5f, -1, 2};
     for (const auto& project : projections) {
@@ -53,17 +53,17 @@ TEST_F(RenderComponents, OwnMaterialsAreCopiedOnceAndSurviveASwap) {
     auto& renderer = SceneObject::Create().Add<MeshRenderer>();
     renderer.SetMaterials({shared, shared});
     const MaterialList own = renderer.Materials();
-    own[0]->BaseColor = colors::Yellow;
-    EXPECT_EQ(shared->BaseColor, colors::Red);
-    EXPECT_EQ(own[1]->BaseColor, colors::Red);
+    own[0]->baseColor = colors::Yellow;
+    EXPECT_EQ(shared->baseColor, colors::Red);
+    EXPECT_EQ(own[1]->baseColor, colors::Red);
 
     renderer.SetMaterial(shared);
     renderer.SetMaterials(own);
     EXPECT_EQ(renderer.Materials(), own);
 
     const auto& copy = *Instantiate(renderer.Owner()).Get<MeshRenderer>();
-    own[0]->BaseColor = colors::Blue;
-    EXPECT_EQ(copy.SharedMaterials()[0]->BaseColor, colors::Yellow);
+    own[0]->baseColor = colors::Blue;
+    EXPECT_EQ(copy.SharedMaterials()[0]->baseColor, colors::Yellow);
 }
 
 TEST(MeshData, ValidationRefusesWhatDrawingWouldTripOver) {

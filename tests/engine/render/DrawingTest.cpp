@@ -12,7 +12,7 @@ using Drawing = RenderTest;
 TEST_F(Drawing, NothingIsMirroredAndNearThingsHideFarOnes) {
     Add(Shape::Cube, Green, {1, 1, 0});
     Add(Shape::Quad, Red, {2, 2, 3});
-    Add(Shape::Quad, White).FirstMaterial()->MainTexture = TwoColors();
+    Add(Shape::Quad, White).FirstMaterial()->mainTexture = TwoColors();
 
     const Picture screen = renderer.ReadScreen();
     EXPECT_THAT(screen.GetPixel(114, 94), Looks(Green));
@@ -25,12 +25,12 @@ TEST_F(Drawing, BackFacesAreCulledAlsoWhenMirrored) {
     MeshRenderer& quad = Add(Shape::Quad, Red);
     quad.Owner().SetLocalScale({-1, 1, 1});
     EXPECT_THAT(At(), Looks(Red));
-    renderer.Settings.invertCulling = true;
+    renderer.settings.invertCulling = true;
     EXPECT_THAT(At(), Looks(Black));
-    renderer.Settings.invertCulling = false;
+    renderer.settings.invertCulling = false;
     quad.Owner().SetEuler({0, 180, 0});
     EXPECT_THAT(At(), Looks(Black));
-    quad.FirstMaterial()->DoubleSided = true;
+    quad.FirstMaterial()->doubleSided = true;
     EXPECT_THAT(At(), Looks(Red));
 }
 
@@ -50,19 +50,19 @@ TEST_F(Drawing, NormalTextureEmissionAndHighlightChangeTheLight) {
     Material& material = *Add(Shape::Quad, Grey, {}, Shader::Standard).FirstMaterial();
     const Color plain = At();
     const auto tilted = [&](Color normal) {
-        material.NormalTexture = std::make_shared<Texture>(Picture({1, 1}, PixelFormat::RGB24, normal));
+        material.normalTexture = std::make_shared<Texture>(Picture({1, 1}, PixelFormat::RGB24, normal));
         return At().r;
     };
     EXPECT_GT(tilted({0.15f, 0.5f, 0.85f}), tilted({0.85f, 0.5f, 0.85f}));
     EXPECT_GT(tilted({0.5f, 0.85f, 0.85f}), tilted({0.5f, 0.15f, 0.85f}));
     EXPECT_NEAR(tilted({0.5f, 0.5f, 1}), plain.r, 0.02f);
 
-    material.Shader = FindShader("Scanline Highlight/Diffuse Bump").value();
+    material.shader = FindShader("Scanline Highlight/Diffuse Bump").value();
     EXPECT_GT(At().g, At().r + 0.05f);
-    material.Shader = FindShader("Standard").value();
-    material.BaseColor = Black;
-    material.Emission = {0, 0, 0.5f};
-    material.Gloss = 0;
+    material.shader = FindShader("Standard").value();
+    material.baseColor = Black;
+    material.emission = {0, 0, 0.5f};
+    material.gloss = 0;
     for (Light* light : Light::Strongest())
         light->SetEnabled(false);
     EXPECT_THAT(At(), Looks(Color{0, 0, 0.5f}));
@@ -72,7 +72,7 @@ TEST_F(Drawing, BlendedThingsGoByOrderThenFromFarToNear) {
     Add(Shape::Quad, Red.WithAlpha(0.5f), {0, 0, -1});
     MeshRenderer& far = Add(Shape::Quad, Blue.WithAlpha(0.5f));
     EXPECT_THAT(At(), Looks(Color{0.5f, 0, 0.25f}));
-    far.SortingOrder = 1;
+    far.sortingOrder = 1;
     EXPECT_THAT(At(), Looks(Color{0.25f, 0, 0.5f}));
 }
 
@@ -108,9 +108,9 @@ TEST_F(Drawing, OutlineSurroundsItsObjectAndFades) {
 TEST_F(Drawing, LineHasItsWidthColoursAndCapsAndCanLieOverEverything) {
     auto& line = SceneObject::Create().Add<LineRenderer>();
     line.Owner().SetPosition({50, 0, 0});
-    line.Points = {{-1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 1, 0}};
-    line.StartWidth = line.EndWidth = 0.4f;
-    line.Colors = Gradient::Between(Red, Blue);
+    line.points = {{-1, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    line.startWidth = line.endWidth = 0.4f;
+    line.colors = Gradient::Between(Red, Blue);
     EXPECT_THAT(At({0.5f, 0.15f, 0}), Looks(Color{0.5f, 0, 0.5f}));
     EXPECT_THAT(At({0, 0.27f, 0}), Looks(Black));
     EXPECT_THAT(At({-1.12f, 0, 0}), Looks(Red));
@@ -118,7 +118,7 @@ TEST_F(Drawing, LineHasItsWidthColoursAndCapsAndCanLieOverEverything) {
 
     Add(Shape::Quad, Green, {0, 0, -1});
     EXPECT_THAT(At(), Looks(Green));
-    line.FirstMaterial()->Shader = FindShader("GUI/Text Shader").value();
+    line.FirstMaterial()->shader = FindShader("GUI/Text Shader").value();
     EXPECT_EQ(At().g, 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(Drawing, SkinnedMeshAndItsBoundsFollowTheBones) {
     skinned.SetMesh(std::make_shared<Mesh>(data));
     skinned.SetMaterial(std::make_shared<Material>(Shader::Unlit, Red));
     SceneObject& bone = SceneObject::Create();
-    skinned.Bones = {&bone};
+    skinned.bones = {&bone};
     EXPECT_THAT(At(), Looks(Red));
 
     bone.SetPosition({1, 0, 0});
@@ -141,18 +141,18 @@ TEST_F(Drawing, SkinnedMeshAndItsBoundsFollowTheBones) {
 }
 
 TEST_F(Drawing, BackgroundTextureIsCroppedAndColouringWearsThePatchBetweenItsPoints) {
-    camera.BackgroundTexture = TwoColors();
+    camera.backgroundTexture = TwoColors();
     EXPECT_THAT(At({-1, 0, 0}), Looks(Red));
     EXPECT_THAT(At({1, 0, 0}), Looks(Blue));
 
     Material& material = *Add(Shape::Quad, White, {-1, 0, 0}, Shader::Coloring).FirstMaterial();
-    material.MainTexture = camera.BackgroundTexture;
-    material.UvPoints = {Vec3(0.5f, 1, 0), Vec3(0.5f, 0, 0), Vec3(1.5f, 1, 0), Vec3(1.5f, 0, 0)};
+    material.mainTexture = camera.backgroundTexture;
+    material.uvPoints = {Vec3(0.5f, 1, 0), Vec3(0.5f, 0, 0), Vec3(1.5f, 1, 0), Vec3(1.5f, 0, 0)};
     EXPECT_GT(At({-1, 0, 0}).b, At({-1, 0, 0}).r + 0.4f);
 }
 
 TEST_F(Drawing, CaptureHasItsOwnAspectAndStraightAlpha) {
-    camera.BackgroundColor = Clear;
+    camera.backgroundColor = Clear;
     Add(Shape::Quad, Red.WithAlpha(0.5f));
     const Picture picture = camera.Capture({400, 100});
     EXPECT_THAT(picture.GetPixel(210, 60), Looks(Red.WithAlpha(0.5f)));
@@ -162,14 +162,14 @@ TEST_F(Drawing, CaptureHasItsOwnAspectAndStraightAlpha) {
 
 TEST_F(Drawing, TargetTextureFollowsItsCameraAndShowsOnTheScreen) {
     auto& second = SceneObject::Create().Add<Camera>();
-    second.Layers = 0;
-    second.Clear = ClearMode::Color;
-    second.TargetTexture = std::make_shared<RenderTexture>(Size(8, 8));
-    Add(Shape::Quad, White).FirstMaterial()->MainTexture = second.TargetTexture;
+    second.layers = 0;
+    second.clear = ClearMode::Color;
+    second.targetTexture = std::make_shared<RenderTexture>(Size(8, 8));
+    Add(Shape::Quad, White).FirstMaterial()->mainTexture = second.targetTexture;
     for (const Color color : {Green, Blue}) {
-        second.BackgroundColor = color;
+        second.backgroundColor = color;
         Settle();
-        EXPECT_THAT(second.TargetTexture->Read().GetPixel(4, 4), Looks(color));
+        EXPECT_THAT(second.targetTexture->Read().GetPixel(4, 4), Looks(color));
         EXPECT_THAT(At(), Looks(color));
     }
 }
@@ -179,7 +179,7 @@ TEST_F(Drawing, LevelsOfDetailStayUnderAPixelAndWhatIsOutOfViewIsLeftOut) {
     data.subMeshes = {{{{0, 36, 0}, {0, 18, 0.1f}, {0, 6, 1}}}};
     MeshRenderer& cube = Add(Shape::Cube, Red);
     cube.SetMesh(std::make_shared<Mesh>(data));
-    renderer.Settings.quality = Quality::Draft;
+    renderer.settings.quality = Quality::Draft;
 
     // One unit covers 104 pixels at a distance of 1.
     struct Case {
@@ -195,7 +195,7 @@ TEST_F(Drawing, LevelsOfDetailStayUnderAPixelAndWhatIsOutOfViewIsLeftOut) {
                                                                                 {-5, 1, true, 0},
                                                                                 {0, 0, true, 0}}) {
         cube.Owner().SetLocalPose({.position = {0, 0, z}, .scale = Vec3(scale)});
-        renderer.Settings.levelsOfDetail = levels;
+        renderer.settings.levelsOfDetail = levels;
         const auto before = renderer.Counters().triangles;
         Frames();
         EXPECT_EQ(renderer.Counters().triangles - before, triangles) << "z " << z << ", scale " << scale;

@@ -15,16 +15,16 @@ TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
     const auto mesh = std::make_shared<Mesh>(PrimitiveMesh(Shape::Cone)->Data());
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"pose", [&] { cube.Owner().SetPosition({0.1f, 0, 0}); }},
-        {"colour", [&] { material.BaseColor = Yellow; }},
-        {"texture", [&] { material.MainTexture = TwoColors(); }},
-        {"pixels", [&] { material.MainTexture->EditPixels().SetPixel(0, 0, Green); }},
+        {"colour", [&] { material.baseColor = Yellow; }},
+        {"texture", [&] { material.mainTexture = TwoColors(); }},
+        {"pixels", [&] { material.mainTexture->EditPixels().SetPixel(0, 0, Green); }},
         {"mesh", [&] { cube.SetMesh(mesh); }},
         {"vertices", [&] { mesh->SetData(PrimitiveMesh(Shape::Sphere)->Data()); }},
         {"outline", [&] { cube.Owner().Add<Highlighter>().On(Green); }},
-        {"light", [&] { Light::Strongest()[0]->Intensity = 0.6f; }},
-        {"lens", [&] { camera.FieldOfView = 40; }},
-        {"background", [&] { camera.Clear = ClearMode::Gradient, camera.BackgroundColor = Blue; }},
-        {"layer", [&] { cube.Owner().SetLayer(8), camera.Layers = 1; }},
+        {"light", [&] { Light::Strongest()[0]->intensity = 0.6f; }},
+        {"lens", [&] { camera.fieldOfView = 40; }},
+        {"background", [&] { camera.clear = ClearMode::Gradient, camera.backgroundColor = Blue; }},
+        {"layer", [&] { cube.Owner().SetLayer(8), camera.layers = 1; }},
         {"camera", [&] { camera.SetEnabled(false); }},
     };
     Settle();
@@ -52,11 +52,11 @@ TEST_F(Redrawing, AnOverlayOrALaterCameraDoesNotRedrawTheModel) {
     } overlay;
     renderer.SetOverlay(&overlay);
     Add(Shape::Cube, Red);
-    camera.Layers = 1;
+    camera.layers = 1;
     auto& top = SceneObject::Create("Top", &camera.Owner()).Add<Camera>();
-    top.Clear = ClearMode::Depth;
-    top.Layers = 1 << 8;
-    top.Depth = 1;
+    top.clear = ClearMode::Depth;
+    top.layers = 1 << 8;
+    top.depth = 1;
     Settle();
 
     const auto pictures = renderer.Counters().pictures;
@@ -77,7 +77,7 @@ TEST_F(Redrawing, AnOverlayOrALaterCameraDoesNotRedrawTheModel) {
 TEST_F(Redrawing, DraftsAndFinePicturesBothHaveSmoothEdges) {
     Add(Shape::Quad, White).Owner().SetEuler({0, 0, 20});
     for (const Quality quality : {Quality::Draft, Quality::Fine}) {
-        renderer.Settings.quality = quality;
+        renderer.settings.quality = quality;
         const Picture screen = renderer.ReadScreen();
         const auto isBetween = [](std::uint8_t value) { return value > 30 && value < 225; };
         EXPECT_GT(std::ranges::count_if(screen.Pixels(), isBetween), 150);
@@ -88,7 +88,7 @@ TEST_F(Redrawing, PictureFollowsTheScreenSizeAndTheViewport) {
     Add(Shape::Cube, Red);
     Settle();
     Application::Resize({200, 300});
-    camera.Viewport = {{0.5f, 0.5f}, {1, 1}};
+    camera.viewport = {{0.5f, 0.5f}, {1, 1}};
     ASSERT_TRUE(RunUntil([&] { return renderer.ScreenSize() == Size(200, 300); }));
     EXPECT_THAT(renderer.ReadScreen().GetPixel(150, 225), Looks(Red));
     EXPECT_THAT(renderer.ReadScreen().GetPixel(100, 150), Looks(Black));

@@ -27,8 +27,8 @@ MATCHER_P(Looks, expected, "") {
 class RenderTest : public EngineTest {
 protected:
     RenderTest() : EngineTest(Display::Offscreen, {160, 120}) {
-        camera.Clear = ClearMode::Color;
-        camera.BackgroundColor = colors::Black;
+        camera.clear = ClearMode::Color;
+        camera.backgroundColor = colors::Black;
     }
     ~RenderTest() override { EXPECT_THAT(log.Lines(LogKind::Error), testing::IsEmpty()); }
 
@@ -45,7 +45,7 @@ protected:
         Picture picture({2, 1}, PixelFormat::RGB24, colors::Red);
         picture.SetPixel(1, 0, colors::Blue);
         auto texture = std::make_shared<Texture>(std::move(picture));
-        texture->Filter = gl::Filter::Nearest;
+        texture->filter = gl::Filter::Nearest;
         return texture;
     }
 

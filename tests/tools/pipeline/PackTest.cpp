@@ -319,8 +319,8 @@ TEST_F(Pack, ARayNamesThePartOfTheHeartThatIsDrawnThere) {
         renderer->SetMaterial(std::make_shared<Material>(Shader::Unlit, Color{red / 255.f, 0, 0}));
         redOf[renderer->Owner().Name()] = red++;
     }
-    camera.Clear = ClearMode::Color;
-    camera.BackgroundColor = colors::Black;
+    camera.clear = ClearMode::Color;
+    camera.backgroundColor = colors::Black;
     const Picture seen = camera.Capture(Screen);
 
     int drawn = 0, agreeing = 0;

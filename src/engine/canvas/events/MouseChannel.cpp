@@ -11,9 +11,9 @@ namespace {
 /// Listeners are few and small, so they are tried before the whole scene is.
 bool MeetsListener(const Ray& ray, const Camera& camera) {
     for (const MouseEvents* listener : MouseEvents::Running())
-        if (listener->Owner().IsOnLayers(camera.Layers))
+        if (listener->Owner().IsOnLayers(camera.layers))
             for (Collider* collider : listener->Owner().GetAll<Collider>())
-                if (collider->IsRunning() && collider->Raycast(ray, camera.FarClip))
+                if (collider->IsRunning() && collider->Raycast(ray, camera.farClip))
                     return true;
     return false;
 }
@@ -22,12 +22,12 @@ SceneObject* ObjectAt(Vec2 position) {
     const auto cameras = Camera::All();
     for (auto last = cameras.rbegin(); last != cameras.rend(); ++last) {
         const Camera& camera = **last;
-        if (camera.TargetTexture || !camera.PixelRect().Contains(position))
+        if (camera.targetTexture || !camera.PixelRect().Contains(position))
             continue;
         if (const Ray ray = camera.ScreenPointToRay(position); MeetsListener(ray, camera))
-            if (const auto hit = Physics::Raycast(ray, camera.FarClip, camera.Layers))
+            if (const auto hit = Physics::Raycast(ray, camera.farClip, camera.layers))
                 return hit->object;
-        if (camera.Clear != ClearMode::Depth)
+        if (camera.clear != ClearMode::Depth)
             break;
     }
     return nullptr;

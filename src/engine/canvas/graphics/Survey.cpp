@@ -13,7 +13,7 @@ void Survey::Place(const Placement& placement) {
 void Survey::DrawBox(const Box& box, const std::shared_ptr<Texture>& texture) {
     mFingerprint.Add(box);
     if (texture)
-        mFingerprint.Add(texture->Revision(), texture->Filter, texture->Wrap);
+        mFingerprint.Add(texture->Revision(), texture->filter, texture->wrap);
     Include({box.rect.min - box.shadow, box.rect.max + box.shadow});
 }
 

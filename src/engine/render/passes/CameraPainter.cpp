@@ -59,10 +59,10 @@ void CameraPainter::Paint(const Job& job) {
     const View view = job.camera.ViewFor(job.size);
     DrawList list(view, Tolerance(job));
     for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
-        if (drawable->DrawnObject().IsOnLayers(job.camera.Layers))
+        if (drawable->DrawnObject().IsOnLayers(job.camera.layers))
             list.Add(*drawable);
     for (const Renderer* renderer : Renderer::All())
-        if (renderer->Owner().IsOnLayers(job.camera.Layers))
+        if (renderer->Owner().IsOnLayers(job.camera.layers))
             list.Add(*renderer);
     list.Sort();
 
@@ -86,21 +86,21 @@ float CameraPainter::Tolerance(const Job& job) const {
 void CameraPainter::PaintBackground(const Job& job, const View& view) {
     const Camera& camera = job.camera;
     ResetDrawState();
-    if (!camera.BackgroundTexture && camera.Clear != ClearMode::Gradient) {
-        const Color color = job.forScreen ? camera.BackgroundColor.WithAlpha(1) : camera.BackgroundColor;
+    if (!camera.backgroundTexture && camera.clear != ClearMode::Gradient) {
+        const Color color = job.forScreen ? camera.backgroundColor.WithAlpha(1) : camera.backgroundColor;
         return Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                     camera.Clear == ClearMode::Color ? color : colors::Clear);
+                     camera.clear == ClearMode::Color ? color : colors::Clear);
     }
 
     Clear(GL_DEPTH_BUFFER_BIT, colors::Clear);
     glDisable(GL_BLEND);
-    if (camera.BackgroundTexture) {
+    if (camera.backgroundTexture) {
         mBackdrop.Use();
-        mBackdrop.Set("uShare", ShareThatCovers(camera.BackgroundTexture->GetSize(), view));
-        camera.BackgroundTexture->Bind();
+        mBackdrop.Set("uShare", ShareThatCovers(camera.backgroundTexture->GetSize(), view));
+        camera.backgroundTexture->Bind();
     } else {
         mGradient.Use();
-        mGradient.Set("uColor", camera.BackgroundColor);
+        mGradient.Set("uColor", camera.backgroundColor);
     }
     mCover.Draw(0, 3);
 }
@@ -129,13 +129,22 @@ void CameraPainter::PaintMesh(const DrawItem& item, const Material& material, fl
     mSurfaces.Draw(item, material, opacity);
     ++mCounters.meshes;
     mCounters.triangles += item.TriangleCount();
+
+    // A software driver transforms vertices on this thread and fills pixels on others, but only once it is flushed.
+    // Small batches keep both at work, and keep its queue of triangles small.
+    constexpr int TrianglesPerBatch = 50000;
+    mUnflushedTriangles += item.TriangleCount();
+    if (gl::ContextScope::IsSoftware() && mUnflushedTriangles >= TrianglesPerBatch) {
+        glFlush();
+        mUnflushedTriangles = 0;
+    }
 }
 
 void CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job, const View& view) {
     DrawList list(view, Tolerance(job));
     Bounds bounds;
     for (const Renderer* renderer : highlighter.Owner().GetAllInChildren<Renderer>()) {
-        if (renderer->IsRunning() && renderer->Owner().IsOnLayers(job.camera.Layers)) {
+        if (renderer->IsRunning() && renderer->Owner().IsOnLayers(job.camera.layers)) {
             list.Add(*renderer);
             bounds.Include(renderer->WorldBounds());
         }

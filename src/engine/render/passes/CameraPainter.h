@@ -43,6 +43,7 @@ private:
     gl::Program mBackdrop{"Cover", "Background", "PICTURE"};
     gl::Program mOutline{"Cover", "Outline", ""};
     gl::Framebuffer mMask;
+    std::int64_t mUnflushedTriangles = 0;
 };
 
 } // namespace soma

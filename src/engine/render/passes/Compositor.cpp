@@ -13,38 +13,33 @@ namespace {
 /// Longer than the pauses within a drag, which a fine picture would hold up.
 constexpr double RestBeforeFinePicture = 0.2;
 
-bool DrawsInSoftware() {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("SwiftShader");
-}
-
 } // namespace
 
 Compositor::Compositor(const RenderSettings& settings, RenderCounters& counters)
-    : mSettings(settings), mIsSoftware(DrawsInSoftware()), mPainter(settings, counters) {}
+    : mSettings(settings), mPainter(settings, counters) {}
 
 void Compositor::Refresh(Fingerprint& screen, bool finish) {
     std::vector<Camera*> cameras = Camera::All();
     // Textures first, as the screen may show them.
-    std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->TargetTexture != nullptr; });
+    std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
     mPlaced.clear();
     std::erase_if(mLayers, [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
 
     for (const Camera* camera : cameras) {
         const Rect pixels = camera->PixelRect();
         const std::optional<std::uint64_t> seen = FingerprintOfSight(*camera);
-        if (pixels.IsEmpty() || (!seen && !camera->TargetTexture))
+        if (pixels.IsEmpty() || (!seen && !camera->targetTexture))
             continue;
         Fingerprint sight;
         sight.Add(seen.value_or(0), mSettings.quality, mSettings.levelsOfDetail, mSettings.invertCulling);
-        sight.Add(camera->TargetTexture.get());
+        sight.Add(camera->targetTexture.get());
 
         Layer& layer = mLayers[camera];
-        if (camera->TargetTexture) {
+        if (camera->targetTexture) {
             RefreshTarget(*camera, layer, sight.Value());
         } else {
             RefreshLayer(*camera, layer, sight.Value(), finish);
-            mPlaced.push_back({&layer, pixels, camera->Clear != ClearMode::Depth || camera->BackgroundTexture});
+            mPlaced.push_back({&layer, pixels, camera->clear != ClearMode::Depth || camera->backgroundTexture});
         }
         screen.Add(layer.revision, pixels);
     }
@@ -56,7 +51,7 @@ void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t 
         layer.changedAt = Clock::UnscaledTime();
     const bool rests = Clock::UnscaledTime() - layer.changedAt >= RestBeforeFinePicture;
     const bool fine =
-        mSettings.quality == Quality::Automatic ? !mIsSoftware || rests || finish : mSettings.quality == Quality::Fine;
+        mSettings.quality == Quality::Automatic ? !mContext.IsSoftware() || rests || finish : mSettings.quality == Quality::Fine;
     if (!changed && (layer.isFine || !fine))
         return;
     mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true});
@@ -65,7 +60,7 @@ void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t 
 }
 
 void Compositor::RefreshTarget(const Camera& camera, Layer& layer, std::uint64_t sight) {
-    RenderTexture& target = *camera.TargetTexture;
+    RenderTexture& target = *camera.targetTexture;
     if (std::exchange(layer.sight, sight) == sight && layer.revision == target.Revision())
         return;
     mPainter.Paint({camera, target.GetSize(), target.EditSurface(), &layer.samples, false});

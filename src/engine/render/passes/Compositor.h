@@ -44,7 +44,6 @@ private:
 
     gl::ContextScope mContext;
     const RenderSettings& mSettings;
-    bool mIsSoftware;
     CameraPainter mPainter;
     std::map<const Camera*, Layer> mLayers;
     /// What is on the screen, from the bottom up.

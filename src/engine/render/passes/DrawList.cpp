@@ -21,7 +21,28 @@ float Reach(const Bounds& bounds, Vec3 direction) {
 }
 
 bool IsOverlay(const DrawItem& item) {
-    return item.material && item.material->Shader == Shader::Overlay;
+    return item.material && item.material->shader == Shader::Overlay;
+}
+
+/// All of a material that is dear to switch.
+std::uint64_t LookOf(const Material& material) {
+    Fingerprint look;
+    look.Add(material.shader, material.emission, material.gloss, material.doubleSided, material.mainTexture.get());
+    return look.Value();
+}
+
+/// Stable. It works each key out once and moves each item once.
+template <class KeyOf>
+void SortBy(std::vector<DrawItem>& items, KeyOf keyOf) {
+    std::vector<std::pair<std::invoke_result_t<KeyOf, DrawItem>, std::size_t>> keys;
+    for (const DrawItem& item : items)
+        keys.emplace_back(keyOf(item), keys.size());
+    std::ranges::sort(keys);
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& [key, index] : keys)
+        sorted.push_back(items[index]);
+    items = std::move(sorted);
 }
 
 } // namespace
@@ -54,7 +75,7 @@ void DrawList::Add(const Renderer& renderer) {
         return;
     DrawItem item{.mesh = &renderer.MeshFor(mView),
                   .meshToWorld = renderer.MeshToWorld(),
-                  .order = renderer.SortingOrder,
+                  .order = renderer.sortingOrder,
                   .depth = mView.DepthOf(bounds.Center())};
     const float toleratedError = ToleratedError(bounds, item.meshToWorld);
     for (; item.subMesh < item.mesh->SubMeshCount(); ++item.subMesh) {
@@ -62,7 +83,7 @@ void DrawList::Add(const Renderer& renderer) {
         item.material = &renderer.MaterialFor(item.subMesh);
         if (item.TriangleCount() == 0)
             continue;
-        if (item.material->Shader == Shader::Xray)
+        if (item.material->shader == Shader::Xray)
             ghosts.push_back(item);
         else
             (item.material->IsBlended() ? blended : opaque).push_back(item);
@@ -79,28 +100,27 @@ void DrawList::Add(IWorldDrawable& drawable) {
 }
 
 void DrawList::Sort() {
-    // Near things first, so that what they hide is not shaded.
-    std::ranges::stable_sort(opaque, {}, &DrawItem::depth);
-    std::ranges::stable_sort(blended, {},
-                             [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
+    // Within one look near things go first, so that what they hide is not shaded.
+    SortBy(opaque, [](const DrawItem& item) { return std::pair(LookOf(*item.material), item.depth); });
+    SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
 }
 
 std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera) {
     Fingerprint sight;
     for (const Renderer* renderer : Renderer::All())
-        if (renderer->Owner().IsOnLayers(camera.Layers))
+        if (renderer->Owner().IsOnLayers(camera.layers))
             renderer->AddTo(sight);
     for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
-        if (drawable->DrawnObject().IsOnLayers(camera.Layers))
+        if (drawable->DrawnObject().IsOnLayers(camera.layers))
             sight.Add(drawable->Prepare(), drawable->DrawnObject().PoseStamp(), drawable->DrawOrder());
-    if (sight.Value() == Fingerprint().Value() && camera.Clear == ClearMode::Depth && !camera.BackgroundTexture)
+    if (sight.Value() == Fingerprint().Value() && camera.clear == ClearMode::Depth && !camera.backgroundTexture)
         return std::nullopt;
 
     for (const Highlighter* highlighter : Highlighter::All())
         if (const Color color = highlighter->CurrentColor(); color.a > 0)
             sight.Add(highlighter, color);
     for (const Light* light : Light::Strongest())
-        sight.Add(light->Owner().Forward(), light->Tint, light->Intensity);
+        sight.Add(light->Owner().Forward(), light->tint, light->intensity);
     camera.AddTo(sight);
     return sight.Value();
 }

@@ -49,19 +49,19 @@ unsigned FeaturesOf(Shader shader) {
 }
 
 unsigned FeaturesOf(const Material& material, const MeshData& mesh) {
-    unsigned features = FeaturesOf(material.Shader);
+    unsigned features = FeaturesOf(material.shader);
     features |= material.IsBlended() ? Blended : 0;
-    features |= material.DoubleSided ? TwoSided : 0;
+    features |= material.doubleSided ? TwoSided : 0;
     if (features & Xray)
         return features;
 
     features |= mesh.colors.empty() ? 0 : VertexColors;
-    features |= features & Lit && material.NormalTexture && !mesh.tangents.empty() ? NormalMap : 0;
-    if (!material.MainTexture)
+    features |= features & Lit && material.normalTexture && !mesh.tangents.empty() ? NormalMap : 0;
+    if (!material.mainTexture)
         return features & ~(Coloring | AlphaFromTexture);
     features |= features & Coloring ? 0 : Textured;
-    features |= material.Alpha == TextureAlpha::Cutout ? Cutout : 0;
-    features |= material.Alpha == TextureAlpha::Blended ? AlphaFromTexture : 0;
+    features |= material.alpha == TextureAlpha::Cutout ? Cutout : 0;
+    features |= material.alpha == TextureAlpha::Blended ? AlphaFromTexture : 0;
     return features;
 }
 
@@ -75,6 +75,14 @@ std::string DefinesOf(unsigned features) {
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
+}
+
+/// See `uEye` in Surface.frag.
+Vec4 EyeFromPixel(const View& view) {
+    if (view.IsOrthographic())
+        return {};
+    const Vec2 focal(view.projection[0][0], view.projection[1][1]);
+    return {-2.f / (Vec2(view.size) * focal), (1.f + Vec2(view.projection[2])) / focal};
 }
 
 void Switch(GLenum capability, bool on) {
@@ -99,7 +107,7 @@ void SurfacePainter::Begin(const View& view, bool invertCulling) {
     auto slot = mLights.begin();
     for (const Light* light : Light::Strongest()) {
         *slot++ = view.worldToView * Vec4(-light->Owner().Forward(), 0);
-        *slot++ = Vec4(glm::convertSRGBToLinear(Rgb(light->Tint)) * std::max(light->Intensity, 0.f), 0);
+        *slot++ = Vec4(glm::convertSRGBToLinear(Rgb(light->tint)) * std::max(light->intensity, 0.f), 0);
     }
 }
 
@@ -127,17 +135,20 @@ void SurfacePainter::Select(unsigned features) {
     mFeatures = features;
     mVariant = &mVariants.try_emplace(features, gl::Program("Surface", DefinesOf(features))).first->second;
     mMeshToWorld.reset();
-    mLook.reset();
+    mColor.reset();
+    mFinish.reset();
 
     constexpr float LinesPerView = 150;
     gl::Program& program = mVariant->program;
     program.Use();
     program.Set("uProjection", mView->projection);
+    program.Set("uEye", EyeFromPixel(*mView));
     program.Set("uLights", mLights);
     program.Set("uNormalTexture", 1);
     program.Set("uLinesPerPixel", 1 / std::max(std::round(static_cast<float>(mView->size.y) / LinesPerView), 4.f));
     mVariant->placement = program.Location("uPlacement");
-    mVariant->look = program.Location("uLook");
+    mVariant->color = program.Location("uColor");
+    mVariant->finish = program.Location("uFinish");
 
     Switch(GL_CULL_FACE, !(features & TwoSided));
     Switch(GL_DEPTH_TEST, !(features & OnTop));
@@ -166,22 +177,24 @@ void SurfacePainter::SetPlacement(const Mat4& meshToWorld) {
 }
 
 void SurfacePainter::SetLook(const Material& material, float opacity) {
-    const std::array look{Vec4(Rgb(material.BaseColor), Clamp01(material.BaseColor.a * opacity)),
-                          Vec4(Rgb(material.Emission), Clamp01(material.Gloss))};
-    if (std::exchange(mLook, look) != look)
-        mVariant->program.Set(mVariant->look, look);
+    const Color color = material.baseColor.WithAlpha(Clamp01(material.baseColor.a * opacity));
+    if (std::exchange(mColor, color) != color)
+        mVariant->program.Set(mVariant->color, color);
+    const Vec4 finish(Rgb(material.emission), Clamp01(material.gloss));
+    if (std::exchange(mFinish, finish) != finish)
+        mVariant->program.Set(mVariant->finish, finish);
 }
 
 void SurfacePainter::SetTextures(const Material& material) {
     if (mFeatures & NormalMap)
-        material.NormalTexture->Bind(1);
+        material.normalTexture->Bind(1);
     if (mFeatures & (Textured | Coloring))
-        material.MainTexture->Bind(0);
+        material.mainTexture->Bind(0);
     if (mFeatures & Coloring) {
-        const Vec4 share(ShareThatCovers(material.MainTexture->GetSize(), *mView), 1, 1);
+        const Vec4 share(ShareThatCovers(material.mainTexture->GetSize(), *mView), 1, 1);
         std::array<Vec4, 4> corners;
         for (std::size_t i = 0; i < corners.size(); ++i)
-            corners[i] = mView->worldToClip * Vec4(material.UvPoints[i], 1) * share;
+            corners[i] = mView->worldToClip * Vec4(material.uvPoints[i], 1) * share;
         mVariant->program.Set("uCorners", corners);
     }
 }

@@ -20,7 +20,8 @@ private:
     struct Variant {
         gl::Program program;
         int placement = -1;
-        int look = -1;
+        int color = -1;
+        int finish = -1;
     };
 
     void Select(unsigned features);
@@ -36,7 +37,8 @@ private:
     Variant* mVariant = nullptr;
     unsigned mFeatures = 0;
     std::optional<Mat4> mMeshToWorld;
-    std::optional<std::array<Vec4, 2>> mLook;
+    std::optional<Color> mColor;
+    std::optional<Vec4> mFinish;
 };
 
 /// The share of a picture's width and height that shows when it covers the view. The width is negative under a
