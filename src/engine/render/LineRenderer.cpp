@@ -128,22 +128,22 @@ LineRenderer::LineRenderer() {
 }
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
-    std::vector<Vec3> points;
+    std::vector<Vec3> placed;
     for (const Vec3& stored : points) {
         const Vec3 point = useWorldSpace ? stored : Owner().ToWorld(stored);
-        if (points.empty() || glm::distance(point, points.back()) > 0)
-            points.push_back(point);
+        if (placed.empty() || glm::distance(point, placed.back()) > 0)
+            placed.push_back(point);
     }
-    return points;
+    return placed;
 }
 
 Bounds LineRenderer::WorldBounds() const {
-    const std::vector<Vec3> points = WorldPoints();
-    if (points.size() < 2 || Owner().IsCollapsed())
+    const std::vector<Vec3> placed = WorldPoints();
+    if (placed.size() < 2 || Owner().IsCollapsed())
         return {};
     const Vec3 radius(std::max({startWidth, endWidth, 0.f}) / 2);
     Bounds bounds;
-    for (const Vec3& point : points)
+    for (const Vec3& point : placed)
         bounds.Include(Bounds{point - radius, point + radius});
     return bounds;
 }

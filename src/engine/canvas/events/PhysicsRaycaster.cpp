@@ -13,7 +13,7 @@ PointerHit PhysicsRaycaster::HitAt(Vec2 screenPoint) {
         if (!caster || !caster->IsRunning() || !camera.PixelRect().Contains(screenPoint))
             continue;
         const Ray ray = camera.ScreenPointToRay(screenPoint);
-        if (const auto hit = Physics::Raycast(ray, camera.FarClip, camera.Layers & caster->eventLayers))
+        if (const auto hit = Physics::Raycast(ray, camera.farClip, camera.layers & caster->eventLayers))
             return {hit->object, hit->point, hit->normal};
     }
     return {};

@@ -50,8 +50,8 @@ void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t 
     if (changed)
         layer.changedAt = Clock::UnscaledTime();
     const bool rests = Clock::UnscaledTime() - layer.changedAt >= RestBeforeFinePicture;
-    const bool fine =
-        mSettings.quality == Quality::Automatic ? !mContext.IsSoftware() || rests || finish : mSettings.quality == Quality::Fine;
+    const bool fine = mSettings.quality == Quality::Automatic ? !mContext.IsSoftware() || rests || finish
+                                                              : mSettings.quality == Quality::Fine;
     if (!changed && (layer.isFine || !fine))
         return;
     mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true});
