@@ -29,7 +29,7 @@ void HotpointModelView::Dispose() {
 
 void HotpointModelView::SetColor(Color color) {
     if (auto* renderer = mObject ? mObject->Get<MeshRenderer>() : nullptr)
-        renderer->FirstMaterial()->BaseColor = color;
+        renderer->FirstMaterial()->baseColor = color;
 }
 
 void HotpointModelView::SetScale(float scale) {
