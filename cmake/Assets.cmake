@@ -1,7 +1,7 @@
 # The target `assets`: packs assets/ into share/soma whenever a file in it has been changed, added or removed.
 set(SOMA_SHARE ${PROJECT_BINARY_DIR}/share/soma)
 
-set(patterns theme.xml widgets/* builtin/* Bundles/* streaming/*)
+set(patterns theme.xml widgets/* builtin/* Bundles/* downloads/* streaming/*)
 list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/assets/)
 file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/assets.list CONTENT "@files@" @ONLY)

@@ -6,6 +6,7 @@
 
 #include "drive/Hand.h"
 #include "engine/core/Result.h"
+#include "support/StartedPrograms.h"
 
 namespace soma::drive {
 
@@ -32,6 +33,8 @@ public:
     Result<> Click(std::string_view name);
 
     Hand hand;
+    /// A driven application opens no browser and starts no program; here is what it tried.
+    test::StartedPrograms programs;
     /// A wait is given up once nothing has loaded for this many real seconds and for half a minute of frames.
     double patience = 15;
 

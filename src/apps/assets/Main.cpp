@@ -1,5 +1,6 @@
 // Packs assets/ into the folder that the build ships. The build runs it; see docs/bundles.md.
 
+#include "apps/assets/Downloads.h"
 #include "engine/assets/markup/CompiledAssets.h"
 #include "engine/io/Files.h"
 #include "resources/catalog/BundleEncryption.h"
@@ -27,13 +28,29 @@ Result<> WriteBaseSet(const CompiledAssets& assets, const std::string& folder, B
     return sealed ? Files::Write(paths::Join(folder, BundleEncryption::FileName), *sealed) : Fail(sealed);
 }
 
-Result<> WriteStreaming(const CompiledAssets& assets, const std::string& copied, const std::string& folder,
+Result<> WriteDownloads(const CompiledAssets& assets, const std::string& source, const std::string& folder) {
+    const auto files = MakeDownloads(source + "/downloads", assets.builtin);
+    if (!files)
+        return Fail(files);
+    for (const auto& [name, bytes] : *files) {
+        const std::string path = paths::Join(folder, name);
+        const auto made = Files::CreateFolder(paths::Parent(path));
+        if (const auto written = made ? Files::Write(path, bytes) : made; !written)
+            return written;
+    }
+    return {};
+}
+
+Result<> WriteStreaming(const CompiledAssets& assets, const std::string& source, const std::string& folder,
                         BundleCipher::Mode mode) {
     const std::string bundles = folder + "/bundles";
     if (const auto cleared = Files::RemoveAll(bundles); !cleared)
         return cleared;
     if (const auto written = WriteBaseSet(assets, bundles, mode); !written)
         return written;
+    if (const auto written = WriteDownloads(assets, source, folder); !written)
+        return written;
+    const std::string copied = source + "/streaming";
     return Files::IsFolder(copied) ? Files::Copy(copied, folder) : Result<>();
 }
 
@@ -41,12 +58,11 @@ Result<> Build(const std::string& source, const std::string& share) {
     const auto assets = CompiledAssets::From(source);
     if (!assets)
         return Fail(assets);
-    const std::string copied = source + "/streaming";
     Result<> built = WriteBuiltin(assets->builtin, share + "/builtin");
     if (built)
-        built = WriteStreaming(*assets, copied, share + "/streaming/anatomy", BundleCipher::Mode::Ctr);
+        built = WriteStreaming(*assets, source, share + "/streaming/anatomy", BundleCipher::Mode::Ctr);
     if (built)
-        built = WriteStreaming(*assets, copied, share + "/streaming/general", BundleCipher::Mode::Cbc);
+        built = WriteStreaming(*assets, source, share + "/streaming/general", BundleCipher::Mode::Cbc);
     return built;
 }
 

@@ -2,11 +2,13 @@
 
 #include "shell/dev/EngineScene.h"
 #include "shell/dev/OverlaysScene.h"
+#include "shell/dev/LoadExample.h"
 
 namespace soma {
 
 void RegisterDevClasses() {
     RegisterClasses<EngineScene, OverlaysScene, SampleStand>();
+    RegisterClasses<EngineScene, SampleStand, LoadExample, ResMgrProvider>();
 }
 
 } // namespace soma

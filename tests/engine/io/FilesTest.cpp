@@ -1,0 +1,179 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "engine/io/Folders.h"
+#include "engine/io/Locations.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Zip.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+#include "support/ZipFile.h"
+
+namespace soma::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> NamesIn(const std::string& folder, Files::Depth depth = Files::Depth::All) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : Files::List(folder, depth).value())
+        names.push_back(entry.name);
+    return names;
+}
+
+std::string TextAt(const std::string& location) {
+    const auto bytes = locations::Read(location);
+    return bytes ? std::string(AsText(*bytes)) : bytes.error();
+}
+
+TEST(Paths, JoinAndNormalize) {
+    const std::array<std::string_view, 3> joins[] = {{"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "", "a"},
+                                                     {"", "b", "b"},    {"a", "/b", "/b"},  {"a", "D:\\b", "D:\\b"}};
+    for (const auto& [first, second, joined] : joins)
+        EXPECT_EQ(paths::Join(first, second), joined);
+    EXPECT_EQ(paths::Normalize("D:\\Models\\.\\x\\..//Heart//"), "D:/Models/Heart");
+    EXPECT_EQ(paths::Normalize("https://host//a/b/"), "https://host/a/b");
+    EXPECT_EQ(paths::Parent("/a"), "/");
+    EXPECT_EQ(paths::Extension("a.b/c"), "");
+    EXPECT_EQ(paths::Stem("a\\b.c.txt"), "b.c");
+}
+
+TEST(Paths, ANameFromOutsideStaysInside) {
+    using namespace std::string_view_literals;
+    for (const auto name : {""sv, "./"sv, ".."sv, "../x"sv, "a/../../x"sv, "a\\..\\..\\x"sv, "/etc/x"sv, "\\x"sv,
+                            "C:\\x"sv, "C:x"sv, "http://host/x"sv, "..\0/x"sv})
+        EXPECT_FALSE(paths::Inside("/m", name)) << name;
+    EXPECT_EQ(paths::Inside("/m", "图 片\\a..b.png"), "/m/图 片/a..b.png");
+}
+
+TEST(Files, AWriteThatBreaksHalfWayLeavesTheOldFile) {
+    const TempFolder folder;
+    const std::string path = folder.Write("table.dat", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1000, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto written = Files::Write(path, std::string(2000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.error(), HasSubstr("table.dat"));
+    EXPECT_EQ(folder.Read("table.dat"), "old");
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("table.dat"));
+}
+
+TEST(Files, WritingKeepsLinksAndPermissionsAndReportsWhatCannotBe) {
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    fs::permissions(folder.Write("real", "old"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real", folder / "link");
+    ASSERT_TRUE(Files::Write(folder / "link", "new"));
+    EXPECT_EQ(folder.Read("real"), "new");
+    EXPECT_EQ(fs::status(folder / "real").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    folder.Write("sub/a", "");
+    for (const char* name : {"sub", "sub/", "absent/a"})
+        EXPECT_FALSE(Files::Write(folder / name, "x")) << name;
+    EXPECT_FALSE(Files::Read(folder / "sub"));
+    EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("link", "real", "sub", "sub/a"));
+}
+
+TEST(Files, CopiesListsAndRemovesTrees) {
+    const TempFolder folder;
+    folder.Write("from/b.txt", "b");
+    folder.Write("from/心/a.txt", "a");
+    folder.Write("to/b.txt", "stale");
+    ASSERT_TRUE(Files::Copy(folder / "from/", folder / "to"));
+    EXPECT_THAT(NamesIn(folder / "to"), ElementsAre("b.txt", "心", "心/a.txt"));
+    EXPECT_THAT(NamesIn(folder / "to/", Files::Depth::Top), ElementsAre("b.txt", "心"));
+    EXPECT_EQ(folder.Read("to/b.txt"), "b");
+    EXPECT_FALSE(Files::Copy(folder / "absent", folder / "to/b.txt"));
+    EXPECT_EQ(folder.Read("to/b.txt"), "b");
+    EXPECT_FALSE(Files::Remove(folder / "to"));
+    EXPECT_TRUE(Files::RemoveAll(folder / "to"));
+    EXPECT_FALSE(Files::List(folder / "to"));
+}
+
+TEST(Folders, FollowTheDesktopUnlessAHomeIsSet) {
+    const TempFolder home;
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "fast").c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative", 1);
+    unsetenv("XDG_CONFIG_HOME");
+    home.Write(".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/音乐\"\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
+    Folders::SetHome("");
+    EXPECT_EQ(Folders::Writable(), home / ".local/share/soma");
+    EXPECT_EQ(Folders::Cache(), home / "fast/soma");
+    EXPECT_EQ(Folders::Pictures(), home / "图片");
+
+    Folders::SetHome(home / "mine/");
+    EXPECT_EQ(Folders::Pictures(), home / "mine/Pictures");
+    EXPECT_TRUE(Files::IsFolder(home / "mine/Pictures"));
+}
+
+TEST(Preferences, KeepValuesAndPutADamagedFileAside) {
+    const TempFolder home;
+    Folders::SetHome(home.Path());
+    home.Write("preferences.json", R"({"SOMA.AuthorID":"17)");
+    EXPECT_EQ(Preferences::GetString("SOMA.AuthorID", "none"), "none");
+
+    ASSERT_TRUE(Preferences::Set("MusicVolume", 0.3f));
+    ASSERT_TRUE(Preferences::Set("ZipPath", "/模型"));
+    EXPECT_EQ(home.Read("preferences.json.damaged"), R"({"SOMA.AuthorID":"17)");
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume"), 0.3f);
+    EXPECT_EQ(Preferences::GetString("ZipPath"), "/模型");
+    EXPECT_EQ(Preferences::GetInt("ZipPath", 7), 7);
+    ASSERT_TRUE(Preferences::Remove("ZipPath"));
+    EXPECT_FALSE(Preferences::Has("ZipPath"));
+    EXPECT_TRUE(Preferences::Has("MusicVolume"));
+}
+
+TEST(Locations, NamePlainFilesAddressesAndArchiveEntries) {
+    const TempFolder folder;
+    folder.Write("a.zipped/Hi!/心 #1.dat", "plain");
+    folder.Write("100%41", "literal");
+    // "心脏" and "乗" in GBK; the latter ends in the byte of a backslash.
+    WriteZip(folder / "Book.ZIP",
+             {{"assets/x.dat", "packed"}, {"\xD0\xC4\xD4\xE0\\\x81\x5C.dat", "gbk"}, {"肺", "utf"}});
+    const std::string root = folder.Path();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {root + "/a.zipped/Hi!/心 #1.dat", "plain"},
+        {"file:///" + root + "//a.zipped/Hi!/%E5%BF%83%20#1.dat", "plain"},
+        {"file://" + root + "/100%41", "literal"},
+        {root + "/Book.ZIP!/assets//x.dat", "packed"},
+        {"jar:file:///" + root + "/Book.ZIP!\\assets\\x.dat", "packed"},
+        {root + "/Book.ZIP!/心脏/乗.dat", "gbk"},
+        {"file:///" + root + "/Book.ZIP!/肺", "utf"},
+    };
+    for (const auto& [location, text] : cases)
+        EXPECT_EQ(TextAt(location), text) << location;
+    for (const char* absent : {"/nothing", "/Book.ZIP!/nothing"})
+        EXPECT_EQ(locations::ReadIfPresent(root + absent).value(), std::nullopt);
+    EXPECT_FALSE(locations::ReadIfPresent(root + "/other.zip!/x"));
+}
+
+TEST(Zip, ADamagedArchiveNeverGivesWrongBytes) {
+    const TempFolder folder;
+    const std::string content = "The quick brown fox. The quick brown dog. The quick brown cat.";
+    WriteZip(folder / "good.zip", {{"a.txt", content}});
+    const std::string good = folder.Read("good.zip");
+    int failures = 0;
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        std::string flipped = good;
+        flipped[at] ^= 0x55;
+        for (const std::string& damaged : {flipped, good.substr(0, at)}) {
+            const auto read = locations::Read(folder.Write("bad.zip", damaged) + "!/a.txt");
+            failures += !read;
+            EXPECT_TRUE(!read || AsText(*read) == content) << "byte " << at;
+        }
+    }
+    EXPECT_GT(failures, static_cast<int>(good.size()));
+}
+
+} // namespace
+} // namespace soma::test
