@@ -1,8 +1,8 @@
 #include "shell/dev/DevClasses.h"
 
 #include "shell/dev/EngineScene.h"
-#include "shell/dev/OverlaysScene.h"
 #include "shell/dev/LoadExample.h"
+#include "shell/dev/OverlaysScene.h"
 
 namespace soma {
 
