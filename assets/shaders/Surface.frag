@@ -1,5 +1,6 @@
 // Writes sRGB with premultiplied alpha.
 
+uniform vec4 uColor;
 // The emission in sRGB, and the gloss.
 uniform vec4 uFinish;
 out vec4 fragment;
@@ -19,8 +20,6 @@ uniform sampler2D uMainTexture;
 #endif
 #ifdef VERTEX_COLORS
 in vec4 vColor;
-#else
-flat in vec4 vColor;
 #endif
 #ifdef NORMAL_MAP
 uniform sampler2D uNormalTexture;
@@ -34,7 +33,10 @@ uniform float uLinesPerPixel;
 #endif
 
 vec4 baseColor() {
-    vec4 color = vColor;
+    vec4 color = uColor;
+#ifdef VERTEX_COLORS
+    color *= vColor;
+#endif
 #ifdef COLORING
     color.rgb *= texture(uMainTexture, vInImage.xy / vInImage.z * 0.5 + 0.5).rgb;
 #endif

@@ -9,9 +9,6 @@ layout(location = 4) in vec4 aTangent;
 uniform mat4 uProjection;
 // Three rows that take a point to view space, then three that take a normal there.
 uniform vec4 uPlacement[6];
-// The colour differs from part to part, and in software a new value for the fragment stage costs more than a small
-// mesh does. So it goes through this stage.
-uniform vec4 uColor;
 
 #ifdef LIT
 out vec3 vNormal;
@@ -21,8 +18,6 @@ out vec2 vUv;
 #endif
 #ifdef VERTEX_COLORS
 out vec4 vColor;
-#else
-flat out vec4 vColor;
 #endif
 #ifdef NORMAL_MAP
 out vec4 vTangent;
@@ -47,9 +42,7 @@ void main() {
     vUv = aUv;
 #endif
 #ifdef VERTEX_COLORS
-    vColor = uColor * aColor;
-#else
-    vColor = uColor;
+    vColor = aColor;
 #endif
 #ifdef NORMAL_MAP
     vTangent = vec4(normalize(transform(0, vec4(aTangent.xyz, 0.0))), aTangent.w * uPlacement[3].w);

@@ -24,10 +24,9 @@ bool IsOverlay(const DrawItem& item) {
     return item.material && item.material->shader == Shader::Overlay;
 }
 
-/// All of a material that is dear to switch.
 std::uint64_t LookOf(const Material& material) {
     Fingerprint look;
-    look.Add(material.shader, material.emission, material.gloss, material.doubleSided, material.mainTexture.get());
+    material.AddTo(look);
     return look.Value();
 }
 
@@ -100,7 +99,8 @@ void DrawList::Add(IWorldDrawable& drawable) {
 }
 
 void DrawList::Sort() {
-    // Within one look near things go first, so that what they hide is not shaded.
+    // In software a change of colour costs more than a small mesh. Within one look near things go first, so that what
+    // they hide is not shaded.
     SortBy(opaque, [](const DrawItem& item) { return std::pair(LookOf(*item.material), item.depth); });
     SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
 }
