@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/CameraClasses.h"
 #include "engine/app/EngineClasses.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Builtin.h"
@@ -11,6 +12,7 @@
 #include "engine/io/Folders.h"
 #include "framework/FrameworkClasses.h"
 #include "resources/ResourcesClasses.h"
+#include "shell/ShellClasses.h"
 #include "shell/dev/DevClasses.h"
 #include "ui/UIClasses.h"
 
@@ -48,6 +50,8 @@ void RegisterAllClasses() {
     RegisterFrameworkClasses();
     RegisterResourcesClasses();
     RegisterUIClasses();
+    RegisterCameraClasses();
+    RegisterShellClasses();
     RegisterDevClasses();
 }
 

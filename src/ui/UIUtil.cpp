@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "framework/services/SimpleContext.h"
-#include "ui/touch/ITouchEvent.h"
+#include "ui/input/ITouchEvent.h"
 
 namespace soma {
 namespace {

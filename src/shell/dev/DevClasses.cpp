@@ -1,5 +1,7 @@
 #include "shell/dev/DevClasses.h"
 
+#include "shell/dev/CameraPanel.h"
+#include "shell/dev/DevScene.h"
 #include "shell/dev/EngineScene.h"
 #include "shell/dev/LoadExample.h"
 #include "shell/dev/OverlaysScene.h"
@@ -7,6 +9,8 @@
 namespace soma {
 
 void RegisterDevClasses() {
+    RegisterClasses<CameraPanel>();
+    RegisterClasses<DevScene>(ClassKind::Scene);
     RegisterClasses<EngineScene, OverlaysScene, SampleStand>();
     RegisterClasses<EngineScene, SampleStand, LoadExample, ResMgrProvider>();
 }

@@ -1,0 +1,282 @@
+#include "camera/CameraRotateController.h"
+
+#include "camera/CameraManage.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "framework/util/Util.h"
+
+namespace soma {
+namespace {
+
+constexpr std::string_view SettingsAsset = "RotateCamera";
+
+constexpr float DegreesPerStep = 10;
+/// These two are shares of the distance.
+constexpr float ZoomPerStep = 0.05f;
+constexpr float PanPerStep = 0.02f;
+/// The fit distance in radii of the target.
+constexpr float FitFactor = 3;
+
+/// Less than a pixel's worth. The smoothing ends here, since a camera that creeps on keeps every frame drawing.
+constexpr float RestDegrees = 0.03f;
+constexpr float RestShareOfDistance = 5e-4f;
+
+constexpr float PresetSeconds = 0.7f;
+constexpr float LevellingSeconds = 0.57f;
+
+struct SideView {
+    std::string_view code;
+    float yaw, pitch, pitchSeconds;
+};
+
+constexpr SideView SideViews[] = {
+    {CameraPreset::TO_TOP, 0, -90, PresetSeconds},     {CameraPreset::TO_BOTTOM, 0, 90, PresetSeconds},
+    {CameraPreset::TO_LEFT, -90, 0, LevellingSeconds}, {CameraPreset::TO_RIGHT, 90, 0, LevellingSeconds},
+    {CameraPreset::TO_FRONT, 0, 0, LevellingSeconds},  {CameraPreset::TO_BACK, 180, 0, LevellingSeconds},
+};
+
+float Follow(float value, float target, bool smooth, float rate, float rest) {
+    const float next = smooth ? Lerp(value, target, Clock::Delta() * rate) : target;
+    return std::abs(target - next) <= rest ? target : next;
+}
+
+float Signed(float degrees) {
+    return degrees > 180 && degrees < 360 ? degrees - 360 : degrees;
+}
+
+/// The object below `target` that makes it a camera reference, or null.
+const SceneObject* ReferenceCamera(SceneObject& target) {
+    for (const Camera* camera : target.GetAllInChildren<Camera>())
+        if (&camera->Owner() != &target)
+            return &camera->Owner();
+    return nullptr;
+}
+
+/// Parts that are hidden by scale zero have none.
+std::vector<Bounds> ColliderBoxes(SceneObject& target) {
+    std::vector<Bounds> boxes;
+    for (const Collider* collider : target.GetAllInChildren<Collider>())
+        if (const Bounds box = collider->WorldBounds(); !box.IsEmpty())
+            boxes.push_back(box);
+    return boxes;
+}
+
+/// A hundredth of a second for each unit or degree of the largest change.
+float FlightSeconds(const CameraBasicData& from, const CameraBasicData& to, bool turns) {
+    const Vec3 turn = turns ? glm::abs(to.InitAngle - from.InitAngle) : Vec3{};
+    const float change =
+        std::max({std::abs(to.InitDis - from.InitDis), turn.x, turn.y, glm::distance(from.Position, to.Position)});
+    return std::clamp(change * 0.01f, 0.25f, 1.f);
+}
+
+} // namespace
+
+void CameraRotateController::OnInit() {
+    Regist();
+    if (const auto settings = Builtin::Load<RotateCameraData>(SettingsAsset))
+        mSettings = *settings;
+    else
+        Log::Warning("The camera settings \"{}\" are missing; the defaults are used", SettingsAsset);
+
+    mPivot = SceneObject::Create("[ 旋转相机 ]", &GetInstance().Owner());
+    Owner().SetParent(mPivot);
+    CameraBasicData start = SettingsPose();
+    start.Position = {};
+    SetPose(start, Angles::Take);
+}
+
+void CameraRotateController::Regist() {
+    GetInstance().RegistCamera(CameraCode::ROTATE_CAMERA, *this);
+}
+
+void CameraRotateController::InitCameraData(const Any& data) {
+    Log::Info("初始化相机数据{}", data.ToString());
+    if (const auto* settings = data.Get<RotateCameraData>()) {
+        StopMoving();
+        mSettings = *settings;
+        SetPose(SettingsPose(), Angles::Take);
+    }
+}
+
+void CameraRotateController::SetEnable(bool enable) {
+    CameraControlBase::SetEnable(enable);
+    mPivot->SetActive(enable);
+}
+
+void CameraRotateController::SwitchCameraLight(bool on) {
+    for (Light* light : Owner().GetAllInChildren<Light>())
+        light->SetEnabled(on);
+}
+
+void CameraRotateController::Update() {
+    if (!Forbidden || !IsEnable || !IsEnableControl)
+        return;
+    if (mMoveXYZ != Vec3{})
+        mPivot->SetPosition(mPivot->Position() + mMoveXYZ);
+    mYaw = Follow(mYaw, mDealX, mSettings.AllowRotateSmooth, mSettings.RotateSmoothSpeed, RestDegrees);
+    mPitch = Follow(mPitch, mDealY, mSettings.AllowRotateSmooth, mSettings.RotateSmoothSpeed, RestDegrees);
+    mDistance = Follow(mDistance, mDealDistance, mSettings.AllowZoomSmooth, mSettings.ZoomSmoothSpeed,
+                       std::abs(mDealDistance) * RestShareOfDistance);
+
+    const Quat pitch = AngleAxis(mPitch, axis::Right);
+    Owner().SetLocalPose({pitch * Vec3(0, 0, -mDistance), pitch, Owner().LocalScale()});
+    mPivot->SetRotation(AngleAxis(mYaw, axis::Up));
+}
+
+void CameraRotateController::SetDealX(float step) {
+    if (!mIsMovingToTarget)
+        mDealX += step * DegreesPerStep * mSettings.RotateSpeed;
+}
+
+void CameraRotateController::SetDealY(float step) {
+    if (mIsMovingToTarget)
+        return;
+    const float pitch = mDealY - step * DegreesPerStep * mSettings.RotateSpeed;
+    mDealY = Util::ClampAngle(pitch, mSettings.YMinLimit, mSettings.YMaxLimit);
+}
+
+void CameraRotateController::SetDealDistance(float step) {
+    if (mIsMovingToTarget)
+        return;
+    const float nearer = step * mSettings.ZoomSpeed * ZoomPerStep * glm::length(Owner().LocalPosition());
+    mDealDistance = glm::clamp(mDealDistance - nearer, mSettings.MinDis, mSettings.MaxDis);
+}
+
+void CameraRotateController::SetMoveXYZ(Vec3 step) {
+    mMoveXYZ = mIsMovingToTarget ? Vec3{} : step * mDistance * PanPerStep;
+}
+
+void CameraRotateController::MoveToTarget(SceneObject* target, Action<> action) {
+    if (!target)
+        return;
+    FlyTo(GetCameraData(*target), ReferenceCamera(*target) ? Angles::Take : Angles::Keep, std::move(action));
+    mIsMovingToTarget = true;
+}
+
+void CameraRotateController::SetToTarget(SceneObject* target) {
+    if (!target)
+        return;
+    StopMoving();
+    const CameraBasicData pose = GetCameraData(*target);
+    Log::Info("{}", pose.InitAngle);
+    SetPose(pose, ReferenceCamera(*target) ? Angles::Take : Angles::Keep);
+}
+
+void CameraRotateController::SetCameraData(const CameraBasicData& data) {
+    FlyTo(data, Angles::Take, {});
+}
+
+void CameraRotateController::ExcuteMessage(std::string_view code, const Any& data) {
+    if (code == CameraPreset::RESET || code == CameraPreset::RESET_AT_ONCE) {
+        ResetView(data.Get<SceneObject>(), code == CameraPreset::RESET_AT_ONCE);
+    } else if (const auto view = std::ranges::find(SideViews, code, &SideView::code); view != std::end(SideViews)) {
+        StopMoving();
+        Glide(mDealX, view->yaw, PresetSeconds);
+        Glide(mDealY, view->pitch, view->pitchSeconds);
+    }
+}
+
+CameraBasicData CameraRotateController::GetCameraData(SceneObject& target) const {
+    if (const SceneObject* camera = ReferenceCamera(target)) {
+        const Vec3 angles = camera->LocalEuler();
+        return {.InitDis = glm::distance(target.Position(), camera->Position()),
+                .InitAngle = {Signed(angles.y), Signed(angles.x), 0},
+                .Position = target.Position()};
+    }
+    return {.InitDis = GetChildrenMaxBoundSize(target),
+            .InitAngle = {Signed(Owner().LocalEuler().x), Signed(mPivot->LocalEuler().y), 0},
+            .Position = GetCentroid(target)};
+}
+
+float CameraRotateController::GetChildrenMaxBoundSize(SceneObject& target) const {
+    const std::vector<Bounds> boxes = ColliderBoxes(target);
+    if (boxes.empty() || ReferenceCamera(target))
+        return mSettings.BasicData.InitDis;
+    const Vec3 centre = GetCentroid(target);
+    float radius = 0;
+    for (const Bounds& box : boxes)
+        radius = std::max(radius, glm::distance(box.max, centre));
+    return radius * FitFactor;
+}
+
+Vec3 CameraRotateController::GetCentroid(SceneObject& target) {
+    std::vector<Vec3> centres;
+    for (const Bounds& box : ColliderBoxes(target))
+        centres.push_back(box.Center());
+    return centres.empty() ? target.Position() : GetCentroid(centres);
+}
+
+Vec3 CameraRotateController::GetCentroid(std::span<const Vec3> points) {
+    Vec3 sum;
+    for (const Vec3& point : points)
+        sum += point;
+    return points.empty() ? sum : sum / static_cast<float>(points.size());
+}
+
+CameraBasicData CameraRotateController::PresentPose() const {
+    return {.InitDis = mDistance, .InitAngle = {mYaw, mPitch, 0}, .Position = mPivot->Position()};
+}
+
+CameraBasicData CameraRotateController::SettingsPose() const {
+    CameraBasicData pose = mSettings.BasicData;
+    std::swap(pose.InitAngle.x, pose.InitAngle.y);
+    return pose;
+}
+
+void CameraRotateController::SetPose(const CameraBasicData& pose, Angles angles) {
+    mDealDistance = mDistance = pose.InitDis;
+    if (angles == Angles::Take) {
+        mDealX = mYaw = pose.InitAngle.x;
+        mDealY = mPitch = pose.InitAngle.y;
+    }
+    mPivot->SetPosition(pose.Position);
+}
+
+void CameraRotateController::FlyTo(const CameraBasicData& pose, Angles angles, Action<> arrived) {
+    StopMoving();
+    const CameraBasicData from = PresentPose();
+    const auto advance = [this, from, pose, angles](float share) {
+        SetPose({.InitDis = Lerp(from.InitDis, pose.InitDis, share),
+                 .InitAngle = Lerp(from.InitAngle, pose.InitAngle, share),
+                 .Position = Lerp(from.Position, pose.Position, share)},
+                angles);
+    };
+    // The flag falls first, as `arrived` may begin the next flight.
+    Tween::Value(*this, 0.f, 1.f, FlightSeconds(from, pose, angles == Angles::Take), advance)
+        .SetEase(Ease::InOutSine)
+        .OnComplete({this, [this] { mIsMovingToTarget = false; }})
+        .OnComplete(arrived);
+}
+
+void CameraRotateController::Glide(float& value, float to, float seconds) {
+    Tween::Value(*this, value, to, seconds, [&value](float now) { value = now; });
+}
+
+void CameraRotateController::ResetView(SceneObject* target, bool atOnce) {
+    StopMoving();
+    const Vec3 angles = mSettings.BasicData.InitAngle;
+    const float distance = target ? GetChildrenMaxBoundSize(*target) : mSettings.BasicData.InitDis;
+    if (atOnce) {
+        mDealX = angles.x;
+        mDealY = angles.y;
+        mDealDistance = distance;
+        mPivot->SetPosition({});
+    } else {
+        Glide(mDealX, angles.x, PresetSeconds);
+        Glide(mDealY, angles.y, PresetSeconds);
+        Glide(mDealDistance, distance, PresetSeconds);
+        Tween::Move(*mPivot, {}, PresetSeconds);
+    }
+}
+
+void CameraRotateController::StopMoving() {
+    Tween::KillAll(*this);
+    Tween::KillAll(*mPivot);
+    mIsMovingToTarget = false;
+    mMoveXYZ = {};
+}
+
+} // namespace soma

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "camera/ICameraController.h"
+
+namespace soma {
+
+/// Stands beside a controller, makes it the `ICameraController` service and feeds it the gestures. The last view to
+/// start owns them.
+class CameraRotateView : public Component {
+public:
+    /// Whether gestures may move the camera. When it is frozen or locked, or the pointer is over UI, asking also stops
+    /// a pan.
+    bool IsEnable();
+
+    void SetDistance(float dis);
+    void SetRotation(float axisX, float axisY);
+    void SetMoveOffset(float axisX, float axisY);
+
+private:
+    void Created() override;
+    void FirstFrame() override;
+
+    Handle<ICameraController> mController;
+};
+
+} // namespace soma

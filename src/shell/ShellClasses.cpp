@@ -1,0 +1,21 @@
+#include "shell/ShellClasses.h"
+
+#include "shell/core/GameRoot.h"
+#include "shell/core/ProgressBarUI.h"
+#include "shell/core/SceneController.h"
+#include "shell/installers/AnatomyMobielGameInstall.h"
+#include "shell/installers/AnatomyPCGameInstall.h"
+#include "shell/installers/GameInstall.h"
+#include "shell/installers/ModelAssetToolGameInstall.h"
+#include "shell/installers/ModelToolEditorGameInstall.h"
+
+namespace soma {
+
+void RegisterShellClasses() {
+    RegisterClasses<GameRoot, ProgressBarUI>();
+    RegisterClasses<GameInstallBase, GameInstall, AnatomyGameInstall, AnatomyPCGameInstall,
+                    anatomy::AnatomyMobielGameInstall, ModelToolEditorGameInstall, ModelAssetToolGameInstall>();
+    ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
+}
+
+} // namespace soma

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/SceneObject.h"
+
+namespace soma {
+
+/// The window of `soma dev camera`: shows the camera's pose. "Focus" flies to the ball, and any other button runs the
+/// preset that it is named after.
+class CameraPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Created() override;
+    void LateUpdate() override;
+
+    void Run(const std::string& button);
+
+    Handle<Text> mPose;
+    Handle<SceneObject> mBall;
+};
+
+} // namespace soma

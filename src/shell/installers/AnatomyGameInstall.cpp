@@ -1,0 +1,54 @@
+#include "shell/installers/AnatomyGameInstall.h"
+
+#include "engine/app/Screen.h"
+#include "framework/binding/ProgressViewModel.h"
+#include "framework/binding/ViewModelBinder.h"
+#include "framework/messenger/Messenger.h"
+#include "framework/services/SimpleContext.h"
+#include "resources/loaders/BundleResManager.h"
+
+namespace soma {
+namespace {
+
+/// The height at which windows are authored.
+constexpr float ReferenceHeight = 1200;
+constexpr float SmallestScale = 0.6f;
+constexpr float LargestScale = 2;
+
+} // namespace
+
+void AnatomyGameInstall::Describe(Fields& fields) {
+    fields.Add("canvas", canvas);
+}
+
+void AnatomyGameInstall::Created() {
+    if (const SceneObject* tagged = canvas ? nullptr : World::FindWithTag("UICanvas"))
+        canvas = tagged->Get<CanvasScaler>();
+    if (canvas)
+        canvas->SetMode(ScaleMode::ConstantPixelSize);
+    ScaleCanvas();
+
+    GameInstallBase::Created();
+    RegistRayCast();
+}
+
+void AnatomyGameInstall::Update() {
+    GameInstallBase::Update();
+    ScaleCanvas();
+}
+
+void AnatomyGameInstall::InstallResLoad() {
+    ViewModelBinder::Add<ProgressViewModel>();
+    SimpleContext::Regist<IResLoad>(&BundleResManager::Instance());
+    SimpleContext::Get<IResLoad>()->Initial();
+    SimpleContext::Regist<IMessenger>(std::make_shared<Messenger>());
+}
+
+void AnatomyGameInstall::RegistRayCast() {}
+
+void AnatomyGameInstall::ScaleCanvas() {
+    if (canvas)
+        canvas->SetScaleFactor(std::clamp(Screen::Height() / ReferenceHeight, SmallestScale, LargestScale));
+}
+
+} // namespace soma

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/installers/AnatomyGameInstall.h"
+
+namespace soma::anatomy {
+
+/// The installer of the build that runs inside a host.
+class AnatomyMobielGameInstall : public AnatomyGameInstall {};
+
+} // namespace soma::anatomy

@@ -1,0 +1,26 @@
+#include "shell/installers/GameInstall.h"
+
+#include "engine/core/Fields.h"
+#include "shell/core/GameRoot.h"
+
+namespace soma {
+
+void GameInstall::Describe(Fields& fields) {
+    fields.Add("audioAssetInstall", audioAssetInstall);
+    fields.Add("avideoAssetInstall", avideoAssetInstall);
+}
+
+void GameInstall::Created() {
+    GameInstallBase::Created();
+    InstallAudio();
+    InstallImageOperation();
+    InstallVideoController();
+}
+
+void GameInstall::InstallAudio() {
+    GameRoot::audioLoad = audioAssetInstall;
+}
+
+void GameInstall::InstallImageOperation() {}
+
+} // namespace soma

@@ -1,0 +1,35 @@
+#include "ui/input/ObjectTriggerEvent.h"
+
+namespace soma {
+
+void ObjectTriggerEvent::Receive(EventKind kind, const PointerEvent& event) {
+    if (const auto* callback = CallbackFor(kind))
+        (*callback)(event);
+}
+
+const Action<const PointerEvent&>* ObjectTriggerEvent::CallbackFor(EventKind kind) const {
+    switch (kind) {
+    case EventKind::Click:
+        return &OnClick;
+    case EventKind::Down:
+        return &OnClickDown;
+    case EventKind::Up:
+        return &OnClickUp;
+    case EventKind::Enter:
+        return &OnEnter;
+    case EventKind::Exit:
+        return &OnExit;
+    case EventKind::Move:
+        return &OnOver;
+    case EventKind::Drag:
+        return &OnDragHandle;
+    case EventKind::BeginDrag:
+        return &OnBeginDragHandle;
+    case EventKind::EndDrag:
+        return &OnEndDragHandle;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace soma
