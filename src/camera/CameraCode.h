@@ -35,7 +35,7 @@ struct CameraEventCode {
     static constexpr std::string_view CAM_LIGHT = "CAM_LIGHT";
 
     static constexpr std::array All{CAM_MOVT_TO_TARGET, CAM_SET_TO_TARGET, CAM_ACTIVE_CAMERA, CAM_RAY_ON_UI, CAM_LOCK,
-                                    CAM_UNLOCK, CAM_INIT, CAM_EXCUTE, CAM_CLEAR, CAM_LIGHT};
+                                    CAM_UNLOCK,         CAM_INIT,          CAM_EXCUTE,        CAM_CLEAR,     CAM_LIGHT};
 };
 
 /// What "CAM_EXCUTE" can ask of the orbit camera. The two resets take the scene object to fit as their data.

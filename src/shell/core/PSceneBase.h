@@ -64,7 +64,8 @@ protected:
     std::vector<Handle<SceneObject>> dynamicAddObject;
 };
 
-/// Deprecated: 已弃用，请使用PSceneBase. On unloading it also clears the UI, and its objects last to the end of the frame.
+/// Deprecated: 已弃用，请使用PSceneBase. On unloading it also clears the UI, and its objects last to the end of the
+/// frame.
 class EyeSceneBase : public PSceneBase {
 public:
     void UnloadScene() override;
