@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "resources/tables/HotPointInfo.h"
+
+namespace soma::anatomy {
+
+/// Where a record puts its marker.
+struct MarkPlace {
+    /// In the part's space.
+    Vec3 position;
+    /// In the world's.
+    Vec3 forward;
+
+    static Result<MarkPlace> Of(const HotPointInfo& record);
+};
+
+/// The objects of a round marker: a stem that stands on a part, and at its tip a holder with the button.
+struct MarkPin {
+    Handle<SceneObject> stem, holder;
+    /// Named after the record.
+    Handle<SceneObject> button;
+
+    /// From the built-in templates of that style, or else of style 0.
+    static Result<MarkPin> Make(SceneObject& root, const HotPointInfo& record, std::string_view style);
+
+    /// False once the part is destroyed.
+    bool Exists() const { return stem && holder; }
+    /// Turns the button to `eye` and gives the distance.
+    float Face(Vec3 eye) const;
+    /// Lengthens the stem along with the button.
+    void Resize(float size, float stemWidth) const;
+    void SetActive(bool active) const;
+    void Destroy() const;
+};
+
+} // namespace soma::anatomy
