@@ -6,7 +6,14 @@
 #include "ui/managers/UIControlManager.h"
 #include "ui/pointer/MyGraphicRaycaster.h"
 #include "ui/pointer/UIButton.h"
-#include "ui/views/CommonUIBase.h"
+#include "ui/tree/TreeButtonView.h"
+#include "ui/bars/RightToolBar.h"
+#include "ui/bars/TopBar.h"
+#include "ui/windows/AboutUsWindow.h"
+#include "ui/windows/HelpWindow.h"
+#include "ui/windows/MessageBoxWinow.h"
+#include "ui/windows/TipWindow.h"
+#include "ui/windows/WaitPage.h"
 
 namespace soma {
 
@@ -14,6 +21,9 @@ void RegisterUIClasses() {
     RegisterClasses<InterfaceAnimManager, InterfaceAnmElement, MyGraphicRaycaster, UIButton, UIEventListener>();
     RegisterClasses<ObjectMouseEvent, ObjectTriggerEvent>();
     RegisterClasses<ObjectShowerUIBase>(ClassKind::View);
+    RegisterClasses<TreeButtonView, TreeParentButtonView>();
+    RegisterClasses<ObjectShowerUIBase, RightToolBar, TopBar>(ClassKind::View);
+    RegisterClasses<AboutUsWindow, HelpWindow, MessageBoxWinow, TipWindow, WaitPage>(ClassKind::View);
     ReflectUtil::RegistCodeClass(ClassOf<UIEventCode>(), UIEventCode::All);
     ManagerCenter::RegistArea<UIModuleManager>(AreaCode::UI);
 }

@@ -54,6 +54,8 @@ public:
 
     /// See `ToText`. Empty when there is no value.
     std::string ToString() const { return *this ? mHeld->Text() : std::string(); }
+    /// Of what is held or pointed to; "null" when there is no value.
+    std::string TypeName() const { return *this ? soma::TypeName(mHeld->Type()) : "null"; }
 
 private:
     struct Held {

@@ -89,8 +89,10 @@ void UIManager::Show(Handle<ViewEntry> entry, const Any& uiData, const Action<>&
     const UIViewMode mode = entry->View().UIDisType.mUIViewMode;
     Raise(*entry);
     entry->View().UpdateView(uiData);
-    if (isListed)
+    if (!entry)
         return;
+    if (isListed)
+        return entry->View().ShownAgain(onCompleted);
     MakeRoom(mode);
     if (!entry)
         return;

@@ -40,6 +40,8 @@ public:
     virtual void UpdateView(const Any& uiData);
     /// Activates the object, then runs `action`.
     virtual void ShowView(const Action<>& action);
+    /// Takes the place of `ShowView` on the screen when the view is shown already. `action` is not run.
+    virtual void ShownAgain(const Action<>& /*action*/) {}
     /// Runs `action`, then deactivates the object. An override must run it too, however late: until then the view
     /// cannot be shown again.
     virtual void HideView(const Action<>& action);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/views/CommonUIBase.h"
+
+namespace soma {
+
+/// Three tabs of text. The camera is locked while it is open.
+class AboutUsWindow : public CommonUIBase {
+public:
+    AboutUsWindow() { UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg}; }
+
+    void InitView() override;
+    void ShowView(const Action<>& action) override;
+    void HideView(const Action<>& action) override;
+
+    /// Shows that tab's text, from its top. An unknown name changes nothing.
+    void SetTextContentActive(std::string_view tab);
+};
+
+} // namespace soma
