@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anatomy/AnatomyClasses.h"
 #include "camera/CameraClasses.h"
 #include "engine/app/EngineClasses.h"
 #include "engine/assets/AssetPath.h"
@@ -51,6 +52,7 @@ void RegisterAllClasses() {
     RegisterResourcesClasses();
     RegisterUIClasses();
     RegisterCameraClasses();
+    RegisterAnatomyClasses();
     RegisterShellClasses();
     RegisterDevClasses();
 }

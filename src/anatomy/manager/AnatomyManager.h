@@ -47,12 +47,14 @@ private:
 
     Routine Run(std::string bundleID, Action<> action);
     Task<bool> SwitchTo(std::string bundleID);
+    std::string BeginLoad(const std::string& bundleID);
     Task<Result<>> LoadShower(std::string bundleID);
+    void GiveUpLoad();
+    void HideWaitPage();
     void BringToTop(Shower shower);
     void Push(Shower shower);
     void Resume();
     void AnnounceReturn();
-    void GiveUpLoad();
     void SetModelInfo(const ModelShowerBase& shower);
     void ClearChildModelShower();
     Shower Pop();

@@ -34,6 +34,7 @@ public:
     IAnatomyModelView* GetView(const std::string& id) const;
     /// In the order in which they were added.
     const PartList& AllViews() const { return mAll; }
+    bool IsSelected(IAnatomyModelView& view) const { return mSelected.Contains(&view); }
 
     void SetMultiSelect(bool multi) { ModelSelectType = multi ? SelectType::MULTI : SelectType::SINGLE; }
     /// Take-apart mode.
@@ -73,6 +74,7 @@ private:
     void DeselectAll();
     template <class Command>
     void MoveSelectionTo(PartSet& target, const Action<>& changed);
+    void ForgetStates();
     void PublishSelection();
     void PublishHidden();
 
@@ -84,7 +86,6 @@ private:
     PartSet mSelected;
     PartSet mHidden;
     PartSet mTransparent;
-    bool mIsListening = false;
     bool mEnableAnatomy = false;
     bool mEnableDrag = false;
 };

@@ -51,6 +51,8 @@ public:
     /// Lets go of the objects alone: the bundle stays loaded.
     virtual void UnloadRoot();
     void Dispose() override { Unload(); }
+    /// Puts this model's views into the view model.
+    virtual void Publish();
     /// Every frame, for the model on top.
     virtual void Update() {}
     virtual void ResetCamera() {}
@@ -64,6 +66,8 @@ protected:
     virtual void AddPart(SceneObject& part);
     virtual Routine FinishLoading() { co_return; }
 
+    /// Null when there is none of that id.
+    Task<std::shared_ptr<Asset>> LoadAsset(std::string id) const;
     /// Sends the camera to `pose`, or without one asks it to reset itself on `Root`.
     void MoveCameraTo(const std::shared_ptr<CameraBasicData>& pose) const;
     /// Tells the viewer that a click on `object`, or on nothing, has been handled.
@@ -75,9 +79,6 @@ protected:
     Handle<IResLoad> mResLoad;
 
 private:
-    template <class T>
-    Task<std::shared_ptr<T>> LoadFromBundle(std::string name) const;
-
     Handle<IModelLoader> mModelLoader;
 };
 

@@ -5,6 +5,8 @@
 
 namespace soma {
 
+class Camera;
+
 /// Takes the object whose collider was hit, or null for empty space.
 using ClickDelegate = Action<SceneObject*>;
 
@@ -33,8 +35,9 @@ public:
     void OnUpdate() override {}
 
 protected:
-    /// Needs a current camera.
-    static std::optional<RayHit> CastAt(Vec2 screenPoint);
+    static Camera* CurrentCamera();
+    /// Needs a current camera. A miss has no object.
+    static RayHit CastAt(Vec2 screenPoint);
 
 private:
     bool mHasTouchService = false;

@@ -68,6 +68,8 @@ public:
     void Clear() {
         if (!mValue)
             return;
+        if (!OnRemove)
+            Items().clear();
         while (Count() > 0)
             Remove(Items().front());
         UpdateList();

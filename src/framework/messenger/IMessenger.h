@@ -92,6 +92,14 @@ protected:
 ///     messenger->Broadcast(AnatomyMessageType::SELECT_MULTI, true);
 class IMessenger : public virtual IDisposable, public IMessageAdd, public IMessageBroadCast, public IMessageRemove {
 public:
+    /// Leaves the method listening once, or not at all, however it stood before.
+    template <class Owner, class F>
+    void SetListener(bool listening, const EventName& event, Owner* owner, F method) {
+        RemoveListener(event, owner, method);
+        if (listening)
+            AddListener(event, owner, method);
+    }
+
     virtual void PrintEvents() const = 0;
     virtual void Clear() = 0;
 };

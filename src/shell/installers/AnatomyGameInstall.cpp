@@ -30,11 +30,14 @@ void AnatomyGameInstall::Created() {
 
     GameInstallBase::Created();
     RegistRayCast();
+    mRayCast = SimpleContext::Get<RayCast>();
 }
 
 void AnatomyGameInstall::Update() {
     GameInstallBase::Update();
     ScaleCanvas();
+    if (mRayCast)
+        mRayCast->OnUpdate();
 }
 
 void AnatomyGameInstall::InstallResLoad() {
@@ -44,7 +47,9 @@ void AnatomyGameInstall::InstallResLoad() {
     SimpleContext::Regist<IMessenger>(std::make_shared<Messenger>());
 }
 
-void AnatomyGameInstall::RegistRayCast() {}
+void AnatomyGameInstall::RegistRayCast() {
+    SimpleContext::Regist<RayCast>(std::make_shared<RayCast>());
+}
 
 void AnatomyGameInstall::ScaleCanvas() {
     if (canvas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/raycast/RayCast.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "shell/installers/GameInstallBase.h"
 
@@ -22,6 +23,8 @@ protected:
 
 private:
     void ScaleCanvas();
+
+    Handle<RayCast> mRayCast;
 };
 
 } // namespace soma

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/installers/AnatomyGameInstall.h"
+#include "shell/installers/ToolGameInstall.h"
 
 namespace soma {
 
 /// The installer of the asset tool.
-class ModelAssetToolGameInstall : public AnatomyGameInstall {};
+class ModelAssetToolGameInstall : public ToolGameInstall {};
 
 } // namespace soma

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/installers/AnatomyGameInstall.h"
+#include "shell/installers/ToolGameInstall.h"
 
 namespace soma {
 
 /// The installer of the information editor.
-class ModelToolEditorGameInstall : public AnatomyGameInstall {};
+class ModelToolEditorGameInstall : public ToolGameInstall {};
 
 } // namespace soma
