@@ -19,8 +19,8 @@ public:
     virtual void SeekFrame(float frame) = 0;
 };
 
-/// Plays the clips of the first `ClipPlayer` on or below its object as `AnimationViewModel` asks. All controllers answer
-/// every request, so the pieces of a model move together.
+/// Plays the clips of the first `ClipPlayer` on or below its object as `AnimationViewModel` asks. All controllers
+/// answer every request, so the pieces of a model move together.
 class AnimationCtrl : public Component, public IModelAnimation {
 public:
     /// An unknown name stops the clip before, and leaves none to pause or seek.

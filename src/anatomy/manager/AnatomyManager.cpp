@@ -162,9 +162,9 @@ std::string AnatomyManager::BeginLoad(const std::string& bundleID) {
 /// Leaves the shower in `mLoading`, also after a failure.
 Task<Result<>> AnatomyManager::LoadShower(std::string bundleID) {
     std::shared_ptr<BundleInfoData> record;
-    co_await mModelLoader->LoadAsyn(
-        bundleID, {this, [this](float progress) { mProgress->Progress.SetValue(progress); }},
-        [&record](std::shared_ptr<BundleInfoData> read) { record = std::move(read); });
+    co_await mModelLoader->LoadAsyn(bundleID,
+                                    {this, [this](float progress) { mProgress->Progress.SetValue(progress); }},
+                                    [&record](std::shared_ptr<BundleInfoData> read) { record = std::move(read); });
     if (!record)
         co_return Fail("BundleInfoData 为空！");
     const auto kind = ParseKind(record->Type);

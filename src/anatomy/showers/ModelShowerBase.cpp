@@ -98,7 +98,8 @@ void ModelShowerBase::MoveCameraTo(const std::shared_ptr<CameraBasicData>& pose)
     if (pose)
         SimpleContext::Get<ICameraController>()->SetCameraData(*pose);
     else
-        ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_EXCUTE, MessageData<Any, Any>{CameraPreset::RESET, Root});
+        ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_EXCUTE,
+                                MessageData<Any, Any>{CameraPreset::RESET, Root});
 }
 
 void ModelShowerBase::PublishClick(SceneObject* object) const {
