@@ -1,0 +1,97 @@
+#include "media/captures/ImageShowWinow.h"
+
+#include "engine/assets/Builtin.h"
+#include "engine/core/Log.h"
+#include "media/captures/Gallery.h"
+#include "media/captures/ImageManager.h"
+#include "media/captures/ImageUtil.h"
+#include "ui/UIEventCode.h"
+#include "ui/managers/UIManager.h"
+
+namespace soma {
+namespace {
+
+constexpr float FlashSeconds = 0.35f;
+constexpr float ShrinkSeconds = 0.2f;
+constexpr float ShrunkScale = 0.8f;
+constexpr int HalfLogoWidth = 300;
+
+} // namespace
+
+ImageShowWinow::ImageShowWinow() {
+    UIDisType = {UIViewType::Normal, UIViewMode::Normal, UIPierceType::WithBg};
+}
+
+void ImageShowWinow::ShowScreenShot(Action<> shown) {
+    ImageManager::Instance().Capture(false, [shown](std::shared_ptr<Sprite> capture) {
+        UIManager::Instance().ShowUIView<ImageShowWinow>(capture);
+        shown();
+    });
+}
+
+void ImageShowWinow::InitView() {
+    CommonUIBase::InitView();
+    mFlash = Child<Image>("ImagePanel");
+    mPicture = UIObject->Get<Image>();
+    mClose = OnClick("Button_关闭", &ImageShowWinow::Close).Owner();
+    mSave = OnClick("Button_另存为", &ImageShowWinow::SaveToGallery).Owner();
+    ResetEffect();
+}
+
+void ImageShowWinow::UpdateView(const Any& uiData) {
+    if (const auto* sprite = uiData.As<std::shared_ptr<Sprite>>()) {
+        mPicture->sprite = *sprite;
+        Flash();
+    }
+}
+
+void ImageShowWinow::HideView(const Action<>& action) {
+    CommonUIBase::HideView({this, [this, action] {
+                                if (ImageManager* manager = ImageManager::Existing())
+                                    manager->ClearCapture();
+                                mPicture->sprite = nullptr;
+                                ResetEffect();
+                                action();
+                            }});
+}
+
+void ImageShowWinow::Update() {
+    mClose->SetLocalScale(UIObject->LocalScale());
+    mSave->SetLocalScale(UIObject->LocalScale());
+}
+
+void ImageShowWinow::Flash() {
+    ResetEffect();
+    mEffect = Tween::Value(*mFlash, 1.f, 0.f, FlashSeconds, [flash = mFlash](float alpha) { flash->color.a = alpha; });
+    mEffect.OnComplete(
+        {this, [this] { mEffect = Tween::Scale(*UIObject, Vec3(ShrunkScale), ShrinkSeconds).SetEase(Ease::InSine); }});
+}
+
+void ImageShowWinow::ResetEffect() {
+    mEffect.Kill();
+    mFlash->color = colors::White;
+    UIObject->SetLocalScale(1);
+}
+
+void ImageShowWinow::Close() {
+    HideWindow("ImageShowWinow");
+    CallBackImageSaveAction(false);
+}
+
+void ImageShowWinow::SaveToGallery() {
+    const auto logo = Builtin::Load<Texture>("logo");
+    const auto capture = mPicture->sprite ? mPicture->sprite->texture : nullptr;
+    CallBackImageSaveAction(logo && capture);
+    if (!logo || !capture)
+        return;
+    // The picture's middle and not the screen's: one from the gallery may have been taken at another size.
+    ImageUtil::AddWatermark(*capture, *logo, capture->Width() / 2 - HalfLogoWidth, capture->Height() / 2);
+    const auto file = ImageUtil::TextureToJPG(*capture);
+    const auto saved = file ? Gallery::Save(*file, "image", "SOMA_img_{0}.jpg") : Fail(file);
+    if (!saved)
+        Log::Error("cannot save the picture: {}", saved.error());
+    ShowWindow("TipWindow", saved ? "保存成功" : "保存失败");
+    HideWindow("ImageShowWinow");
+}
+
+} // namespace soma
