@@ -7,6 +7,7 @@
 #include "camera/CameraRotateController.h"
 #include "camera/CameraRotateView.h"
 #include "camera/CubeClicker.h"
+#include "camera/SystemSetWindow.h"
 #include "framework/services/ReflectUtil.h"
 
 namespace soma {
@@ -14,6 +15,7 @@ namespace soma {
 void RegisterCameraClasses() {
     RegisterClasses<CameraRotateController, CameraRotateView, RotateCameraData, CubeClicker>();
     RegisterClasses<CameraControl, CameraFPS, CameraFLY, CamControlTest>();
+    RegisterClasses<SystemSetWindow>(ClassKind::View);
     ManagerCenter::RegistArea<CameraModuleManager>(AreaCode::CAMERA);
     ReflectUtil::RegistCodeClass(ClassOf<CameraEventCode>(), CameraEventCode::All);
 }

@@ -25,8 +25,25 @@ ModelFolder AnatomyEye(const Sources& sources) {
     return content;
 }
 
+/// The muscles that move the eye, under the bundle path that `soma dev model-load` asks for.
+ModelFolder EyeMuscles(const Sources& sources) {
+    const Model& eye = sources.eye.model;
+    ModelFolder content{.identifier = "Muscle", .bundlePath = "Bundles/Muscle", .view = sources.eye.view};
+    content.model.materials = eye.materials;
+    content.model.pictures = eye.pictures;
+    for (ModelNode node : eye.nodes) {
+        if (!node.name.ends_with("Rectus") && !node.name.ends_with("Oblique"))
+            continue;
+        content.model.meshes.push_back(eye.meshes[node.mesh.value()]);
+        node.mesh = static_cast<int>(content.model.nodes.size());
+        content.model.nodes.push_back(node);
+    }
+    return content;
+}
+
 constexpr Sample Samples[] = {
     {"Eye", AnatomyEye},
+    {"dev/Muscle", EyeMuscles},
 };
 
 } // namespace

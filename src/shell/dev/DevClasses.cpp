@@ -5,11 +5,19 @@
 #include "shell/dev/EngineScene.h"
 #include "shell/dev/LoadExample.h"
 #include "shell/dev/OverlaysScene.h"
+#include "shell/dev/TestLoad.h"
+#include "shell/dev/ui/MVVMTestRoot.h"
+#include "shell/dev/ui/MVVMTestWindow.h"
+#include "shell/dev/ui/Test3DU.h"
+#include "shell/dev/ui/WindowsScene.h"
 
 namespace soma {
 
 void RegisterDevClasses() {
     RegisterClasses<CameraPanel>();
+    RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
+    RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);
+    RegisterClasses<WindowsScene>(ClassKind::Scene);
     RegisterClasses<DevScene>(ClassKind::Scene);
     RegisterClasses<EngineScene, OverlaysScene, SampleStand>();
     RegisterClasses<EngineScene, SampleStand, LoadExample, ResMgrProvider>();

@@ -14,6 +14,8 @@ namespace soma {
 /// All that goes into a model folder; see docs/model-folder.md.
 struct ModelFolder {
     std::string identifier;
+    /// When empty, one that no other folder has.
+    std::string bundlePath;
     ModelType kind = ModelType::ANATOMY;
     /// The model's own names and description.
     Names names;
