@@ -38,8 +38,8 @@ BundleInfoData RecordOf(const ModelFolder& content) {
     // A scene is found by this, as an asset's name.
     record.ModelIdentifier = strings::Replace(content.identifier, ".", "_");
     std::ranges::replace_if(record.ModelIdentifier, [](char c) { return c == '/' || c == '\\' || c == '#'; }, '_');
-    // The player keeps one catalog for all the folders it has opened, so no two may share a name.
     record.BundlePath = content.bundlePath;
+    // The player keeps one catalog for all the folders it has opened, so no two may share a name.
     if (record.BundlePath.empty())
         record.BundlePath = "Bundles/Model_" + cipher::ToHex(cipher::RandomBytes(8));
     record.NameCN = content.names.chinese.empty() ? content.identifier : content.names.chinese;

@@ -14,7 +14,7 @@ namespace soma {
 /// All that goes into a model folder; see docs/model-folder.md.
 struct ModelFolder {
     std::string identifier;
-    /// When empty, one that no other folder has.
+    /// When empty, a random one. Two folders that are opened in one run must not share it.
     std::string bundlePath;
     ModelType kind = ModelType::ANATOMY;
     /// The model's own names and description.

@@ -45,8 +45,8 @@ Routine WindowsScene::OpenScene() {
 
 void WindowsScene::FillBars() {
     const ButtonAction line;
-    const ButtonAction notes =
-        ButtonAction::WithChildren("笔记", IconPath("笔记管理"), {Tool("截屏"), Tool("标注"), line, Tool("图库", "笔记管理")});
+    const ButtonAction notes = ButtonAction::WithChildren("笔记", IconPath("笔记管理"),
+                                                          {Tool("截屏"), Tool("标注"), line, Tool("图库", "笔记管理")});
     UIGlobeVariable::RightButtonActions = std::make_shared<std::vector<ButtonAction>>(std::vector{
         Tool("还原"), Tool("全显"), Tool("撤销"), Tool("居中"), line, Switch("拆解"), Switch("解剖"), line, notes});
     UIGlobeVariable::TopBarModuleName = "常用窗口";
@@ -63,7 +63,7 @@ void WindowsScene::WireLauncher() {
     button("Question").Add(this, &WindowsScene::Ask);
     button("Tip").Add(Saying("保存成功"));
     button("WaitPage").Add(this, [this] { StartCoroutine(PretendToLoad()); });
-    button("WorldNote").Add([] { UIMgr::Instance().Show3DUI("WorldNoteWindow", {}, Vec3(0, 0, -3)); });
+    button("WorldNote").Add([] { UIMgr::Instance().Show3DUI("WorldNoteWindow", {}, Vec3(0, 0, -6)); });
 }
 
 void WindowsScene::Ask() {
