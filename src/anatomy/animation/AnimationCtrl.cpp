@@ -100,6 +100,8 @@ void AnimationCtrl::Update() {
 
 void AnimationCtrl::Disabled() {
     started.Remove(this);
+    if (started.Count() == 0)
+        mViewModel->IsAnimationPlay.SetValue(false);
     mViewModel->OnSetAnimClipName.RemoveAll(this);
     mViewModel->AnimInvertSeekValue.OnValueChanged.RemoveAll(this);
     mViewModel->Play.RemoveAll(this);

@@ -2,6 +2,13 @@
 
 namespace soma {
 
+bool ObjectTriggerEvent::Wants(EventKind kind) const {
+    const auto* callback = CallbackFor(kind);
+    // Following the hover costs a ray cast for every move of the mouse, and every part of a model has one of these.
+    const bool isHover = kind == EventKind::Enter || kind == EventKind::Exit;
+    return callback && (!isHover || *callback);
+}
+
 void ObjectTriggerEvent::Receive(EventKind kind, const PointerEvent& event) {
     if (const auto* callback = CallbackFor(kind))
         (*callback)(event);

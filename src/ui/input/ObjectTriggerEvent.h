@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/canvas/events/PointerHandler.h"
+#include "engine/canvas/events/PointerEvents.h"
 #include "ui/input/ITriggerEvent.h"
 
 namespace soma {
 
 /// The event system's events on this object: a graphic, or a collider seen by a camera with a `PhysicsRaycaster`.
 /// `OnOver` is the navigation move, not hovering.
-class ObjectTriggerEvent : public PointerHandler, public ITriggerEvent<const PointerEvent&> {
+class ObjectTriggerEvent : public PointerListener, public ITriggerEvent<const PointerEvent&> {
 public:
-    bool Wants(EventKind kind) const override { return CallbackFor(kind) != nullptr; }
+    bool Wants(EventKind kind) const override;
     void Receive(EventKind kind, const PointerEvent& event) override;
 
 protected:

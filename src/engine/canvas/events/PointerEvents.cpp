@@ -6,9 +6,25 @@
 namespace soma {
 namespace {
 
-OrderedSet<PointerEvents> running;
+OrderedSet<PointerListener> running;
 
 } // namespace
+
+bool PointerListener::IsAnyInSceneWaitingFor(std::initializer_list<EventKind> kinds) {
+    for (const PointerListener* listener : running.Items())
+        for (const EventKind kind : kinds)
+            if (listener->Wants(kind) && !Canvas::RootOf(listener->Owner()))
+                return true;
+    return false;
+}
+
+void PointerListener::Enabled() {
+    running.Add(this);
+}
+
+void PointerListener::Disabled() {
+    running.Remove(this);
+}
 
 bool PointerEvents::Wants(EventKind kind) const {
     const Event* event = EventOf(kind);
@@ -18,22 +34,6 @@ bool PointerEvents::Wants(EventKind kind) const {
 void PointerEvents::Receive(EventKind kind, const PointerEvent& event) {
     if (const Event* raised = EventOf(kind))
         (*raised)(event);
-}
-
-bool PointerEvents::IsAnyInSceneWaitingFor(std::initializer_list<EventKind> kinds) {
-    for (const PointerEvents* listener : running.Items())
-        for (const EventKind kind : kinds)
-            if (listener->Wants(kind) && !Canvas::RootOf(listener->Owner()))
-                return true;
-    return false;
-}
-
-void PointerEvents::Enabled() {
-    running.Add(this);
-}
-
-void PointerEvents::Disabled() {
-    running.Remove(this);
 }
 
 const PointerEvents::Event* PointerEvents::EventOf(EventKind kind) const {

@@ -30,9 +30,10 @@ Vec2 WheelOf(const Pointer& pointer) {
 
 bool IsSceneListeningTo(const Pointer& pointer) {
     if (pointer.pressed || pointer.released)
-        return PointerEvents::IsAnyInSceneWaitingFor({Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Select});
-    return PointerEvents::IsAnyInSceneWaitingFor({Enter, Exit}) ||
-           (WheelOf(pointer) != Vec2{} && PointerEvents::IsAnyInSceneWaitingFor({Scroll}));
+        return PointerListener::IsAnyInSceneWaitingFor(
+            {Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Select});
+    return PointerListener::IsAnyInSceneWaitingFor({Enter, Exit}) ||
+           (WheelOf(pointer) != Vec2{} && PointerListener::IsAnyInSceneWaitingFor({Scroll}));
 }
 
 bool DragsAtOnce(const SceneObject& object) {
