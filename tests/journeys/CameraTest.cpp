@@ -1,0 +1,124 @@
+#include "camera/CameraManage.h"
+#include "camera/DrawingLayer.h"
+#include "engine/assets/SceneLoad.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Highlighter.h"
+#include "support/Journey.h"
+#include "support/Near.h"
+
+namespace soma::test {
+namespace {
+
+class CameraJourney : public Journey {
+protected:
+    CameraJourney() {
+        Start({"dev", "camera"});
+        Run("settle");
+    }
+
+    /// Yaw, pitch and distance once the steps have settled.
+    Vec3 After(const std::string& steps) {
+        Run(steps + "\n settle");
+        const CameraBasicData pose = CameraManage::Instance().GetCameraData().value();
+        return {pose.InitAngle.x, pose.InitAngle.y, pose.InitDis};
+    }
+    static Vec3 Pivot() { return CameraManage::Instance().GetCameraData()->Position; }
+    static std::string LitFaces() {
+        std::string names;
+        for (const Highlighter* highlighter : Highlighter::All())
+            if (highlighter->IsOn())
+                names += highlighter->Owner().Name();
+        return names;
+    }
+    /// Fingers side by side, drawn 100 pixels to the right.
+    void Swipe(int fingers) {
+        for (int frame = 0; frame <= 11; ++frame) {
+            const TouchPhase phase = frame == 0 ? TouchPhase::Began : frame == 11 ? TouchPhase::Ended : TouchPhase::Moved;
+            for (int finger = 0; finger < fingers; ++finger)
+                Input::Post(TouchEvent{finger, phase, Vec2(800 + 100 * finger + 10 * std::min(frame, 10), 100)});
+            while (Input::HasPending())
+                Driver().Frames();
+        }
+    }
+};
+
+TEST_F(CameraJourney, TurnsAndZoomsWithinItsLimits) {
+    EXPECT_THAT(After("drag 900 600 1000 600 10"), Near(Vec3(50, 0, 10)));
+    Swipe(1);
+    EXPECT_THAT(After("drag 1100 100 1100 600 10"), Near(Vec3(100, 90, 10)));
+    EXPECT_THAT(After("drag 1100 600 1100 100 10"), Near(Vec3(100, -90, 10)));
+
+    EXPECT_NEAR(After("pinch 900 500 200 220 1").z, 9.625, 1e-3);
+    EXPECT_NEAR(After("wheel 1").z, 9.625 * 0.88, 1e-3);
+    EXPECT_FLOAT_EQ(After("wheel -12").z, 20);
+    EXPECT_FLOAT_EQ(After("wheel 50").z, 0.1f);
+}
+
+TEST_F(CameraJourney, PansWithMouseAndFingersAlikeAndNeverDrifts) {
+    After("drag 900 600 920 600 2 right \n click RESET");
+    After("drag 900 600 1000 600 10 right");
+    EXPECT_THAT(Pivot(), Near(Vec3(-0.6f, 0, 0)));
+    Swipe(2);
+    After("frames 10");
+    EXPECT_THAT(Pivot(), Near(Vec3(-1.2f, 0, 0)));
+
+    for (const char* halt : {"frames 1", "wheel 1 \n frames 1"}) {
+        Run(fmt::format("move 900 600 \n press right \n move 900 500 5 \n {}", halt));
+        const Vec3 halted = Pivot();
+        EXPECT_LT(halted.y, 0);
+        Run("frames 10 \n release right \n frames 10");
+        EXPECT_EQ(Pivot(), halted) << halt;
+    }
+}
+
+TEST_F(CameraJourney, GesturesAreWithheldOverAWindowAndUnderALock) {
+    const std::string gestures = "drag 100 50 200 60 5 \n drag 100 50 200 60 5 right \n wheel 2";
+    EXPECT_EQ(After(gestures), Vec3(0, 0, 10));
+    EXPECT_EQ(Pivot(), Vec3());
+
+    ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_LOCK");
+    EXPECT_EQ(After("drag 900 600 1000 600 5 \n wheel 2"), Vec3(0, 0, 10));
+    ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_UNLOCK");
+    EXPECT_THAT(After("drag 900 600 1000 600 5"), Near(Vec3(50, 0, 10)));
+}
+
+TEST_F(CameraJourney, TheCubeLightsOneFaceAndFliesToIt) {
+    After("drag 900 600 980 660 10 \n hover Front \n hover Left");
+    EXPECT_EQ(LitFaces(), "Left");
+    Shot("lit");
+    Run("hover RESET");
+    EXPECT_EQ(LitFaces(), "");
+
+    EXPECT_THAT(After("click Left"), Near(Vec3(90, 0, 7), 0.05f));
+    EXPECT_THAT(After("drag 1100 500 1100 600 10 \n settle \n click Top"), Near(Vec3(0, 90, 7), 0.05f));
+    EXPECT_EQ(After("click Focus \n click RESET"), Vec3(0, 0, 10));
+    EXPECT_EQ(Pivot(), Vec3());
+    EXPECT_THAT(After("drag 900 600 1000 600 10"), Near(Vec3(50, 0, 10)));
+}
+
+TEST_F(CameraJourney, AStillViewDrawsNothingAndTheDrawingCameraOnlyItsLayer) {
+    const RenderCounters& counters = FrameRenderer::Current().Counters();
+    Run("drag 900 600 1000 640 10 \n wheel 2 \n frames 22");
+    const RenderCounters atRest = counters;
+    Run("frames 30");
+    EXPECT_EQ(counters.screens, atRest.screens);
+    Run("drag 900 600 920 600 1 \n frames 2");
+    EXPECT_LE(counters.pictures - atRest.pictures, counters.screens - atRest.screens);
+
+    for (const Camera* camera : Camera::All())
+        EXPECT_EQ(camera->layers, camera == Camera::Main() ? ~(1u << layers::Drawing) : 1u << layers::Drawing);
+}
+
+TEST_F(CameraJourney, CameraInputAndUIOutliveAnEngineSceneAndFollowAResize) {
+    World::LoadScene(*FindBuiltinScene("Empty"));
+    EXPECT_EQ(World::Find("ViewCube"), nullptr);
+    const Vec2 before = Where("RESET");
+    EXPECT_THAT(After("resize 1920 1440 \n drag 900 600 1000 600 10"), Near(Vec3(50, 0, 10)));
+    EXPECT_THAT(Where("RESET"), Near(before * 2.f, 6.f));
+    Shot("resized");
+    EXPECT_EQ(After("click RESET"), Vec3(0, 0, 10));
+}
+
+} // namespace
+} // namespace soma::test
