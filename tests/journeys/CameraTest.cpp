@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Highlighter.h"
+#include "framework/services/SimpleContext.h"
+#include "shell/core/IProgressBar.h"
 #include "support/Journey.h"
 #include "support/Near.h"
 
@@ -34,7 +36,9 @@ protected:
     /// Fingers side by side, drawn 100 pixels to the right.
     void Swipe(int fingers) {
         for (int frame = 0; frame <= 11; ++frame) {
-            const TouchPhase phase = frame == 0 ? TouchPhase::Began : frame == 11 ? TouchPhase::Ended : TouchPhase::Moved;
+            const TouchPhase phase = frame == 0    ? TouchPhase::Began
+                                     : frame == 11 ? TouchPhase::Ended
+                                                   : TouchPhase::Moved;
             for (int finger = 0; finger < fingers; ++finger)
                 Input::Post(TouchEvent{finger, phase, Vec2(800 + 100 * finger + 10 * std::min(frame, 10), 100)});
             while (Input::HasPending())
@@ -118,6 +122,17 @@ TEST_F(CameraJourney, CameraInputAndUIOutliveAnEngineSceneAndFollowAResize) {
     EXPECT_THAT(Where("RESET"), Near(before * 2.f, 6.f));
     Shot("resized");
     EXPECT_EQ(After("click RESET"), Vec3(0, 0, 10));
+}
+
+TEST_F(CameraJourney, TheLoadingBarCoversTheWindowsAndHoldsTheCamera) {
+    auto& bar = *SimpleContext::Get<IProgressBar>();
+    bar.SetProgress(0.5f);
+    bar.SetInfo("眼球");
+    bar.Show();
+    EXPECT_EQ(After("drag 900 600 1000 600 5"), Vec3(0, 0, 10));
+    EXPECT_EQ(TextOf("Info"), "眼球");
+    EXPECT_FALSE(Driver().Click("RESET"));
+    Shot("loading");
 }
 
 } // namespace

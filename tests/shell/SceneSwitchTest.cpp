@@ -170,8 +170,8 @@ TEST_F(SceneSwitchTest, TheSceneLoaderCompletesBeforeItsSceneEnters) {
     const Handle<SceneObject> old = SceneObject::Create("Old");
     SceneLoader loader(nullptr);
     float progress = 0;
-    Finish(loader.LoadScene(
-        "Empty", [&](float value) { progress = value; }, [&] { story = old ? "before" : "after"; }));
+    Finish(
+        loader.LoadScene("Empty", [&](float value) { progress = value; }, [&] { story = old ? "before" : "after"; }));
     Frames(2);
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(story, "before");

@@ -1,7 +1,7 @@
 #include "ViewTest.h"
+#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/canvas/events/PhysicsRaycaster.h"
 #include "ui/input/GestureTouchEvent.h"
 #include "ui/input/MouseTouch.h"
 #include "ui/input/MultiFingerTouch.h"

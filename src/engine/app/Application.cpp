@@ -68,6 +68,8 @@ Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow
     mOverlay = std::make_unique<CanvasOverlay>();
     mRenderer->SetOverlay(mOverlay.get());
     RegisterEngineClasses();
+    // Before the first intake, or a move of the mouse in the first frame would be taken for where it began.
+    Pointers::Reset();
     Clock::Reset();
     Clock::SetFixedStep(options.fixedStep);
     World::Begin();
