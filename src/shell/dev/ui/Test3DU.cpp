@@ -1,5 +1,6 @@
 #include "shell/dev/ui/Test3DU.h"
 
+#include "camera/CameraControlManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "framework/services/AppFacade.h"
@@ -15,6 +16,8 @@ void Test3DU::Created() {
         AppFacade::ResManger->SetLocalResource(true);
     UIMgr::Instance().SetUIMode(UIMgr::UIModeType::UI3D);
     UIMgr::Instance().Initialize("WorldUI");
+    // Every hide sends the camera a message, and this scene has no installer to bind its codes.
+    CameraControlManager::Instance().OnInit();
 }
 
 void Test3DU::Update() {
