@@ -84,10 +84,13 @@ TEST(RealWindow, DrawsTakesAClickFollowsAResizeAndEndsOnTermination) {
     command.insert(command.end(), arguments.begin(), arguments.end());
     Process soma(command);
     const std::string window = display.FindWindow();
-    display.Xdotool({"windowmove", "--sync", window, "0", "0"});
     const auto isDrawn = [](const Picture& picture) { return ShareOf(picture, colors::Black, 0) < 0.01f; };
     Picture before;
-    ASSERT_TRUE(Eventually([&] { return isDrawn(before = Region(display, {0, 0}, {1024, 640})); })) << soma.Err();
+    ASSERT_TRUE(Eventually([&] {
+        // A window that is still being set up goes back to the middle.
+        display.Xdotool({"windowmove", window, "0", "0"});
+        return isDrawn(before = Region(display, {0, 0}, {1024, 640}));
+    })) << soma.Err();
 
     // The dialog that this button opens darkens all else.
     display.Xdotool({"mousemove", rename[0], rename[1], "click", "1"});
