@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/FrameworkClasses.h"
+#include "media/MediaClasses.h"
 #include "resources/ResourcesClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/dev/DevClasses.h"
@@ -52,6 +53,7 @@ void RegisterAllClasses() {
     RegisterResourcesClasses();
     RegisterUIClasses();
     RegisterCameraClasses();
+    RegisterMediaClasses();
     RegisterAnatomyClasses();
     RegisterShellClasses();
     RegisterDevClasses();

@@ -1,6 +1,7 @@
 // Packs assets/ into the folder that the build ships. The build runs it; see docs/bundles.md.
 
 #include "apps/assets/Downloads.h"
+#include "apps/assets/Logo.h"
 #include "engine/assets/markup/CompiledAssets.h"
 #include "engine/io/Files.h"
 #include "resources/catalog/BundleEncryption.h"
@@ -55,9 +56,11 @@ Result<> WriteStreaming(const CompiledAssets& assets, const std::string& source,
 }
 
 Result<> Build(const std::string& source, const std::string& share) {
-    const auto assets = CompiledAssets::From(source);
-    if (!assets)
-        return Fail(assets);
+    auto assets = CompiledAssets::From(source);
+    const auto logo = assets ? MakeLogo().EncodePng() : Fail(assets);
+    if (!logo)
+        return Fail(logo);
+    assets->builtin.AddPicture("logo.png", *logo);
     Result<> built = WriteBuiltin(assets->builtin, share + "/builtin");
     if (built)
         built = WriteStreaming(*assets, source, share + "/streaming/anatomy", BundleCipher::Mode::Ctr);

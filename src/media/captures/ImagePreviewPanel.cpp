@@ -39,6 +39,7 @@ void ImagePreviewPanel::LoadImage(const std::string& path) {
 }
 
 void ImagePreviewPanel::Show(std::shared_ptr<Sprite> sprite) {
+    sprite->texture->filter = gl::Filter::Mipmaps;
     mDefaultSize = sprite->NativeSize() * FittedScale;
     Owner().Get<Image>()->sprite = std::move(sprite);
     Transform().SetSizeDelta(mDefaultSize);

@@ -46,13 +46,16 @@ void ImageShowWinow::UpdateView(const Any& uiData) {
 }
 
 void ImageShowWinow::HideView(const Action<>& action) {
-    CommonUIBase::HideView({this, [this, action] {
-                                if (ImageManager* manager = ImageManager::Existing())
-                                    manager->ClearCapture();
-                                mPicture->sprite = nullptr;
-                                ResetEffect();
-                                action();
-                            }});
+    Action<> hidden(this, &ImageShowWinow::Release);
+    hidden.Add(action);
+    CommonUIBase::HideView(hidden);
+}
+
+void ImageShowWinow::Release() {
+    if (ImageManager* manager = ImageManager::Existing())
+        manager->ClearCapture();
+    mPicture->sprite = nullptr;
+    ResetEffect();
 }
 
 void ImageShowWinow::Update() {

@@ -29,6 +29,7 @@ public:
 private:
     void Flash();
     void ResetEffect();
+    void Release();
     void Close();
     void SaveToGallery();
 

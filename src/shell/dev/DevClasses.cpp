@@ -6,6 +6,8 @@
 #include "shell/dev/LoadExample.h"
 #include "shell/dev/OverlaysScene.h"
 #include "shell/dev/TestLoad.h"
+#include "shell/dev/media/MediaScene.h"
+#include "shell/dev/media/SketchPad.h"
 #include "shell/dev/ui/MVVMTestRoot.h"
 #include "shell/dev/ui/MVVMTestWindow.h"
 #include "shell/dev/ui/Test3DU.h"
@@ -14,6 +16,8 @@
 namespace soma {
 
 void RegisterDevClasses() {
+    RegisterClasses<MediaScene>(ClassKind::Scene);
+    RegisterClasses<SketchPad>();
     RegisterClasses<CameraPanel>();
     RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
     RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);

@@ -1,6 +1,8 @@
 #include "shell/installers/GameInstall.h"
 
 #include "engine/core/Fields.h"
+#include "framework/services/SimpleContext.h"
+#include "media/captures/ImageOperation.h"
 #include "shell/core/GameRoot.h"
 
 namespace soma {
@@ -21,6 +23,8 @@ void GameInstall::InstallAudio() {
     GameRoot::audioLoad = audioAssetInstall;
 }
 
-void GameInstall::InstallImageOperation() {}
+void GameInstall::InstallImageOperation() {
+    SimpleContext::Regist<IImageOperation>(std::make_shared<ImageOperation>());
+}
 
 } // namespace soma

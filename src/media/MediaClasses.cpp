@@ -1,0 +1,23 @@
+#include "media/MediaClasses.h"
+
+#include "media/captures/ImageExporterController.h"
+#include "media/captures/ImageManager.h"
+#include "media/captures/ImageManagerWindow.h"
+#include "media/captures/ImagePreviewPage.h"
+#include "media/captures/ImageShowWinow.h"
+#include "media/captures/SaveImageWinow.h"
+#include "media/notes/NoteControlWindow.h"
+#include "media/notes/PencilLine.h"
+#include "media/notes/PencilPaintLine.h"
+
+namespace soma {
+
+void RegisterMediaClasses() {
+    RegisterClasses<ImageExporterController, ImagePreviewPanel, ScreeShotUtil>();
+    RegisterClasses<ImageManagerWindow, ImagePreviewPage, ImageShowWinow, SaveImageWinow>(ClassKind::View);
+
+    RegisterClasses<PencilLine, PencilPaintLine>();
+    RegisterClasses<NoteControlWindow>(ClassKind::View);
+}
+
+} // namespace soma
