@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasClasses.h"
 #include "engine/canvas/controls/ControlClasses.h"
 #include "engine/input/ScreenTransformGesture.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Highlighter.h"
@@ -21,6 +22,7 @@ void RegisterEngineClasses() {
     RegisterClasses<ScreenTransformGesture>();
     RegisterControlClasses();
     RegisterClasses<AnimationClip, Animator, ClipPlayer>();
+    RegisterClasses<AudioClip, AudioSource>();
     RegisterClasses<BoxCollider, MeshCollider, SphereCollider>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/format/BundleFormat.h"
 #include "engine/core/Log.h"
+#include "engine/media/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -41,7 +42,9 @@ std::shared_ptr<Asset> UnpackPicture(ByteReader reader) {
     return texture;
 }
 
-std::shared_ptr<Asset> UnpackFile(ByteReader reader) {
+std::shared_ptr<Asset> UnpackFile(ByteReader reader, std::string_view path) {
+    if (AudioClip::IsSoundFile(path))
+        return std::make_shared<AudioClip>(reader.ReadArray<std::uint8_t>());
     auto file = std::make_shared<TextAsset>();
     file->bytes = reader.ReadArray<std::uint8_t>();
     return file;
@@ -95,7 +98,7 @@ void Bundle::ReadEntry(ByteReader& reader) {
         entry.unpacked = UnpackPicture(ByteReader(payload));
         break;
     case EntryKind::File:
-        entry.unpacked = UnpackFile(ByteReader(payload));
+        entry.unpacked = UnpackFile(ByteReader(payload), entry.path);
         break;
     default:
         throw FormatError("an unknown kind of asset");

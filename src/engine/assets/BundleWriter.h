@@ -31,7 +31,7 @@ public:
     /// The bytes of a PNG or JPEG file, which load as a `Texture`.
     void AddPicture(std::string path, ByteView file, gl::Filter filter = gl::Filter::Mipmaps,
                     gl::Wrap wrap = gl::Wrap::Clamp);
-    /// Loads as a `TextAsset`.
+    /// Loads as an `AudioClip` if it is named like a sound file, and else as a `TextAsset`.
     void AddFile(std::string path, ByteView file);
 
     /// Whether this path is taken. Case makes no difference.

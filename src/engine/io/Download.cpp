@@ -30,23 +30,6 @@ namespace {
 
 using std::chrono::steady_clock;
 
-/// Escapes what an address may not hold, leaves escapes that are there, and drops the "//" that joining leaves.
-std::string ToUrl(std::string_view address) {
-    const std::size_t host = address.find("://") + 3;
-    const std::size_t path = std::min(address.find_first_of("/\\", host), address.size());
-    const std::size_t query = address.find('?');
-    std::string url(address.substr(0, path));
-    for (std::size_t i = path; i < address.size(); ++i) {
-        const unsigned char c = address[i] == '\\' && i < query ? '/' : address[i];
-        const bool isStrayPercent = c == '%' && cipher::FromHex(address.substr(i + 1, 2)).value_or(Bytes()).empty();
-        if (c <= ' ' || c > '~' || isStrayPercent || std::string_view("\"<>\\^`{|}").contains(c))
-            url += fmt::format("%{:02X}", c);
-        else if (c != '/' || url.back() != '/' || i > query)
-            url += c;
-    }
-    return url;
-}
-
 bool IsLoopback(std::string_view url) {
     const std::string_view rest = url.substr(url.find("://") + 3);
     const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
@@ -58,7 +41,7 @@ class Request {
 public:
     Request(CURLM* multi, std::shared_ptr<Download::Transfer> transfer)
         : mMulti(multi), mTransfer(std::move(transfer)) {
-        const std::string url = ToUrl(mTransfer->address);
+        const std::string url = Download::Escaped(mTransfer->address);
         curl_easy_setopt(mEasy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR,
                          strings::Lower(url).starts_with("https") ? "https" : "http,https");
@@ -200,6 +183,22 @@ private:
 };
 
 } // namespace
+
+std::string Download::Escaped(std::string_view address) {
+    const std::size_t host = address.find("://") + 3;
+    const std::size_t path = std::min(address.find_first_of("/\\", host), address.size());
+    const std::size_t query = address.find('?');
+    std::string url = strings::Lower(address.substr(0, host)) + std::string(address.substr(host, path - host));
+    for (std::size_t i = path; i < address.size(); ++i) {
+        const unsigned char c = address[i] == '\\' && i < query ? '/' : address[i];
+        const bool isStrayPercent = c == '%' && cipher::FromHex(address.substr(i + 1, 2)).value_or(Bytes()).empty();
+        if (c <= ' ' || c > '~' || isStrayPercent || std::string_view("\"<>\\^`{|}").contains(c))
+            url += fmt::format("%{:02X}", c);
+        else if (c != '/' || url.back() != '/' || i > query)
+            url += c;
+    }
+    return url;
+}
 
 Download::Download(const std::string& address, float timeout)
     : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout))) {

@@ -14,6 +14,9 @@ public:
     /// Shared with the network thread.
     struct Transfer;
 
+    /// Escapes what an address may not hold, leaves escapes that are there, and drops the "//" that joining leaves.
+    static std::string Escaped(std::string_view address);
+
     /// Fails once the server has been silent for `timeout` seconds.
     Download(const std::string& address, float timeout);
     Download(const Download&) = delete;

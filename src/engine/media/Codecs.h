@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
+#include "engine/media/Sound.h"
+
+// What passes between the engine and its codecs module. Times are seconds from the start of the recording.
+namespace soma::codecs {
+
+struct Input {
+    enum class Kind { File, Remote, Memory, Camera };
+
+    Kind kind = Kind::File;
+    /// A path, an escaped http(s) address or a device.
+    std::string address;
+    /// For `Memory`.
+    Bytes bytes;
+    /// A missing picture is an error. Missing sound is one only where no picture is wanted.
+    bool wantsPictures = false, wantsSound = false;
+    /// Makes a call that waits for a server or a device fail at once.
+    std::stop_token stop;
+    /// How many seconds a server or a device may stay silent.
+    float timeout = 10;
+};
+
+/// The pixels of a `Picture`: RGBA, bottom row first.
+struct Frame {
+    double time = 0;
+    Size size{0};
+    Bytes pixels;
+};
+
+struct Samples {
+    double time = 0;
+    Sound sound;
+};
+
+/// Every call may block. The two streams are read independently, and each gives nothing at its end.
+class Decoder {
+public:
+    virtual ~Decoder() = default;
+
+    /// 0 when unknown.
+    virtual double Duration() const = 0;
+    virtual double FrameRate() const = 0;
+    /// Passes over the frames that are over by `notBefore`, but never over the last.
+    virtual Result<std::optional<Frame>> NextFrame(double notBefore) = 0;
+    virtual Result<std::optional<Samples>> NextSamples() = 0;
+    /// To that time or somewhat before it.
+    virtual Result<> Seek(double time) = 0;
+};
+
+struct Output {
+    std::string path;
+    /// A file name whose extension chooses the format.
+    std::string formatName;
+    Size size{0};
+    int frameRate = 0, frameCount = 0;
+    /// The pixels of a `Frame`.
+    std::function<Bytes(int index)> draw;
+    const Sound& sound;
+};
+
+class Module {
+public:
+    virtual ~Module() = default;
+    virtual Result<std::unique_ptr<Decoder>> Open(Input input) = 0;
+    virtual Result<> Write(const Output& output) = 0;
+};
+
+// The engine's side. Both load the module on first need, which takes a tenth of a second.
+
+Result<std::unique_ptr<Decoder>> Open(Input input);
+Result<> Write(const Output& output);
+
+} // namespace soma::codecs

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/io/Picture.h"
+#include "engine/media/Sound.h"
+
+namespace soma {
+
+/// Pictures and sound to be written as one file, for samples and tests. Either may be missing.
+struct Film {
+    /// Both sides must be even.
+    Size size{0};
+    int frameRate = 30;
+    int frameCount = 0;
+    /// Asked for each frame in turn.
+    std::function<Picture(int index)> draw;
+    Sound sound;
+
+    /// The extension chooses the format: ".mp4", or for sound alone also ".wav", ".mp3" and ".ogg".
+    [[nodiscard]] Result<> Save(const std::string& path) const;
+};
+
+} // namespace soma

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/io/Picture.h"
+
+namespace soma {
+
+namespace codecs {
+class Decoder;
+}
+
+struct TimedPicture {
+    /// Seconds since the first frame.
+    double time = 0;
+    Picture picture;
+};
+
+/// The frames of a camera, a video file or a still picture, one after the other. Opening and reading block, so they
+/// belong on a thread of their own. Only a camera sets a pace: a file is read as fast as it is asked for.
+class FrameReader {
+public:
+    /// `source` is a camera's number ("0") or device ("/dev/video0"), or the path of a video, PNG or JPEG file. `stop`
+    /// makes a call that waits for a camera fail at once.
+    static Result<FrameReader> Open(const std::string& source, std::stop_token stop = {});
+    /// The devices of this computer's cameras.
+    static std::vector<std::string> Cameras();
+
+    FrameReader(FrameReader&&) noexcept;
+    FrameReader& operator=(FrameReader&&) noexcept;
+    ~FrameReader();
+
+    bool IsCamera() const { return mIsCamera; }
+    double FrameRate() const;
+
+    /// RGBA. Nothing at the end of a video; a still picture comes again for ever.
+    Result<std::optional<TimedPicture>> Next();
+    /// Takes a video back to its start.
+    Result<> Rewind();
+
+private:
+    FrameReader();
+
+    std::unique_ptr<codecs::Decoder> mDecoder;
+    bool mIsCamera = false;
+    std::optional<double> mFirstTime;
+    Picture mStill;
+    int mStillCount = 0;
+};
+
+} // namespace soma

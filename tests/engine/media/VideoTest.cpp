@@ -1,0 +1,164 @@
+#include "engine/io/WebLoader.h"
+#include "engine/media/FrameReader.h"
+#include "engine/media/VideoPlayer.h"
+#include "support/EngineTest.h"
+#include "support/Films.h"
+#include "support/HttpServer.h"
+#include "support/Pictures.h"
+#include "support/TempFolder.h"
+#include "support/ZipFile.h"
+
+namespace soma::test {
+namespace {
+
+using State = VideoPlayer::State;
+
+class VideoTest : public EngineTest {
+protected:
+    VideoTest() {
+        player.Failed = [this](const std::string& error) { failures.push_back(error); };
+    }
+
+    void Watch(float seconds) {
+        for (long left = std::lround(seconds / Step); left > 0; --left) {
+            Frames();
+            player.Update();
+        }
+    }
+
+    /// Gives the state that playing ends in.
+    State PlayThrough(const std::string& location) {
+        if (player.Open(location))
+            EXPECT_TRUE(RunUntil([&] { return player.Update(), player.GetState() != State::Playing; }));
+        return player.GetState();
+    }
+
+    int Shown() const { return FrameNumberOf(player.Output()->Pixels()); }
+
+    TempFolder folder;
+    const std::string film = WriteCountingFilm(folder / "影 片.mp4", 3);
+    VideoPlayer player;
+    std::vector<std::string> failures;
+};
+
+TEST_F(VideoTest, ShowsTheFrameOfItsTime) {
+    ASSERT_TRUE(player.Open(film));
+    Watch(Step);
+    EXPECT_EQ(player.Time(), 0);
+    EXPECT_NEAR(player.Duration(), 3, 0.05);
+    EXPECT_LT(ColorDistance(player.Output()->Pixels().GetPixel(100, 100), colors::Blue), 0.05);
+    Watch(1);
+    EXPECT_EQ(Shown(), 10);
+
+    player.Pause();
+    Watch(1);
+    EXPECT_EQ(Shown(), 10);
+    for (const double time : {2.55, 0.35}) {
+        player.Seek(time);
+        Watch(Step);
+        EXPECT_EQ(Shown(), static_cast<int>(time * 10));
+    }
+
+    player.rate = 2;
+    player.Play();
+    Watch(1);
+    EXPECT_EQ(Shown(), 23);
+    Watch(0.4f);
+    EXPECT_EQ(player.GetState(), State::Ended);
+    EXPECT_EQ(Shown(), 29);
+    player.Play();
+    Watch(Step);
+    EXPECT_EQ(Shown(), 0);
+
+    player.Seek(99);
+    Watch(0.1f);
+    EXPECT_EQ(player.GetState(), State::Ended);
+    EXPECT_EQ(Shown(), 29);
+}
+
+TEST_F(VideoTest, ThePictureFollowsASpeakerThatRunsAtItsOwnPace) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    // Half the speed of a real one: by the frame clock the film would end with half its sound unheard.
+    setenv("SDL_DISKAUDIODELAY", "46", 1);
+    Clock::SetFixedStep({});
+    EXPECT_EQ(PlayThrough(WriteCountingFilm(folder / "short.mp4", 1)), State::Ended);
+    EXPECT_EQ(Shown(), 9);
+    const std::string heard = folder.Read("heard");
+    int sounding = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= heard.size(); at += sizeof(float) * Sound::Channels)
+        sounding += heard.compare(at, sizeof(float), std::string(sizeof(float), '\0')) != 0;
+    EXPECT_NEAR(sounding, Sound::Rate, Sound::Rate / 8);
+}
+
+TEST_F(VideoTest, PlaysFromArchivesAndServers) {
+    const HttpServer server(folder.Path());
+    const std::string zip = WriteZip(folder / "a.zip", {{"a.mp4", folder.Read("影 片.mp4")}});
+    for (const std::string& location : {"file:///" + film, zip + "!/a.mp4", server.Address("影 片.mp4")}) {
+        EXPECT_EQ(PlayThrough(location), State::Ended) << location;
+        EXPECT_EQ(Shown(), 29);
+    }
+
+    const HttpServer secure(folder.Path(), HttpServer::Scheme::Https);
+    EXPECT_EQ(PlayThrough(secure.Address("影 片.mp4")), State::Closed);
+    setenv("SSL_CERT_FILE", secure.CertificateFile().c_str(), 1);
+    EXPECT_EQ(PlayThrough(secure.Address("影 片.mp4")), State::Ended) << failures.back();
+}
+
+TEST_F(VideoTest, BadVideosFailAndReachNothingElse) {
+    const HttpServer server(folder.Path());
+    for (const std::string& location : {folder / "none.mp4", "concat:" + film, std::string("pipe:0"), folder.Path()})
+        EXPECT_FALSE(player.Open(location)) << location;
+
+    const std::string whole = folder.Read("影 片.mp4");
+    const std::string list = "#EXTM3U\n#EXT-X-TARGETDURATION:3\n#EXTINF:3,\n" + server.Address("a.mp4") + "\n";
+    for (const std::string& location :
+         {folder.Write("text.mp4", "no film"), folder.Write("head.mp4", whole.substr(0, 300)),
+          folder.Write("list.m3u8", list), WriteTone(folder / "sound.wav", 0.1), server.Address("list.m3u8")}) {
+        failures.clear();
+        EXPECT_EQ(PlayThrough(location), State::Closed) << location;
+        EXPECT_EQ(failures.size(), 1);
+    }
+    EXPECT_THAT(server.Requests(), testing::Each("/list.m3u8"));
+}
+
+TEST_F(VideoTest, AServerThatStopsFailsTheVideoAndDelaysNoQuit) {
+    HttpServer server(folder.Path());
+    WebLoader::SetDefaultTimeout(0.3f);
+    for (const auto fault : {HttpServer::Fault::Drop, HttpServer::Fault::Stall}) {
+        server.SetFault(fault);
+        EXPECT_EQ(PlayThrough(server.Address("影 片.mp4")), State::Closed);
+    }
+
+    WebLoader::SetDefaultTimeout(3600);
+    const std::size_t asked = server.Requests().size();
+    VideoPlayer stalled;
+    ASSERT_TRUE(stalled.Open(server.Address("影 片.mp4")));
+    EXPECT_TRUE(RunUntil([&] { return stalled.Update(), server.Requests().size() > asked; }));
+}
+
+TEST_F(VideoTest, AFrameReaderGivesEveryFrameOfAFilmAndAStillForEver) {
+    auto reader = FrameReader::Open(film).value();
+    EXPECT_EQ(reader.FrameRate(), 10);
+    for (int round = 0; round < 2; ++round) {
+        int count = 0;
+        for (; const auto frame = reader.Next().value(); ++count) {
+            EXPECT_EQ(FrameNumberOf(frame->picture), count);
+            EXPECT_NEAR(frame->time, count / 10.0, 1e-3);
+        }
+        EXPECT_EQ(count, 30);
+        ASSERT_TRUE(reader.Rewind());
+    }
+
+    const Picture still({4, 2}, PixelFormat::RGBA32, colors::Red);
+    ASSERT_TRUE(still.Save(folder / "still.png"));
+    reader = FrameReader::Open(folder / "still.png").value();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(reader.Next().value()->picture, still);
+
+    EXPECT_EQ(FrameReader::Open("987").error(), "there is no camera \"/dev/video987\"");
+    EXPECT_FALSE(FrameReader::Open(folder.Write("bad.mp4", "no film")));
+}
+
+} // namespace
+} // namespace soma::test
