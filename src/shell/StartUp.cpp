@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "flow/FlowClasses.h"
 #include "framework/FrameworkClasses.h"
 #include "media/MediaClasses.h"
 #include "resources/ResourcesClasses.h"
@@ -55,6 +56,7 @@ void RegisterAllClasses() {
     RegisterCameraClasses();
     RegisterMediaClasses();
     RegisterAnatomyClasses();
+    RegisterFlowClasses();
     RegisterShellClasses();
     RegisterDevClasses();
 }

@@ -3,6 +3,7 @@
 #include "shell/dev/CameraPanel.h"
 #include "shell/dev/DevScene.h"
 #include "shell/dev/EngineScene.h"
+#include "shell/dev/FlowTour.h"
 #include "shell/dev/LoadExample.h"
 #include "shell/dev/OverlaysScene.h"
 #include "shell/dev/TestLoad.h"
@@ -19,6 +20,7 @@ void RegisterDevClasses() {
     RegisterClasses<MediaScene>(ClassKind::Scene);
     RegisterClasses<SketchPad>();
     RegisterClasses<CameraPanel>();
+    RegisterClasses<FlowTour, TweenReceiver>();
     RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
     RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);
     RegisterClasses<WindowsScene>(ClassKind::Scene);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace soma {
+
+void RegisterFlowClasses();
+
+} // namespace soma
