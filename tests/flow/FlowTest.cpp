@@ -47,7 +47,9 @@ protected:
     }
 
     static NodeInfo Move() {
-        return Node("move", "DoMove", {{"MoveObjectName", "Ball"}, {"TargetPosition", "(3.0, 0.0, 0.0)"}, {"Duration", "1"}, {"IsWait", "true"}});
+        return Node(
+            "move", "DoMove",
+            {{"MoveObjectName", "Ball"}, {"TargetPosition", "(3.0, 0.0, 0.0)"}, {"Duration", "1"}, {"IsWait", "true"}});
     }
 
     int Logged(const std::string& line) const { return std::ranges::count(log.Lines(LogKind::Info), line); }
@@ -90,7 +92,8 @@ TEST_F(FlowTest, ASequenceWaitsMovesPausesSoundsAndLogsAndRunsAgainAfterAReset) 
 TEST_F(FlowTest, AStopHaltsAMoveAndTheSequenceGoesOnAlsoInASecondVisit) {
     for (const int visit : {1, 2}) {
         ball.SetPosition({});
-        const auto nodes = Run({Node("all", "SequenceNode", {}, {"move", "say"}), Move(), Node("say", "Log", {{"LogContent", "on"}})});
+        const auto nodes =
+            Run({Node("all", "SequenceNode", {}, {"move", "say"}), Move(), Node("say", "Log", {{"LogContent", "on"}})});
         Frames(1 + 10);
         nodes[1]->OnStop();
         Pass(1);
@@ -108,12 +111,16 @@ TEST_F(FlowTest, CompositesReportWhatTheirChildrenDo) {
         NodeState expected;
     };
     using enum NodeState;
-    const Case cases[] = {{"SequenceNode", {}, COMPLETE}, {"SequenceNode", {"done", "fails"}, RUNNING},
-                          {"SelectorNode", {"runs", "done"}, COMPLETE}, {"SelectorNode", {"runs", "fails"}, READY},
-                          {"ParallelNode", {"done", "fails"}, RUNNING}, {"ParallelNode", {"fails"}, FAILURE},
+    const Case cases[] = {{"SequenceNode", {}, COMPLETE},
+                          {"SequenceNode", {"done", "fails"}, RUNNING},
+                          {"SelectorNode", {"runs", "done"}, COMPLETE},
+                          {"SelectorNode", {"runs", "fails"}, READY},
+                          {"ParallelNode", {"done", "fails"}, RUNNING},
+                          {"ParallelNode", {"fails"}, FAILURE},
                           {"ParallelNode", {}, COMPLETE}};
     for (const auto& [composite, children, expected] : cases) {
-        const auto nodes = Build({Node("top", composite, {}, children), Node("done", "Log"), Node("fails", "SelectorNode"), Node("runs", "Delay", {{"delayTime", "9"}})});
+        const auto nodes = Build({Node("top", composite, {}, children), Node("done", "Log"),
+                                  Node("fails", "SelectorNode"), Node("runs", "Delay", {{"delayTime", "9"}})});
         EXPECT_EQ(nodes.value()[0]->Tick(), expected) << composite << " of " << children.size();
     }
 }
@@ -129,7 +136,8 @@ TEST_F(FlowTest, ABadDescriptionGivesAnErrorAndLeavesNothing) {
         {Node("bad", "SequenceNode", {}, {"top"}), "cycle"}};
     const auto roots = World::Roots();
     for (const auto& [bad, reason] : cases) {
-        const auto built = Build({Node("top", "SequenceNode", {}, {"wait", "bad"}), Node("wait", "WaitMessageNode", {{"NodeMessageCode", "GO"}}), bad});
+        const auto built = Build({Node("top", "SequenceNode", {}, {"wait", "bad"}),
+                                  Node("wait", "WaitMessageNode", {{"NodeMessageCode", "GO"}}), bad});
         ASSERT_FALSE(built) << reason;
         EXPECT_THAT(built.error(), testing::HasSubstr(reason));
         EXPECT_EQ(World::Roots(), roots);
@@ -137,7 +145,8 @@ TEST_F(FlowTest, ABadDescriptionGivesAnErrorAndLeavesNothing) {
 }
 
 TEST_F(FlowTest, AWatchedDelayTakesItsFullTime) {
-    const auto nodes = Run({Node("all", "ParallelNode", {}, {"pause", "watch"}), Node("pause", "Delay", {{"delayTime", "1"}}), Node("watch", "WatiNodeCompleted")});
+    const auto nodes = Run({Node("all", "ParallelNode", {}, {"pause", "watch"}),
+                            Node("pause", "Delay", {{"delayTime", "1"}}), Node("watch", "WatiNodeCompleted")});
     static_cast<Decorator*>(nodes[2])->Node = nodes[1];
     Pass(0.9f);
     EXPECT_EQ(nodes[0]->nodeState, NodeState::RUNNING);
@@ -147,7 +156,9 @@ TEST_F(FlowTest, AWatchedDelayTakesItsFullTime) {
 
 TEST_F(FlowTest, ADisabledWaitNodeLeavesTheOthersListeningAndSoundEventsComeAgainAfterAReset) {
     const Parameters code{{"NodeMessageCode", "CUE"}};
-    const auto nodes = Run({Node("all", "ParallelNode", {}, {"off", "on", "sound"}), Node("off", "WaitMessageNode", code), Node("on", "WaitMessageNode", code), Node("sound", "PlayAudioByEvent")});
+    const auto nodes =
+        Run({Node("all", "ParallelNode", {}, {"off", "on", "sound"}), Node("off", "WaitMessageNode", code),
+             Node("on", "WaitMessageNode", code), Node("sound", "PlayAudioByEvent")});
     nodes[1]->SetEnabled(false);
     nodes[3]->Owner().Get<AudioSource>()->clip = NodeUtil::GetAudioClip("Flow/Chime");
     static_cast<PlayAudioByEvent*>(nodes[3])->AudioEventList = {{0.3f, 2, "NODE_SEND_MSSAGE", "CUE"}};

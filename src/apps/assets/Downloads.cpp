@@ -1,7 +1,6 @@
 #include "apps/assets/Downloads.h"
 
-#include <numbers>
-
+#include "apps/assets/Sounds.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/markup/CompiledAssets.h"
@@ -33,32 +32,6 @@ NamedBundle ListBundle(const std::vector<NamedBundle>& bundles) {
     NamedBundle named{ListName};
     named.content.AddData(fmt::format("{}{}", ListName, asset_path::DataExtension), list);
     return named;
-}
-
-/// Half a second of a fading note, as a WAV file of one 16-bit channel.
-Bytes Chime(double hertz) {
-    constexpr int Rate = 22050, Samples = Rate / 2;
-    Bytes file;
-    const auto text = [&](std::string_view tag) { file.insert(file.end(), tag.begin(), tag.end()); };
-    const auto numbers = [&](int size, std::initializer_list<int> values) {
-        for (const int value : values)
-            for (int i = 0; i < size; ++i)
-                file.push_back(static_cast<std::uint8_t>(value >> 8 * i));
-    };
-    text("RIFF");
-    numbers(4, {36 + 2 * Samples});
-    text("WAVEfmt ");
-    numbers(4, {16});
-    numbers(2, {1, 1});
-    numbers(4, {Rate, 2 * Rate});
-    numbers(2, {2, 16});
-    text("data");
-    numbers(4, {2 * Samples});
-    for (double i = 0; i < Samples; ++i) {
-        const double wave = std::sin(2 * std::numbers::pi * hertz * i / Rate) * std::exp(-6 * i / Samples);
-        numbers(2, {static_cast<int>(12000 * wave)});
-    }
-    return file;
 }
 
 } // namespace

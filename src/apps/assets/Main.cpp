@@ -2,6 +2,7 @@
 
 #include "apps/assets/Downloads.h"
 #include "apps/assets/Logo.h"
+#include "apps/assets/Sounds.h"
 #include "engine/assets/markup/CompiledAssets.h"
 #include "engine/io/Files.h"
 #include "resources/catalog/BundleEncryption.h"
@@ -61,6 +62,7 @@ Result<> Build(const std::string& source, const std::string& share) {
     if (!logo)
         return Fail(logo);
     assets->builtin.AddPicture("logo.png", *logo);
+    AddSounds(assets->builtin);
     Result<> built = WriteBuiltin(assets->builtin, share + "/builtin");
     if (built)
         built = WriteStreaming(*assets, source, share + "/streaming/anatomy", BundleCipher::Mode::Ctr);

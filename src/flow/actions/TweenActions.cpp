@@ -84,7 +84,8 @@ void DoTransform::OnEnter() {
         return soma::Log::Warning("objectContril有误，请检查！");
     const int ease = std::to_underlying(EaseType);
     if (const Action<> done = Completion())
-        Send(tweenState, MessageData<std::string, int, float, Action<>>{gameControllerTargetName, ease, Duration, done});
+        Send(tweenState,
+             MessageData<std::string, int, float, Action<>>{gameControllerTargetName, ease, Duration, done});
     else
         Send(tweenState, MessageData<std::string, int, float>{gameControllerTargetName, ease, Duration});
 }
@@ -104,7 +105,8 @@ void DoTransform::Describe(Fields& fields) {
 }
 
 void DoTransform::Send(TweenState request, const Any& payload) const {
-    ManagerCenter::Dispatch(AreaCode::SCENEOBJECT, fmt::format("{}_{}", objectControlBaseName, EnumName(request)), payload);
+    ManagerCenter::Dispatch(AreaCode::SCENEOBJECT, fmt::format("{}_{}", objectControlBaseName, EnumName(request)),
+                            payload);
 }
 
 } // namespace soma::flow

@@ -6,7 +6,24 @@ namespace soma::flow {
 
 std::optional<NodeClassAttribute> NodeClassAttribute::Of(const Class& type) {
     constexpr std::string_view Composites[] = {"SequenceNode", "SelectorNode", "ParallelNode", "VRPCSelectorNode"};
-    constexpr std::string_view Leaves[] = {"BindObject", "Delay", "DoMove", "DoTransform", "Log", "PlayAnimation", "PlayAnimator", "PlayAudio", "Rotate", "SetActive", "SetAngle", "SetParent", "SetPosition", "SetTexture", "SendMessageNode", "WaitMessageNode", "WaitMessageNodeByString", "PlayNode"};
+    constexpr std::string_view Leaves[] = {"BindObject",
+                                           "Delay",
+                                           "DoMove",
+                                           "DoTransform",
+                                           "Log",
+                                           "PlayAnimation",
+                                           "PlayAnimator",
+                                           "PlayAudio",
+                                           "Rotate",
+                                           "SetActive",
+                                           "SetAngle",
+                                           "SetParent",
+                                           "SetPosition",
+                                           "SetTexture",
+                                           "SendMessageNode",
+                                           "WaitMessageNode",
+                                           "WaitMessageNodeByString",
+                                           "PlayNode"};
     if (std::ranges::count(Composites, type.name))
         return {{type.name, NodeType::Composite}};
     if (std::ranges::count(Leaves, type.name))

@@ -1,6 +1,5 @@
 #include "flow/decorators/RootNode.h"
 
-
 namespace soma::flow {
 
 void RootNode::OnReset() {

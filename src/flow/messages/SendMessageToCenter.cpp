@@ -18,7 +18,8 @@ Any Parsed(const std::string& text) {
 
 template <class... Values>
 Any Payload(const Action<>& completion, Values... values) {
-    return completion ? Any(MessageData<Values..., Action<>>{values..., completion}) : Any(MessageData<Values...>{values...});
+    return completion ? Any(MessageData<Values..., Action<>>{values..., completion})
+                      : Any(MessageData<Values...>{values...});
 }
 
 } // namespace
@@ -55,7 +56,8 @@ void SendMessageToCenter::OnEnter() {
     const Any second = Data2 ? Data2->GetDataValue() : Any();
     const Action<> completion = Completion();
     ManagerCenter::Dispatch(AreaCode, NodeMessageCode,
-                            second.ToString().empty() ? Payload(completion, first) : Payload(completion, first, second));
+                            second.ToString().empty() ? Payload(completion, first)
+                                                      : Payload(completion, first, second));
 }
 
 void SendMessageToCenter::Describe(Fields& fields) {

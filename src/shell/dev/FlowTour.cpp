@@ -1,8 +1,12 @@
 #include "shell/dev/FlowTour.h"
 
+#include "camera/CameraControlManager.h"
 #include "engine/animation/Tween.h"
 #include "flow/core/NodeControllor.h"
 #include "framework/bus/MessageData.h"
+#include "framework/services/SimpleContext.h"
+#include "resources/builtin/ResourceLoader.h"
+#include "ui/managers/VRUIManager.h"
 
 namespace soma {
 
@@ -16,6 +20,10 @@ void FlowTour::Describe(Fields& fields) {
 }
 
 void FlowTour::FirstFrame() {
+    SimpleContext::Regist<IResLoad>(&ResourceLoader::Instance());
+    VRUIManager::Instance().Initialize("WorldUI");
+    CameraControlManager::Instance().OnInit();
+
     auto& manager = flow::NodeManager::Instance();
     manager.AddNodeTree(mDescription);
     mBuiltTour = dynamic_cast<flow::MonoBaseNode*>(manager.GetNode(mDescription));

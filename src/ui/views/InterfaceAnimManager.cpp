@@ -93,6 +93,7 @@ void InterfaceAnimManager::startAppear(bool direct, Action<> action) {
             nested->startDisappear(true);
     Owner().SetActive(true);
     if (!direct) {
+        PlaySound(openSound, true);
         timer = 0;
         currentState = appearing;
         return;
@@ -199,6 +200,12 @@ bool InterfaceAnimManager::WaitsFor(AnimableState state) {
     return true;
 }
 
+void InterfaceAnimManager::PlaySound(const std::shared_ptr<AudioClip>& sound, bool again) const {
+    AudioSource* source = Owner().GetEnabled<AudioSource>();
+    if (source && (std::exchange(source->clip, sound) != sound || again))
+        source->Play();
+}
+
 void InterfaceAnimManager::StepAppear() {
     if (WaitsFor(appeared))
         return;
@@ -236,6 +243,7 @@ void InterfaceAnimManager::StepDisappear() {
     if (!mLateDisappear.IsRunning() && std::ranges::all_of(elements, isLeaving))
         mLateDisappear = Start(DisappearNestedLater());
     timer += Clock::Delta();
+    PlaySound(closeSound, false);
     if (timer >= disappearDelay_SpeedMultiplier + (testLoop ? timeBetweenLoops : 0) &&
         std::ranges::all_of(elements, IsGone))
         endDisappear();
@@ -279,6 +287,8 @@ void InterfaceAnimManager::Describe(Fields& fields) {
     fields.Add("appearDelay_SpeedMultiplier", appearDelay_SpeedMultiplier);
     fields.Add("disappearDelay_SpeedMultiplier", disappearDelay_SpeedMultiplier);
     fields.Add("useDelays", useDelays);
+    fields.Add("openSound", openSound);
+    fields.Add("closeSound", closeSound);
     fields.Add("waitAppear_Nested", waitAppear_Nested);
     fields.Add("waitDisappear_Nested", waitDisappear_Nested);
 }

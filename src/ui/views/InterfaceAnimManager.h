@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/media/AudioSource.h"
 #include "ui/views/InterfaceAnmElement.h"
 
 namespace soma {
@@ -26,6 +27,8 @@ public:
     float disappearDelay_SpeedMultiplier = 1;
     AnimableState currentState = AnimableState::disappeared;
     bool useDelays = true;
+    /// Played on the object's own sound source, if it has one.
+    std::shared_ptr<AudioClip> openSound, closeSound;
     std::vector<Handle<InterfaceAnimManager>> nestedIAM;
     bool waitAppear_Nested = false;
     bool waitDisappear_Nested = false;
@@ -56,6 +59,7 @@ private:
     /// Whether this frame is spent waiting for a nested manager to reach that state.
     bool WaitsFor(AnimableState state);
 
+    void PlaySound(const std::shared_ptr<AudioClip>& sound, bool again) const;
     void StepAppear();
     void Appear(InterfaceAnmElement& element);
     void StepDisappear();
