@@ -6,7 +6,10 @@ namespace soma {
 namespace {
 
 constexpr Color Teal{0.18f, 0.83f, 0.75f};
-constexpr float Opacity = 0.7f;
+constexpr float Opacity = 0.55f;
+/// The strokes are laid out on 600 by 160 units, and drawn small in the middle so that they hide little.
+constexpr float UnitsPerPixel = 2.5f;
+const Vec2 Middle{300, 80};
 /// A dark halo keeps it readable on a light picture.
 constexpr float HaloWidth = 9, HaloOpacity = 0.25f;
 
@@ -57,17 +60,19 @@ Color ColorAt(const std::vector<Stroke>& strokes, Vec2 point) {
     const Stroke& nearest = *std::ranges::min_element(strokes, {}, [&](auto& each) { return each.DistanceTo(point); });
     const float distance = nearest.DistanceTo(point);
     const float halo = 1 - glm::smoothstep(0.f, HaloWidth, distance);
-    return Lerp(colors::Black.WithAlpha(halo * HaloOpacity), nearest.color.WithAlpha(Opacity), 0.5f - distance);
+    const float coverage = 0.5f - distance / UnitsPerPixel;
+    return Lerp(colors::Black.WithAlpha(halo * HaloOpacity), nearest.color.WithAlpha(Opacity), coverage);
 }
 
 } // namespace
 
 Picture MakeLogo() {
     const std::vector<Stroke> strokes = Strokes();
-    Picture logo({600, 160}, PixelFormat::RGBA32);
+    Picture logo({600, 64}, PixelFormat::RGBA32);
+    const Vec2 center = Vec2(logo.GetSize()) / 2.f;
     for (int y = 0; y < logo.Height(); ++y)
         for (int x = 0; x < logo.Width(); ++x)
-            logo.SetPixel(x, y, ColorAt(strokes, Vec2(x, y)));
+            logo.SetPixel(x, y, ColorAt(strokes, Middle + (Vec2(x, y) - center) * UnitsPerPixel));
     return logo;
 }
 
