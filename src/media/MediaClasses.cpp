@@ -6,9 +6,14 @@
 #include "media/captures/ImagePreviewPage.h"
 #include "media/captures/ImageShowWinow.h"
 #include "media/captures/SaveImageWinow.h"
+#include "media/documents/ImageWordPanel.h"
+#include "media/exam/QuestonWinow.h"
+#include "media/images/ImageListWindow.h"
 #include "media/notes/NoteControlWindow.h"
 #include "media/notes/PencilLine.h"
 #include "media/notes/PencilPaintLine.h"
+#include "media/video/VideoListWindow.h"
+#include "media/video/VideoPlayerWindow.h"
 
 namespace soma {
 
@@ -18,6 +23,9 @@ void RegisterMediaClasses() {
 
     RegisterClasses<PencilLine, PencilPaintLine>();
     RegisterClasses<NoteControlWindow>(ClassKind::View);
+
+    RegisterClasses<ImageThumbButton>();
+    RegisterClasses<ImageListWindow, ImageWordPanel, QuestonWinow, VideoListWindow, VideoPlayerWindow>(ClassKind::View);
 }
 
 } // namespace soma

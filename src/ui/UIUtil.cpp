@@ -92,6 +92,12 @@ SceneObject& UIUtil::CreateButton(SceneObject& original, SceneObject* parent, co
     return copy;
 }
 
+void UIUtil::DestroyAll(std::vector<Handle<SceneObject>>& objects) {
+    for (SceneObject* object : std::exchange(objects, {}))
+        if (object)
+            object->DestroyNow();
+}
+
 SceneObject& UIUtil::CreateButtonFor(const IButtonInfo& info, SceneObject& original,
                                      const Action<std::string>& action) {
     SceneObject& copy = CreateButton(original);

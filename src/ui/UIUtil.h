@@ -50,6 +50,8 @@ public:
 
     /// A copy under `parent`, or else beside the original.
     static SceneObject& CreateButton(SceneObject& original, SceneObject* parent = nullptr, const Pose& pose = {});
+    /// Destroys those that are still there, at once, and empties the list.
+    static void DestroyAll(std::vector<Handle<SceneObject>>& objects);
     /// An active copy for each record. Its click gives `action` the record's id.
     template <std::derived_from<IButtonInfo> T>
     static std::vector<SceneObject*> CreateButtonList(const std::vector<T>& infoList, SceneObject& original,

@@ -17,7 +17,7 @@ class IAudioManager {
 public:
     virtual ~IAudioManager() = default;
 
-    /// Sets how many free sources are kept, and applies the stored volumes. `path` is not used.
+    /// Sets how many free sources are kept. `path` is not used, and nothing else needs this call.
     virtual void Initial(const std::string& path, int poolCount) = 0;
     virtual IAudioLoader* GetAudioLoader() const = 0;
     virtual void SetAudioLoader(IAudioLoader* loader) = 0;

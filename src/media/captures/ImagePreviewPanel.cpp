@@ -2,7 +2,6 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
-#include "engine/io/Paths.h"
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
 #include "media/captures/IImageOperation.h"
@@ -34,8 +33,7 @@ void ImagePreviewPanel::LoadImage(const std::string& path) {
     auto* loader = SimpleContext::Get<IImageOperation>();
     if (!loader)
         return Log::Error("cannot show {}: this build has no image loader", path);
-    const std::string location = paths::IsRemote(path) ? path : paths::Join(PathUtil::GetStreamingAssetsPath(), path);
-    Start(loader->LoadAsynSprite(location, {}, {this, &ImagePreviewPanel::Show}));
+    Start(loader->LoadAsynSprite(PathUtil::FromStreamingAssets(path), {}, {this, &ImagePreviewPanel::Show}));
 }
 
 void ImagePreviewPanel::Show(std::shared_ptr<Sprite> sprite) {

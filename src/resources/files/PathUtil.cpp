@@ -10,6 +10,10 @@ std::string PathUtil::GetStreamingAssetsPath() {
     return paths::AsFolder(Folders::StreamingAssets());
 }
 
+std::string PathUtil::FromStreamingAssets(const std::string& path) {
+    return path.contains("://") ? path : paths::Join(Folders::StreamingAssets(), path);
+}
+
 std::string PathUtil::GetWritePath() {
     return paths::AsFolder(Folders::Writable());
 }

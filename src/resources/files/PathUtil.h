@@ -16,6 +16,8 @@ public:
     /// These two end in "/".
     static std::string GetStreamingAssetsPath();
     static std::string GetWritePath();
+    /// A rooted path and an address stay as they are.
+    static std::string FromStreamingAssets(const std::string& path);
     /// The working folder.
     static std::string GetAssetRootPath();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "framework/services/SimpleContext.h"
+#include "media/audio/IAudioLoader.h"
 #include "shell/LaunchOptions.h"
 #include "shell/core/SceneController.h"
 
@@ -23,8 +24,9 @@ void GameRoot::Created() {
 }
 
 Routine GameRoot::OpenFirstScene() {
+    if (auto* clips = audioLoad ? SimpleContext::Get<IAudioLoader>() : nullptr)
+        co_await clips->LoadAsynFest(std::string(AUDIO_LIST));
     SimpleContext::Get<ISceneController>()->LoadScene(SceneName);
-    co_return;
 }
 
 } // namespace soma

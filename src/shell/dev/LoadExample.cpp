@@ -3,20 +3,17 @@
 #include "engine/canvas/controls/ScrollBar.h"
 #include "engine/input/Input.h"
 #include "framework/services/AppFacade.h"
-#include "framework/services/SimpleContext.h"
-#include "media/audio/IAudioManager.h"
+#include "engine/io/Paths.h"
+#include "media/audio/AudioManager.h"
 #include "resources/downloads/ResMgr.h"
+#include "resources/files/PathUtil.h"
+#include "shell/core/GameRoot.h"
 
 namespace soma {
 namespace {
 
 constexpr const char* SceneName = "Scene";
-
-void PlayFirstClip(IAudioManager& sound) {
-    sound.Initial("Audios/COMMON", 5);
-    sound.PreloadAudioClip({"fc.all.02", "fc.all.01", "fc.all.03", "fc.all.04", "fc.all.05", "fc.all.06"});
-    sound.PlaySound("fc.all.02");
-}
+constexpr const char* ClipFolder = "Audios/COMMON";
 
 } // namespace
 
@@ -28,10 +25,19 @@ Routine LoadExample::Load() {
     ProgressObject->SetActive(true);
     co_await ResMgr::Instance().LoadConfig("config.txt");
     co_await ResMgr::Instance().LoadManifest();
-    if (auto* sound = SimpleContext::Get<IAudioManager>())
-        PlayFirstClip(*sound);
+    co_await PlayFirstClip();
     ProgressObject->SetActive(false);
     co_await NextFrame();
+}
+
+Routine LoadExample::PlayFirstClip() {
+    AudioManager& sound = AudioManager::Instance();
+    sound.Initial(ClipFolder, 5);
+    sound.SetAudioLoader(&mClips.emplace(PathUtil::GetStreamingAssetsPath(), paths::AsFolder(ClipFolder)));
+    co_await sound.LoadAsynAudioFest(std::string(GameRoot::AUDIO_LIST));
+    co_await sound.LoadAsynAudios({""});
+    sound.PreloadAudioClip({"fc.all.02", "fc.all.01", "fc.all.03", "fc.all.04", "fc.all.05", "fc.all.06"});
+    sound.PlaySound("fc.all.02");
 }
 
 void LoadExample::Update() {

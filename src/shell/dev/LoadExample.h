@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "media/audio/AudioLoader.h"
 
 namespace soma {
 
@@ -19,6 +20,9 @@ private:
     void FirstFrame() override;
     void Update() override;
     Routine Load();
+    Routine PlayFirstClip();
+
+    std::optional<AudioLoader> mClips;
 };
 
 /// Puts `ResMgr` into `AppFacade`, which no build's installer does.

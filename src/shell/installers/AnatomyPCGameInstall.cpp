@@ -1,13 +1,14 @@
 #include "shell/installers/AnatomyPCGameInstall.h"
 
-#include "framework/services/SimpleContext.h"
-#include "media/captures/ImageOperation.h"
+#include "shell/installers/MediaServices.h"
 
 namespace soma {
 
 void AnatomyPCGameInstall::Created() {
     AnatomyGameInstall::Created();
-    SimpleContext::Regist<IImageOperation>(std::make_shared<ImageOperation>());
+    media_services::InstallAudio();
+    media_services::InstallImageOperation();
+    media_services::InstallVideoController();
 }
 
 } // namespace soma

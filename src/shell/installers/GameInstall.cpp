@@ -1,9 +1,8 @@
 #include "shell/installers/GameInstall.h"
 
 #include "engine/core/Fields.h"
-#include "framework/services/SimpleContext.h"
-#include "media/captures/ImageOperation.h"
 #include "shell/core/GameRoot.h"
+#include "shell/installers/MediaServices.h"
 
 namespace soma {
 
@@ -21,10 +20,16 @@ void GameInstall::Created() {
 
 void GameInstall::InstallAudio() {
     GameRoot::audioLoad = audioAssetInstall;
+    if (audioAssetInstall)
+        media_services::InstallAudio();
 }
 
 void GameInstall::InstallImageOperation() {
-    SimpleContext::Regist<IImageOperation>(std::make_shared<ImageOperation>());
+    media_services::InstallImageOperation();
+}
+
+void GameInstall::InstallVideoController() {
+    media_services::InstallVideoController();
 }
 
 } // namespace soma

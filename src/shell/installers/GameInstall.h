@@ -18,8 +18,7 @@ protected:
 
     virtual void InstallAudio();
     virtual void InstallImageOperation();
-    /// Video windows bring their own component.
-    virtual void InstallVideoController() {}
+    virtual void InstallVideoController();
 };
 
 } // namespace soma

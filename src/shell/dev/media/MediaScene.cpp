@@ -3,10 +3,33 @@
 #include "framework/services/SimpleContext.h"
 #include "media/captures/ImageManager.h"
 #include "media/captures/ImageManagerController.h"
+#include "engine/canvas/controls/Slider.h"
+#include "framework/services/AppFacade.h"
+#include "media/audio/AudioManager.h"
+#include "media/documents/ImageWordPanel.h"
+#include "media/exam/ExamQuestion.h"
+#include "media/images/ImageData.h"
 #include "media/notes/NoteController.h"
+#include "media/video/VideoInfo.h"
+#include "resources/files/PathUtil.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
+namespace {
+
+std::string SampleFile(const std::string& name) {
+    return PathUtil::FromStreamingAssets("Media/" + name);
+}
+
+template <class List>
+void ShowList(std::string_view window, const std::string& fileName) {
+    if (const auto list = FromJson<List>(FileUtilExtensions::ReadFile(SampleFile(fileName)).value_or("")))
+        ShowWindow(window, list->VideoInfoList);
+    else
+        Log::Error("{}: {}", fileName, list.error());
+}
+
+} // namespace
 
 Routine MediaScene::OpenScene() {
     co_await LoadBundles({"bundles/ui/common", "bundles/ui/objectshower"});
@@ -15,6 +38,8 @@ Routine MediaScene::OpenScene() {
     mMenu->SetActive(true);
     ConnectCaptures();
     ConnectNotes();
+    ConnectLessons();
+    ConnectMusic();
 }
 
 void MediaScene::OnButton(std::string_view name, const Action<>& action) {
@@ -44,6 +69,38 @@ void MediaScene::ConnectNotes() {
         NoteController::Instance().OpenNote();
     });
     OnButton("TextureCanvas", {this, [this] { mMenu->Find("../SketchPad")->SetActive(true); }});
+}
+
+void MediaScene::ConnectLessons() {
+    // As it is once a model has been opened: paths are taken whole.
+    SimpleContext::Get<IFileOperation>()->SetRootPath("");
+    const auto exam = std::make_shared<ExamQuestion>();
+    exam->SetData(SampleFile("EyeExam.json"));
+    AppFacade::RegistObject<ExamQuestion>(exam);
+    OnButton("Exam", [] { ShowWindow("QuestonWinow"); });
+    OnButton("Document", [] {
+        ViewModelBinder::Add<ImageWordViewModel>().Path.SetValue(SampleFile("EyeDocument.json"));
+        ShowWindow("ImageWordPanel");
+    });
+    OnButton("ImageList", [] { ShowList<ImageData>("ImageListWindow", "Images.json"); });
+    OnButton("VideoList", [] { ShowList<VideoData>("VideoListWindow", "Videos.json"); });
+}
+
+void MediaScene::ConnectMusic() {
+    const auto play = [this](std::string id) {
+        return Action<>(this, [this, id] { Routines::Start(*this, PlayMusic(id)); });
+    };
+    OnButton("MorningMusic", play("music/morning"));
+    OnButton("EveningMusic", play("music/evening"));
+    OnButton("NoMusic", play(""));
+    Slider& volume = *mMenu->FindDescendant("MusicVolume")->Get<Slider>();
+    volume.SetValue(AudioManager::Instance().MusicVolume());
+    volume.OnValueChanged.Add(&AudioManager::Instance(), &AudioManager::SetBGMusicVolume);
+}
+
+Routine MediaScene::PlayMusic(std::string id) {
+    co_await AudioManager::Instance().LoadAsynAudios({"music"});
+    AudioManager::Instance().PlayBGMusic(id, true);
 }
 
 } // namespace soma

@@ -13,6 +13,9 @@ private:
     void OnButton(std::string_view name, const Action<>& action);
     void ConnectCaptures();
     void ConnectNotes();
+    void ConnectLessons();
+    void ConnectMusic();
+    Routine PlayMusic(std::string id);
 
     Handle<SceneObject> mMenu;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "media/captures/ImageInfo.h"
+
+namespace soma {
+
+struct ImageData {
+    /// Pictures, in spite of its name.
+    std::vector<ImageInfo> VideoInfoList;
+
+    void Describe(Fields& fields) { fields.Add("VideoInfoList", VideoInfoList); }
+};
+
+struct AttentionInfo {
+    std::string ID;
+    std::string Name;
+    std::string Belong;
+    bool IsRight = false;
+    std::string Info;
+
+    void Describe(Fields& fields) {
+        fields.Add("ID", ID);
+        fields.Add("Name", Name);
+        fields.Add("Belong", Belong);
+        fields.Add("IsRight", IsRight);
+        fields.Add("Info", Info);
+    }
+};
+
+struct AttentionInfoList {
+    std::vector<AttentionInfo> AttentionInfos;
+
+    void Describe(Fields& fields) { fields.Add("AttentionInfos", AttentionInfos); }
+};
+
+} // namespace soma
