@@ -18,7 +18,8 @@ void ImageListView::SetImage(int index) {
         return;
     mCurrent = index;
     const float start = index * CellSize, end = start + CellSize;
-    mScroller->SetScrollPosition(std::min(std::max(mScroller->ScrollPosition(), end - mScroller->VisibleLength()), start));
+    mScroller->SetScrollPosition(
+        std::min(std::max(mScroller->ScrollPosition(), end - mScroller->VisibleLength()), start));
     if (auto* cell = static_cast<ImageThumbButton*>(mScroller->CellAt(index)))
         cell->GetToggle().SetOnSilently(true);
     SetImageAction(mImages[index].Path);

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/controls/ScrollBar.h"
 #include "engine/input/Input.h"
-#include "framework/services/AppFacade.h"
 #include "engine/io/Paths.h"
+#include "framework/services/AppFacade.h"
 #include "media/audio/AudioManager.h"
 #include "resources/downloads/ResMgr.h"
 #include "resources/files/PathUtil.h"
