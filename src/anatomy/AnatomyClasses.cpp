@@ -1,5 +1,7 @@
 #include "anatomy/AnatomyClasses.h"
 
+#include "anatomy/menu/TreeMenuButtonView.h"
+#include "anatomy/menu/TreeMenuPanel.h"
 #include "anatomy/operations/PartViews.h"
 
 namespace soma {
@@ -7,6 +9,8 @@ namespace soma {
 void RegisterAnatomyClasses() {
     using namespace anatomy;
     RegisterClasses<AnatomyModelLight>();
+    RegisterClasses<TreeMenuButtonView>();
+    RegisterClasses<TreeMenuPanel, MobileTreeMenuPanel>(ClassKind::View);
 }
 
 } // namespace soma

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/tables/HotPointInfo.h"
 
@@ -20,6 +21,8 @@ struct MarkPin {
     Handle<SceneObject> stem, holder;
     /// Named after the record.
     Handle<SceneObject> button;
+    /// The scale of the button's template.
+    Vec3 buttonSize{1};
 
     /// From the built-in templates of that style, or else of style 0.
     static Result<MarkPin> Make(SceneObject& root, const HotPointInfo& record, std::string_view style);
@@ -30,6 +33,8 @@ struct MarkPin {
     float Face(Vec3 eye) const;
     /// Lengthens the stem along with the button.
     void Resize(float size, float stemWidth) const;
+    /// The button's size at rest, under the pointer and pressed, as factors. `released` ends a press.
+    void Listen(const Object& owner, float resting, float hovered, float pressed, Action<> released) const;
     void SetActive(bool active) const;
     void Destroy() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anatomy/IMenuListMsg.h"
 #include "anatomy/menu/TreeMenuCell.h"
 #include "framework/core/Any.h"
 #include "framework/singletons/Singleton.h"
@@ -8,8 +9,6 @@
 
 namespace soma::anatomy {
 
-class IMenuListMsg;
-class TreeMenuController;
 
 /// Fills the tree menu, routes its picks, and keeps its marks in step with the selection in the 3D view.
 class ModelMenuMsgControl : public Singleton<ModelMenuMsgControl> {
@@ -34,8 +33,7 @@ public:
     static List GetListByAnimation(std::shared_ptr<AnimationListInfo> list);
 
     /// Scrolls to the row of that id and sets its mark to `op`.
-    void GetIDByClickModel(const std::string& id, bool op);
-    void ScrollerScrollChanged(bool scrolling);
+    static void GetIDByClickModel(const std::string& id, bool op);
 
     /// The name of the object that a row stands for.
     static std::string GetIDByMenuInfo(const std::string& treeMenuDataID, INFOTYPE& type);
@@ -43,14 +41,9 @@ public:
     void SetModelState(const std::string& id, bool op);
 
 private:
-    void Follow(TreeMenuController& menu);
     void SelectMarkPoint(const std::string& id, const std::string& markId);
     void SelectPart(const std::string& name, bool op);
 
-    Handle<TreeMenuController> mMenu;
-    /// The row to be marked when the scroll ends, and how.
-    std::weak_ptr<TreeMenuCell> mPendingCell;
-    bool mPendingMark = false;
     /// The part last selected through a row.
     Handle<SceneObject> mSelectedPart;
 };

@@ -12,6 +12,8 @@ struct TreeMenuCell {
     int Index = 0;
     /// Whether the rows below it are out of the list.
     bool IsFold = true;
+    /// Kept with the row, so that it moves along when rows above it fold.
+    bool IsMarked = false;
 };
 
 } // namespace soma::anatomy

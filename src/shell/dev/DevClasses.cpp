@@ -7,6 +7,7 @@
 #include "shell/dev/LoadExample.h"
 #include "shell/dev/OverlaysScene.h"
 #include "shell/dev/TestLoad.h"
+#include "shell/dev/TreeMenuTest.h"
 #include "shell/dev/media/MediaScene.h"
 #include "shell/dev/media/SketchPad.h"
 #include "shell/dev/ui/MVVMTestRoot.h"
@@ -20,7 +21,7 @@ void RegisterDevClasses() {
     RegisterClasses<MediaScene>(ClassKind::Scene);
     RegisterClasses<SketchPad>();
     RegisterClasses<CameraPanel>();
-    RegisterClasses<FlowTour, TweenReceiver>();
+    RegisterClasses<FlowTour, TreeMenuTest, TweenReceiver>();
     RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
     RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);
     RegisterClasses<WindowsScene>(ClassKind::Scene);

@@ -1,0 +1,84 @@
+#include "anatomy/marks/MarkPin.h"
+
+#include "engine/assets/Builtin.h"
+#include "engine/scene/Template.h"
+#include "framework/util/Util.h"
+#include "ui/input/ObjectTriggerEvent.h"
+
+namespace soma::anatomy {
+
+namespace {
+
+/// Of a pin of size 1. A stem's template is a fifteenth of it long.
+constexpr float StemLength = 0.03f;
+constexpr float StemStretch = 15;
+
+std::shared_ptr<Template> Piece(std::string_view style, std::string_view name) {
+    const auto styled = Builtin::Load<Template>(fmt::format("Markpoint/{}/{}", style, name));
+    return styled ? styled : Builtin::Load<Template>(fmt::format("Markpoint/0/{}", name));
+}
+
+} // namespace
+
+Result<MarkPlace> MarkPlace::Of(const HotPointInfo& record) {
+    const auto position = Util::StringToVector3(record.Position);
+    const auto forward = position ? Util::StringToVector3(record.Forward) : position;
+    if (!forward)
+        return Fail("Marker \"{}\": {}", record.Id, forward.error());
+    return MarkPlace{*position, *forward};
+}
+
+Result<MarkPin> MarkPin::Make(SceneObject& root, const HotPointInfo& record, std::string_view style) {
+    const auto place = MarkPlace::Of(record);
+    if (!place)
+        return Fail(place);
+    MarkPin pin;
+    pin.stem = Instantiate(*Piece(style, "CircleButtonRoot"), &root);
+    pin.stem->SetLocalPosition(place->position);
+    pin.stem->SetRotation(LookRotation(place->forward));
+    pin.holder = SceneObject::Create("Marker", &root);
+    pin.button = Instantiate(*Piece(style, "CircleButton"), pin.holder);
+    pin.button->SetName(record.Id);
+    pin.buttonSize = pin.button->LocalScale();
+    pin.Resize(1, 1);
+    return pin;
+}
+
+float MarkPin::Face(Vec3 eye) const {
+    holder->LookAt(eye);
+    // From the foot: the tip moves with the size that comes of this, and would never come to rest.
+    return glm::distance(stem->Position(), eye);
+}
+
+void MarkPin::Resize(float size, float stemWidth) const {
+    holder->SetLocalScale(size);
+    holder->SetLocalPosition(stem->LocalPosition() + stem->LocalRotation() * axis::Forward * StemLength * size);
+    stem->SetLocalScale({stemWidth, stemWidth, StemStretch * size});
+}
+
+void MarkPin::Listen(const Object& owner, float resting, float hovered, float pressed, Action<> released) const {
+    const auto scaleTo = [pin = *this](float factor) {
+        return [pin, factor] { pin.button->SetLocalScale(pin.buttonSize * factor); };
+    };
+    auto& events = button->Add<ObjectTriggerEvent>();
+    events.OnEnter.Add(&owner, scaleTo(hovered));
+    events.OnExit.Add(&owner, scaleTo(resting));
+    events.OnClickDown.Add(&owner, scaleTo(pressed));
+    events.OnClickUp.Add(&owner, scaleTo(hovered));
+    events.OnClickUp.Add(&owner, [released] { released(); });
+    scaleTo(resting)();
+}
+
+void MarkPin::SetActive(bool active) const {
+    for (SceneObject* object : {stem, holder})
+        if (object)
+            object->SetActive(active);
+}
+
+void MarkPin::Destroy() const {
+    for (SceneObject* object : {stem, holder})
+        if (object)
+            object->DestroyNow();
+}
+
+} // namespace soma::anatomy

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "anatomy/AnatomyViewModel.h"
+#include "anatomy/menu/TreeMenuController.h"
+#include "anatomy/panels/AnimationUIViewBase.h"
+#include "engine/animation/Tween.h"
+
+namespace soma::anatomy {
+
+/// The tree menu's window. It slides up from below the screen to stand on the information panel.
+class TreeMenuPanel : public AnimationUIViewBase {
+public:
+    TreeMenuPanel();
+
+    void InitView() override;
+    /// Slides in and empties the menu. The data may be a `TreeMenuDataList`, which `ShowView` then loads.
+    void UpdateView(const Any& data) override;
+    void ShowView(const Action<>& action) override;
+    void HideView(const Action<>& action) override;
+    void Dispose() override;
+
+    void Show();
+    /// Also switches off the tool bar's toggles.
+    void Hide();
+    /// Leaves the toggles as they are.
+    void SlideOut();
+
+private:
+    float ShownY() const;
+    void SlideTo(float y, float seconds);
+    void FollowInfoPanel();
+
+    Handle<AnatomyViewModel> anatomyViewModel;
+    std::shared_ptr<TreeMenuController> treeMenuController;
+    std::shared_ptr<TreeMenuDataList> menuDataList;
+    Tween mSlide;
+};
+
+/// Stays among the shown windows when it is hidden, off the screen, so that the next show only empties it.
+class MobileTreeMenuPanel : public TreeMenuPanel {
+public:
+    static constexpr const char* Name = "MobileTreeMenuPanel";
+
+    void HideView(const Action<>&) override { Hide(); }
+};
+
+} // namespace soma::anatomy
