@@ -2,6 +2,7 @@
 
 #include "anatomy/menu/TreeMenuButtonView.h"
 #include "anatomy/menu/TreeMenuPanel.h"
+#include "anatomy/panels/PanelClasses.h"
 #include "anatomy/operations/PartViews.h"
 
 namespace soma {
@@ -11,6 +12,7 @@ void RegisterAnatomyClasses() {
     RegisterClasses<AnatomyModelLight>();
     RegisterClasses<TreeMenuButtonView>();
     RegisterClasses<TreeMenuPanel, MobileTreeMenuPanel>(ClassKind::View);
+    RegisterPanelClasses();
 }
 
 } // namespace soma

@@ -3,6 +3,9 @@
 #include "shell/core/GameRoot.h"
 #include "shell/core/ProgressBarUI.h"
 #include "shell/core/SceneController.h"
+#include "shell/desktop/PlayerStart.h"
+#include "shell/desktop/WinTools.h"
+#include "shell/scenes/AnatomyPCScene.h"
 #include "shell/installers/AnatomyMobielGameInstall.h"
 #include "shell/installers/AnatomyPCGameInstall.h"
 #include "shell/installers/GameInstall.h"
@@ -15,6 +18,8 @@ void RegisterShellClasses() {
     RegisterClasses<GameRoot, ProgressBarUI>();
     RegisterClasses<GameInstallBase, GameInstall, AnatomyGameInstall, AnatomyPCGameInstall,
                     anatomy::AnatomyMobielGameInstall, ModelToolEditorGameInstall, ModelAssetToolGameInstall>();
+    RegisterClasses<PlayerStart, SetWindowText>();
+    RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
 }
 

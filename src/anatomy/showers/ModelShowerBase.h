@@ -40,6 +40,12 @@ public:
     /// As the record spells it.
     const std::string& ModelType() const { return BundleInfo->Type; }
 
+    /// Whether its kind has parts that can be hidden, X-rayed and pulled apart.
+    bool HasPartOperations() const {
+        using enum soma::ModelType;
+        return modelType == ANATOMY || modelType == ANIMATION || modelType == SINGLE_ANATOMY;
+    }
+
     virtual void Load(const std::string&) {}
     /// Builds the objects from the folder's bundle, which is loaded. A part that is missing is logged and left out.
     virtual Task<Result<>> LoadAsynAllAssets();

@@ -85,4 +85,10 @@ std::string Extension(std::string_view path) {
     return FileName(path).substr(Stem(path).size());
 }
 
+bool IsWithin(std::string_view folder, std::string_view path) {
+    const std::string top = Normalize(folder) + '/';
+    const std::string place = Normalize(path);
+    return !folder.empty() && place.starts_with(top) && Inside(top, place.substr(top.size())).has_value();
+}
+
 } // namespace soma::paths

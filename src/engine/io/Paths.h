@@ -18,6 +18,8 @@ std::string Join(std::string_view first, std::string_view second);
 /// The place of `name` in `folder`, for a name that comes from a file, an archive, a server or the host. Fails if the
 /// name is empty, rooted, an address, or has a ".." among its parts.
 Result<std::string> Inside(std::string_view folder, std::string_view name);
+/// Whether a finished path lies below `folder`, as `Inside` would have it. Nothing lies below an empty folder.
+bool IsWithin(std::string_view folder, std::string_view path);
 
 /// With "/" at the end, unless it is empty.
 std::string AsFolder(std::string_view path);

@@ -2,12 +2,17 @@
 
 #include "anatomy/IMenuListMsg.h"
 #include "ar/ISendMsgMobile.h"
+#include "engine/core/Action.h"
 
 namespace soma {
 
 /// The player's calls to its host, and the answer to a picked hotspot row.
 class MobileMsgControll : public Object, public ISendMsgMobile, public anatomy::IMenuListMsg {
 public:
+    /// Raised by `UnityQuit` before the host hears of it, for whatever has to wind up first.
+    Action<> OnQuitting;
+
+    /// These two fall back on the streaming-assets folder when the host names nothing.
     std::string GetCommonPath() override;
     std::string BookModelXML() override;
     bool HotSpotVideo(const std::string& path, const std::string& content) override;
@@ -18,6 +23,10 @@ public:
     void UnityQuit() override;
 
     bool MenuBtnMsg(const Any& data) override;
+
+private:
+    /// Rows come with downloaded models, so they may only name what lies in the model's folder or the common one.
+    bool MayOpen(const std::string& path);
 };
 
 } // namespace soma

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace soma::anatomy {
+
+void RegisterPanelClasses();
+
+} // namespace soma::anatomy

@@ -1,0 +1,29 @@
+#include "shell/desktop/DesktopHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/ChildProcess.h"
+#include "shell/host/SendMobileMsg.h"
+
+namespace soma {
+
+Result<HostAnswer> DesktopHost::Call(const HostCall& call) {
+    if (call.method == SendMobileMsg::getCommonPath)
+        return mCommonFolder;
+    // There is no book, and nobody to tell of anything.
+    if (call.arguments.empty() || !call.wantsAnswer)
+        return HostAnswer();
+
+    const Result<> opened = Open(call.method, call.arguments.front());
+    if (!opened)
+        Log::Warning("{}", opened.error());
+    return opened.has_value();
+}
+
+Result<> DesktopHost::Open(const std::string& method, const std::string& target) {
+    if (method == SendMobileMsg::hotLink)
+        return Desktop::OpenLink(std::string(strings::Trim(target)));
+    return Fail("the player has nothing to open \"{}\" with", target);
+}
+
+} // namespace soma

@@ -1,0 +1,100 @@
+#include "shell/host/MobileMsgControll.h"
+
+#include "anatomy/manager/AnatomyManager.h"
+#include "anatomy/menu/TreeMenuCell.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Paths.h"
+#include "framework/binding/ViewModelBinder.h"
+#include "resources/files/FileUtil.h"
+#include "shell/host/SendMobileMsg.h"
+#include "ui/UIEventCode.h"
+
+namespace soma {
+namespace {
+
+const std::string& ModelFolder() {
+    return ViewModelBinder::Add<anatomy::AnatomyViewModel>().LoadModelPath;
+}
+
+} // namespace
+
+std::string MobileMsgControll::GetCommonPath() {
+    const auto answer = SendMobileMsg::SendMsgToMobile<std::string>(SendMobileMsg::getCommonPath);
+    return answer.empty() ? Folders::StreamingAssets() : answer;
+}
+
+std::string MobileMsgControll::BookModelXML() {
+    const auto answer = SendMobileMsg::SendMsgToMobile<std::string>(SendMobileMsg::bookModelXML);
+    const auto text = FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
+    if (text)
+        Log::Info("BookXML内容:{}", *text);
+    else
+        Log::Error("the book has no model list: {}", text.error());
+    return text.value_or("");
+}
+
+bool MobileMsgControll::HotSpotVideo(const std::string& path, const std::string& content) {
+    return SendMobileMsg::SendMsgToMobile<bool>(SendMobileMsg::hotSpotVideo, path, content);
+}
+
+bool MobileMsgControll::HotSpotAudio(const std::string& path) {
+    return SendMobileMsg::SendMsgToMobile<bool>(SendMobileMsg::hotSpotAudio, path);
+}
+
+bool MobileMsgControll::HotSpotImage(const std::string& path, const std::string& content) {
+    return SendMobileMsg::SendMsgToMobile<bool>(SendMobileMsg::hotSpotImage, path, content);
+}
+
+bool MobileMsgControll::HotLink(const std::string& linkURL) {
+    return SendMobileMsg::SendMsgToMobile<bool>(SendMobileMsg::hotLink, linkURL);
+}
+
+void MobileMsgControll::NotFoundModelContent(const std::string& content) {
+    SendMobileMsg::SendMsgToMobile(SendMobileMsg::notFoundModelContent, content);
+}
+
+void MobileMsgControll::UnityQuit() {
+    OnQuitting();
+    SendMobileMsg::SendMsgToMobile(SendMobileMsg::unityQuit);
+}
+
+bool MobileMsgControll::MenuBtnMsg(const Any& data) {
+    const auto* cell = data.Get<anatomy::TreeMenuCell>();
+    // Held here, because loading a model clears the menu and its cells.
+    const auto row = cell ? cell->treeMenuData : nullptr;
+    if (!row || row->Value.empty())
+        return false;
+    Log::Info("热点类型：{}", row->Type);
+
+    if (row->Type == "URL") {
+        HotLink(row->Value);
+    } else if (row->Type == "MODEL") {
+        const std::string folder = GetCommonPath() + "/" + row->Value;
+        if (!MayOpen(folder))
+            return false;
+        anatomy::AnatomyManager::Instance().Load(folder);
+        HideWindow("TreeMenuPanel");
+    } else if (row->Type == "AUDIO" || row->Type == "VIDEO" || row->Type == "PIC") {
+        const std::string path = paths::Join(ModelFolder(), strings::Trim(row->Value));
+        const std::string& title = row->Content.empty() ? row->Name : row->Content;
+        if (!MayOpen(path))
+            return false;
+        if (row->Type == "AUDIO")
+            HotSpotAudio(path);
+        else if (row->Type == "VIDEO")
+            HotSpotVideo(path, title);
+        else
+            HotSpotImage(path, title);
+    }
+    return true;
+}
+
+bool MobileMsgControll::MayOpen(const std::string& path) {
+    if (paths::IsWithin(ModelFolder(), path) || paths::IsWithin(GetCommonPath(), path))
+        return true;
+    Log::Error("a hotspot names \"{}\", which lies outside the model's folder and the common folder", path);
+    return false;
+}
+
+} // namespace soma

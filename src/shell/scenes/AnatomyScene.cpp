@@ -1,0 +1,133 @@
+#include "shell/scenes/AnatomyScene.h"
+
+#include <algorithm>
+
+#include "anatomy/animation/AnimationViewModel.h"
+#include "anatomy/loading/ModelLoader.h"
+#include "anatomy/manager/AnatomyManager.h"
+#include "anatomy/marks/AnatomyMarkPointCtrl.h"
+#include "anatomy/menu/ModelMenuMsgControl.h"
+#include "anatomy/panels/AnatomyUIController.h"
+#include "camera/CameraCode.h"
+#include "camera/CameraControlManager.h"
+#include "engine/io/Paths.h"
+#include "framework/binding/ViewModelBinder.h"
+#include "framework/services/SimpleContext.h"
+#include "resources/loaders/BundleResManager.h"
+#include "ui/UIEventCode.h"
+
+namespace soma {
+
+using namespace anatomy;
+
+namespace {
+
+/// A later visit goes on with the first one's service.
+template <class Key, class Service = Key>
+void RegistOnce() {
+    if (!SimpleContext::Get<Key>())
+        SimpleContext::Regist<Key>(std::make_shared<Service>());
+}
+
+} // namespace
+
+AnatomyScene::AnatomyScene() : anatomyViewModel(ViewModelBinder::Add<AnatomyViewModel>()) {
+    ViewModelBinder::Add<AnimationViewModel>();
+    anatomyViewModel->LoadReset.Add(this, &AnatomyScene::ForgetClick);
+}
+
+void AnatomyScene::InitScene() {
+    anatomyViewModel->ClickObject.Add(this, &AnatomyScene::LoadSelectData);
+    CameraControlManager::Instance().OnInit();
+    RegistOnce<IMarkPointCtrl, AnatomyMarkPointCtrl>();
+    RegistOnce<IModelLoader, ModelLoader>();
+    RegistOnce<AnatomyUIController>();
+    systemToolBar = std::make_unique<SystemToolBar>();
+}
+
+Routine AnatomyScene::OpenScene() {
+    co_await OpenViewer();
+    if (const Result<std::string> folder = PickedModelFolder()) {
+        Log::Info("{}", *folder);
+        AnatomyManager::Instance().Load(*folder);
+    } else {
+        Log::Error("{}", folder.error());
+    }
+    anatomyViewModel->AppQuit.Add(this, &AnatomyScene::ReturnToList);
+}
+
+Routine AnatomyScene::OpenViewer() {
+    ActiveProgressBar(true);
+    co_await LoadBundles(assetBundles);
+    ActiveOrbitCamera();
+    ActiveProgressBar(false);
+    ShowUI();
+    AnatomyManager::Instance().OnInitialized();
+    mIsOpen = true;
+}
+
+void AnatomyScene::ShowUI() {
+    ShowWindow("AnatomyInfoPanel");
+    ShowWindow("AnatomyToolBar");
+    ShowWindow("AnatomyModelButton");
+}
+
+void AnatomyScene::UnloadScene() {
+    mIsOpen = false;
+    PSceneBase::UnloadScene();
+    ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_LIGHT, false);
+    for (const auto* window :
+         {"AnimationPlayPanel", "MobileTreeMenuPanel", "AnatomyInfoPanel", "AnatomyToolBar", "AnatomyModelButton"})
+        HideWindow(window);
+    AnatomyManager::Instance().Unload();
+    BundleResManager::Instance().OnReset();
+
+    anatomyViewModel->ClickObject.Remove(this, &AnatomyScene::LoadSelectData);
+    anatomyViewModel->AppQuit.Remove(this, &AnatomyScene::ReturnToList);
+    systemToolBar.reset();
+    ForgetClick();
+}
+
+Result<std::string> AnatomyScene::PickedModelFolder() const {
+    const Result<std::string> account = paths::Inside(anatomyViewModel->RootPath, anatomyViewModel->AuthorID);
+    return account ? paths::Inside(*account, anatomyViewModel->ModelID) : account;
+}
+
+void AnatomyScene::ReturnToList() {
+    ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyExamineScene");
+}
+
+void AnatomyScene::LoadSelectData(SceneObject* clicked) {
+    if (std::exchange(mLastObject, clicked) == clicked)
+        return;
+    if (!clicked)
+        return anatomyViewModel->ModelInfo.SetValue(anatomyViewModel->CurrentModelInfomation);
+
+    const ModelShowerBase* model = AnatomyManager::Instance().CurrentModelControl();
+    if (!model)
+        return;
+    if (model->ModelHotPointList && model->ModelHotPointList->ContainsID(clicked->Name()) == "HT")
+        ShowHotpointMenu(*model, clicked->Name());
+    else if (model->ModelRealtaionInfoList)
+        ShowPartInformation(*model, clicked->Name());
+}
+
+void AnatomyScene::ShowHotpointMenu(const ModelShowerBase& model, const std::string& id) {
+    if (!anatomyViewModel->RightMultiBtnActive.Value())
+        mHotIds.clear();
+    if (std::ranges::find(mHotIds, id) == mHotIds.end())
+        mHotIds.push_back(id);
+    ModelMenuMsgControl::Instance().SendMsgBy(model.TreeMenuDataList, mHotIds, SimpleContext::Get<IMenuListMsg>(), {});
+}
+
+void AnatomyScene::ShowPartInformation(const ModelShowerBase& model, const std::string& name) {
+    const std::string resumeID = model.ModelRealtaionInfoList->GetResumeID(name).value_or("");
+    Log::Info("点击对象name:{} ,关联信息resumeID:{}", name, resumeID.empty() ? "为空" : resumeID);
+    if (resumeID.empty())
+        return anatomyViewModel->ModelInfo.SetValue(model.ModelInfomation);
+    if (const auto entry = model.ModelExtensionInfoList ? model.ModelExtensionInfoList->GetInfo(resumeID) : nullptr)
+        anatomyViewModel->ModelInfo.SetValue(std::make_shared<ModelInfomation>(
+            ModelInfomation{entry->Id, entry->NameCN, entry->NameEN, entry->audioPath, entry->Content}));
+}
+
+} // namespace soma

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "anatomy/AnatomyViewModel.h"
+#include "anatomy/panels/SystemToolBar.h"
+#include "anatomy/showers/ModelShowerBase.h"
+#include "shell/core/PSceneBase.h"
+
+namespace soma {
+
+/// The anatomy viewer as the review builds open it, on the model that was picked from the account's list. It answers
+/// a click on a part with its information, and one on a hotpoint with its menu.
+class AnatomyScene : public PSceneBase {
+public:
+    AnatomyScene();
+
+    void InitScene() override;
+    Routine OpenScene() override;
+    void UnloadScene() override;
+
+    /// From when its windows are up and models may be loaded, until it is unloaded.
+    bool IsOpen() const { return mIsOpen; }
+
+protected:
+    /// The opening that all viewer scenes share: bundles, camera, windows and the model manager.
+    Routine OpenViewer();
+    virtual void ShowUI();
+
+    std::vector<std::string> assetBundles{"bundles/ui/common", "bundles/ui/anatomy/windows",
+                                          "bundles/ui/anatomy/specialui"};
+    Handle<anatomy::AnatomyViewModel> anatomyViewModel;
+    std::unique_ptr<anatomy::SystemToolBar> systemToolBar;
+
+private:
+    Result<std::string> PickedModelFolder() const;
+    void LoadSelectData(SceneObject* clicked);
+    void ShowHotpointMenu(const anatomy::ModelShowerBase& model, const std::string& id);
+    void ShowPartInformation(const anatomy::ModelShowerBase& model, const std::string& name);
+    void ForgetClick() { mLastObject = nullptr; }
+    void ReturnToList();
+
+    bool mIsOpen = false;
+    Handle<SceneObject> mLastObject;
+    /// The hotpoints whose rows the menu shows.
+    std::vector<std::string> mHotIds;
+};
+
+} // namespace soma
