@@ -2,8 +2,8 @@
 
 #include "anatomy/menu/TreeMenuButtonView.h"
 #include "anatomy/menu/TreeMenuPanel.h"
-#include "anatomy/panels/PanelClasses.h"
 #include "anatomy/operations/PartViews.h"
+#include "anatomy/panels/PanelClasses.h"
 
 namespace soma {
 

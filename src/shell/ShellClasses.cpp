@@ -5,12 +5,12 @@
 #include "shell/core/SceneController.h"
 #include "shell/desktop/PlayerStart.h"
 #include "shell/desktop/WinTools.h"
-#include "shell/scenes/AnatomyPCScene.h"
 #include "shell/installers/AnatomyMobielGameInstall.h"
 #include "shell/installers/AnatomyPCGameInstall.h"
 #include "shell/installers/GameInstall.h"
 #include "shell/installers/ModelAssetToolGameInstall.h"
 #include "shell/installers/ModelToolEditorGameInstall.h"
+#include "shell/scenes/AnatomyPCScene.h"
 
 namespace soma {
 

@@ -84,7 +84,8 @@ void ModelMenuMsgControl::SendMsgBy(std::shared_ptr<TreeMenuData> row, IMenuList
         btnMsg->MenuBtnMsg(std::make_shared<TreeMenuCell>(0, std::move(row)));
 }
 
-ModelMenuMsgControl::List ModelMenuMsgControl::GetListByMExtension(const std::shared_ptr<ModelExtensionInfoList>& list) {
+ModelMenuMsgControl::List
+ModelMenuMsgControl::GetListByMExtension(const std::shared_ptr<ModelExtensionInfoList>& list) {
     return ListOf(list, [](const ModelExtensionInfo& entry) {
         return TreeMenuData{.Id = entry.Id, .Name = entry.NameCN, .Type = entry.Type};
     });
@@ -93,7 +94,8 @@ ModelMenuMsgControl::List ModelMenuMsgControl::GetListByMExtension(const std::sh
 ModelMenuMsgControl::List ModelMenuMsgControl::GetListByAnimation(std::shared_ptr<AnimationListInfo> list) {
     if (const auto* playback = ViewModelBinder::Get<AnimationViewModel>(); !list && playback)
         list = playback->AnimListInfo;
-    return ListOf(list, [](const AnimationInfo& clip) { return TreeMenuData{.Id = clip.Id, .Name = clip.Name, .Type = "ANIM"}; });
+    return ListOf(
+        list, [](const AnimationInfo& clip) { return TreeMenuData{.Id = clip.Id, .Name = clip.Name, .Type = "ANIM"}; });
 }
 
 void ModelMenuMsgControl::GetIDByClickModel(const std::string& id, bool op) {
@@ -144,8 +146,8 @@ void ModelMenuMsgControl::SelectMarkPoint(const std::string& id, const std::stri
     if (id.empty())
         Viewer().ModelInfo.SetValue(model.ModelInfomation);
     else if (const auto entry = model.ModelExtensionInfoList ? model.ModelExtensionInfoList->GetInfo(id) : nullptr)
-        Viewer().ModelInfo.SetValue(
-            std::make_shared<ModelInfomation>(entry->Id, entry->NameCN, entry->NameEN, entry->audioPath, entry->Content));
+        Viewer().ModelInfo.SetValue(std::make_shared<ModelInfomation>(entry->Id, entry->NameCN, entry->NameEN,
+                                                                      entry->audioPath, entry->Content));
 }
 
 void ModelMenuMsgControl::SelectPart(const std::string& name, bool op) {

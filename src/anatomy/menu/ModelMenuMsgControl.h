@@ -9,7 +9,6 @@
 
 namespace soma::anatomy {
 
-
 /// Fills the tree menu, routes its picks, and keeps its marks in step with the selection in the 3D view.
 class ModelMenuMsgControl : public Singleton<ModelMenuMsgControl> {
 public:

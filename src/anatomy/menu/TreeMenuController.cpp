@@ -47,7 +47,8 @@ void TreeMenuController::Reload(float scrollPosition) {
     if (!scroller)
         return;
     scroller->Reload();
-    scroller->SetScrollPosition(std::min(scrollPosition, std::max(scroller->TotalLength() - scroller->VisibleLength(), 0.f)));
+    scroller->SetScrollPosition(
+        std::min(scrollPosition, std::max(scroller->TotalLength() - scroller->VisibleLength(), 0.f)));
 }
 
 TreeMenuController::Cell TreeMenuController::GetData(int index) const {
@@ -117,7 +118,8 @@ void TreeMenuController::ClickObjectToOtherState(const Any& object, bool op) {
     if (!clicked || !model || !model->ModelRealtaionInfoList)
         return;
     Log::Info("==点击对象：{}", clicked->Name());
-    ModelMenuMsgControl::GetIDByClickModel(model->ModelRealtaionInfoList->GetResumeID(clicked->Name()).value_or(""), op);
+    ModelMenuMsgControl::GetIDByClickModel(model->ModelRealtaionInfoList->GetResumeID(clicked->Name()).value_or(""),
+                                           op);
 }
 
 ListCell* TreeMenuController::GetCellView(RecyclingList& list, int dataIndex) {

@@ -1,65 +1,150 @@
 #include "apps/samples/SampleLibrary.h"
 
-#include "apps/samples/eye/Eye.h"
+#include "apps/samples/Studio.h"
+#include "apps/samples/eye/Samples.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/io/Files.h"
-#include "tools/pipeline/ModelFolder.h"
+#include "resources/tables/AnimationInfo.h"
 
 namespace soma::samples {
 namespace {
 
-/// What the samples are made from.
-struct Sources {
-    eye::Eye eye;
-    NameList eyeNames;
-};
+const Size PreviewSize{800, 522}, SmallPreviewSize{200, 130}, ClipPictureSize{400, 260}, MediaSize{1200, 900};
+/// How far into a clip its picture is taken.
+constexpr float TellingMoment = 0.7f;
 
 struct Sample {
     /// In the library. A sub-model lies in its parent's folder, and comes after it here.
-    std::string_view folder;
-    ModelFolder (*make)(const Sources&);
+    std::string folder;
+    /// Its line in names.tsv.
+    std::string identifier;
+    ModelFolder (*make)(const eye::Eye&);
+    /// Where the first sample's hotpoints look for a picture of this one.
+    std::string mediaPicture;
+    /// A window that opens with the player of its clips.
+    std::string clipWindow;
 };
 
-ModelFolder AnatomyEye(const Sources& sources) {
-    ModelFolder content{.identifier = "Eye", .model = sources.eye.model, .view = sources.eye.view};
-    content.AddNames(sources.eyeNames);
-    return content;
+const std::vector<Sample> Samples = {
+    {"Eye", "Eye", eye::WholeEye},
+    {"Eye/child_Front", "EyeFront", eye::FrontSegment, "media/front.jpg"},
+    {"EyeMotion", "EyeMotion", eye::EyeInMotion},
+    {"Pupil", "Pupil", eye::MovingPupil, "", "AnimationHeartPlayPanel"},
+    {"Lens", "Lens", eye::SuspendedLens},
+    {"Fundus", "Fundus", eye::Fundus, "media/fundus.jpg"},
+    {"EyeMuscles", "EyeMuscles", eye::Muscles, "media/muscles.jpg"},
+    {"EyeCoats", "EyeCoats", eye::Coats},
+};
+
+std::string Stored(const Result<Bytes>& file) {
+    return std::string(AsText(file.value()));
 }
 
-/// The muscles that move the eye, under the bundle path that `soma dev model-load` asks for.
-ModelFolder EyeMuscles(const Sources& sources) {
-    const Model& eye = sources.eye.model;
-    ModelFolder content{.identifier = "Muscle", .bundlePath = "Bundles/Muscle", .view = sources.eye.view};
-    content.model.materials = eye.materials;
-    content.model.pictures = eye.pictures;
-    for (ModelNode node : eye.nodes) {
-        if (!node.name.ends_with("Rectus") && !node.name.ends_with("Oblique"))
+bool IsSubModel(const Sample& sample) {
+    return sample.folder.contains('/');
+}
+
+/// The sample itself, then its sub-models and the other folders of the library.
+ModelExtensionInfoList LinksOf(const Sample& sample, const std::vector<ModelFolder>& contents) {
+    ModelExtensionInfoList links;
+    for (std::size_t index = 0; index < Samples.size(); ++index) {
+        const Sample& other = Samples[index];
+        auto link = std::make_shared<ModelExtensionInfo>();
+        link->Id = other.identifier;
+        link->NameCN = contents[index].names.chinese;
+        link->Type = contents[index].kind == ModelType::SCENE ? "SCENE" : "MODEL";
+        if (other.folder.starts_with(sample.folder + '/'))
+            link->Content = other.folder.substr(sample.folder.size() + 1);
+        else if (IsSubModel(other))
             continue;
-        content.model.meshes.push_back(eye.meshes[node.mesh.value()]);
-        node.mesh = static_cast<int>(content.model.nodes.size());
-        content.model.nodes.push_back(node);
+        else if (&other != &sample)
+            link->Content = "../" + other.folder;
+        links.InfoList.insert(&other == &sample ? links.InfoList.begin() : links.InfoList.end(), std::move(link));
     }
+    return links;
+}
+
+/// The studio shows the model.
+void AddClipTable(ModelFolder& content, const Sample& sample, const NameList& names, Studio& studio) {
+    AnimationListInfo table;
+    table.DefaultAnimation = content.model.clips.front().clipName;
+    for (const AnimationClip& clip : content.model.clips) {
+        const Names& shown = names.at("Clip_" + clip.clipName);
+        const std::string picture = fmt::format("clips/{}.jpg", clip.clipName);
+        studio.Pose(clip, TellingMoment);
+        content.files[picture] = Stored(studio.Take(ClipPictureSize).EncodeJpeg());
+        table.InfoList.push_back(
+            std::make_shared<AnimationInfo>(AnimationInfo{clip.clipName, shown.chinese, shown.description, picture}));
+    }
+    table.InfoList.front()->Content = sample.clipWindow;
+    content.AddTable(table_names::Animations, table);
+}
+
+void AddPictures(std::vector<ModelFolder>& contents, const NameList& names) {
+    Studio studio;
+    std::vector<Picture> previews;
+    for (std::size_t index = 0; index < Samples.size(); ++index) {
+        const Sample& sample = Samples[index];
+        ModelFolder& content = contents[index];
+        studio.Show(content.model, content.view);
+        if (!sample.mediaPicture.empty())
+            contents.front().files[sample.mediaPicture] = Stored(studio.Take(MediaSize).EncodeJpeg());
+        if (!content.model.clips.empty())
+            AddClipTable(content, sample, names, studio);
+        previews.push_back(studio.Take(PreviewSize));
+    }
+    ParallelFor(previews.size(), [&](std::size_t index) {
+        contents[index].files["model/preview.png"] = Stored(previews[index].EncodePng());
+        contents[index].files["model/small_preview.png"] =
+            Stored(previews[index].Resized(SmallPreviewSize).EncodePng());
+    });
+}
+
+std::vector<ModelFolder> MakeContents(const eye::Eye& eye, const NameList& names) {
+    std::vector<ModelFolder> contents;
+    for (const Sample& sample : Samples) {
+        ModelFolder& content = contents.emplace_back(sample.make(eye));
+        content.identifier = sample.identifier;
+        content.AddNames(names);
+    }
+    for (std::size_t index = 0; index < Samples.size(); ++index)
+        if (!IsSubModel(Samples[index]))
+            contents[index].AddTable(table_names::Links, LinksOf(Samples[index], contents));
+    AddPictures(contents, names);
+    return contents;
+}
+
+/// Under the bundle path that `soma dev model-load` asks for.
+ModelFolder DeveloperMuscles(const eye::Eye& eye) {
+    ModelFolder content = eye::Muscles(eye);
+    content.identifier = "Muscle";
+    content.bundlePath = "Bundles/Muscle";
     return content;
 }
 
-constexpr Sample Samples[] = {
-    {"Eye", AnatomyEye},
-    {"dev/Muscle", EyeMuscles},
-};
+Result<> Replace(const std::string& path, ModelFolder content) {
+    const auto removed = Files::RemoveAll(path);
+    return removed ? WriteModelFolder(std::move(content), path) : removed;
+}
 
 } // namespace
 
 Result<> WriteSampleLibrary(const std::string& sourceFolder, const std::string& folder) {
-    const auto eyeNames = ReadNameList(paths::Join(sourceFolder, "eye/names.tsv"));
-    if (!eyeNames)
-        return Fail(eyeNames);
-    const Sources sources{eye::Eye::Make(), *eyeNames};
-    for (const Sample& sample : Samples) {
-        const std::string path = paths::Join(folder, sample.folder);
-        Files::RemoveAll(path);
-        if (const auto written = WriteModelFolder(sample.make(sources), path); !written)
+    const auto names = ReadNameList(paths::Join(sourceFolder, "eye/names.tsv"));
+    if (!names)
+        return Fail(names);
+    const auto hotpointMenu = Files::ReadText(paths::Join(sourceFolder, "eye/hotpoints.json"));
+    if (!hotpointMenu)
+        return Fail(hotpointMenu);
+
+    const eye::Eye eye = eye::Eye::Make();
+    std::vector<ModelFolder> contents = MakeContents(eye, *names);
+    contents.front().files[std::string(table_names::MarkMenu) + table_names::Extension] = *hotpointMenu;
+    for (std::size_t index = 0; index < Samples.size(); ++index)
+        if (const auto written = Replace(paths::Join(folder, Samples[index].folder), std::move(contents[index]));
+            !written)
             return written;
-    }
-    return {};
+    return Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
 }
 
 } // namespace soma::samples

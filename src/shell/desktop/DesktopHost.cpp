@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/ChildProcess.h"
+#include "media/captures/ImageInfo.h"
 #include "shell/host/SendMobileMsg.h"
+#include "ui/UIEventCode.h"
 
 namespace soma {
 
@@ -14,15 +16,19 @@ Result<HostAnswer> DesktopHost::Call(const HostCall& call) {
     if (call.arguments.empty() || !call.wantsAnswer)
         return HostAnswer();
 
-    const Result<> opened = Open(call.method, call.arguments.front());
+    const Result<> opened = Open(call.method, call.arguments.front(), call.arguments.back());
     if (!opened)
         Log::Warning("{}", opened.error());
     return opened.has_value();
 }
 
-Result<> DesktopHost::Open(const std::string& method, const std::string& target) {
+Result<> DesktopHost::Open(const std::string& method, const std::string& target, const std::string& title) {
     if (method == SendMobileMsg::hotLink)
         return Desktop::OpenLink(std::string(strings::Trim(target)));
+    if (method == SendMobileMsg::hotSpotImage) {
+        ShowWindow("ImagePreviewPage", ImageInfo{{title, target}});
+        return {};
+    }
     return Fail("the player has nothing to open \"{}\" with", target);
 }
 

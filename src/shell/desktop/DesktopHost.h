@@ -15,7 +15,7 @@ public:
 
 private:
     /// What a hotspot names.
-    static Result<> Open(const std::string& method, const std::string& target);
+    static Result<> Open(const std::string& method, const std::string& target, const std::string& title);
 
     std::string mCommonFolder;
 };

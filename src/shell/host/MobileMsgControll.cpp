@@ -26,7 +26,8 @@ std::string MobileMsgControll::GetCommonPath() {
 
 std::string MobileMsgControll::BookModelXML() {
     const auto answer = SendMobileMsg::SendMsgToMobile<std::string>(SendMobileMsg::bookModelXML);
-    const auto text = FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
+    const auto text =
+        FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
     if (text)
         Log::Info("BookXML内容:{}", *text);
     else

@@ -16,6 +16,10 @@
 namespace soma {
 namespace {
 
+bool HasLevelsOfDetail(const MeshData& mesh) {
+    return std::ranges::any_of(mesh.subMeshes, [](const SubMesh& subMesh) { return subMesh.levels.size() > 1; });
+}
+
 void PrepareMeshes(std::vector<MeshData>& meshes, const PackProgress& progress) {
     // The largest first, so that no core is left with one at the end.
     std::vector<std::size_t> order(meshes.size());
@@ -25,7 +29,8 @@ void PrepareMeshes(std::vector<MeshData>& meshes, const PackProgress& progress) 
     std::mutex reporting;
     std::size_t done = 0;
     ParallelFor(order.size(), [&](std::size_t turn) {
-        BuildLevelsOfDetail(meshes[order[turn]]);
+        if (!HasLevelsOfDetail(meshes[order[turn]]))
+            BuildLevelsOfDetail(meshes[order[turn]]);
         const std::scoped_lock lock(reporting);
         if (progress)
             progress(++done, meshes.size());

@@ -5,6 +5,8 @@
 #include "apps/samples/eye/Tissues.h"
 #include "apps/samples/eye/Vessels.h"
 #include "apps/samples/modelling/ModelBuilder.h"
+#include "engine/core/ParallelFor.h"
+#include "engine/import/LevelsOfDetail.h"
 
 namespace soma::samples::eye {
 namespace {
@@ -86,6 +88,8 @@ Eye Eye::Make() {
     Eye eye{std::move(builder).Finish()};
     eye.fit = FitToView(eye.model).value();
     CentrePivots(eye.model);
+    // Once for all the samples that share the meshes.
+    ParallelFor(eye.model.meshes.size(), [&](std::size_t mesh) { BuildLevelsOfDetail(eye.model.meshes[mesh]); });
     eye.view = {.yaw = 45, .pitch = 30, .pivot = eye.fit({1, 0, 1.5f})};
     return eye;
 }
