@@ -9,7 +9,7 @@
 namespace soma::samples {
 namespace {
 
-const Size PreviewSize{800, 522}, SmallPreviewSize{200, 130}, ClipPictureSize{400, 260}, MediaSize{1200, 900};
+const Size PreviewSize{800, 522}, SmallPreviewSize{280, 182}, ClipPictureSize{400, 260}, MediaSize{1200, 900};
 /// How far into a clip its picture is taken.
 constexpr float TellingMoment = 0.7f;
 

@@ -22,7 +22,7 @@ ModelFolder WholeEye(const Eye& eye) {
 
 ModelFolder FrontSegment(const Eye& eye) {
     const Model parts = PartsOf(eye.model, {"Cornea", "ScleralVenousSinus", "Iris", "CiliaryBody", "Lens", "Zonules"});
-    return Fitted(ModelType::ANATOMY, parts, {.yaw = 38, .pitch = 24, .zoom = 0.9f});
+    return Fitted(ModelType::ANATOMY, parts, {.yaw = 30, .pitch = 18, .pivot = {0, -0.1f, 0}});
 }
 
 ModelFolder EyeInMotion(const Eye& eye) {
@@ -34,7 +34,7 @@ ModelFolder EyeInMotion(const Eye& eye) {
 }
 
 ModelFolder MovingPupil(const Eye& eye) {
-    Model parts = PartsOf(eye.model, {"Iris", "Lens"});
+    Model parts = PartsOf(eye.model, {"Iris"});
     AddPupilClip(parts, eye.fit);
     return Fitted(ModelType::ANIMATION_SINGLE, std::move(parts), {.yaw = 10, .pitch = 6, .zoom = 0.85f});
 }
@@ -46,7 +46,7 @@ ModelFolder SuspendedLens(const Eye& eye) {
 
 ModelFolder Fundus(const Eye& eye) {
     const Model parts = PartsOf(eye.model, {"Retina", "Macula", "OpticDisc", "RetinalArteries", "RetinalVeins"});
-    return Fitted(ModelType::SINGLE_LIGHT, parts, {.yaw = 8, .pitch = 6, .zoom = 0.95f});
+    return Fitted(ModelType::SINGLE_LIGHT, parts, {.yaw = 8, .pitch = 6, .pivot = {0, -0.1f, -0.6f}});
 }
 
 ModelFolder Muscles(const Eye& eye) {
@@ -68,7 +68,7 @@ ModelFolder Coats(const Eye& eye) {
         node.pose = {turn * (node.pose.position - eye.fit({})) + axis::Right * place * eye.fit.scale, turn};
         ++index;
     }
-    return Fitted(ModelType::SCENE, std::move(parts), {.pitch = 8, .zoom = 0.9f});
+    return Fitted(ModelType::SCENE, std::move(parts), {.pitch = 8});
 }
 
 } // namespace soma::samples::eye
