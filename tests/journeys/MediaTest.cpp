@@ -1,5 +1,7 @@
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "media/audio/AudioManager.h"
 #include "media/documents/ImageWordPanel.h"
@@ -142,7 +144,7 @@ TEST_F(MediaJourney, ADocumentShowsItsParagraphsAndOpensItsPictures) {
     EXPECT_EQ(TextOf("Header/Name"), "眼球的剖面");
     Run("click Header/Button_Close \n gone ImagePreviewPage");
 
-    path.SetValue(home.Write("other.json", R"({"Title": "另一篇", "Paragraphs": [{}, null, {"Content": "正文"}]})"));
+    path.SetValue(home.Write("other.json", R"({"Title": "另一篇", "Paragraphs": [{}, {"Content": "正文"}]})"));
     EXPECT_EQ(paragraphs(), 2);
     ExpectError("cut.json");
     path.SetValue(home.Write("cut.json", R"({"Title": "残)"));

@@ -2,6 +2,7 @@
 
 #include "apps/samples/Studio.h"
 #include "apps/samples/eye/Samples.h"
+#include "apps/samples/media/Media.h"
 #include "engine/core/ParallelFor.h"
 #include "engine/io/Files.h"
 #include "resources/tables/AnimationInfo.h"
@@ -80,8 +81,7 @@ void AddClipTable(ModelFolder& content, const Sample& sample, const NameList& na
     content.AddTable(table_names::Animations, table);
 }
 
-void AddPictures(std::vector<ModelFolder>& contents, const NameList& names) {
-    Studio studio;
+void AddPictures(std::vector<ModelFolder>& contents, const NameList& names, Studio& studio) {
     std::vector<Picture> previews;
     for (std::size_t index = 0; index < Samples.size(); ++index) {
         const Sample& sample = Samples[index];
@@ -100,7 +100,7 @@ void AddPictures(std::vector<ModelFolder>& contents, const NameList& names) {
     });
 }
 
-std::vector<ModelFolder> MakeContents(const eye::Eye& eye, const NameList& names) {
+std::vector<ModelFolder> MakeContents(const eye::Eye& eye, const NameList& names, Studio& studio) {
     std::vector<ModelFolder> contents;
     for (const Sample& sample : Samples) {
         ModelFolder& content = contents.emplace_back(sample.make(eye));
@@ -110,7 +110,7 @@ std::vector<ModelFolder> MakeContents(const eye::Eye& eye, const NameList& names
     for (std::size_t index = 0; index < Samples.size(); ++index)
         if (!IsSubModel(Samples[index]))
             contents[index].AddTable(table_names::Links, LinksOf(Samples[index], contents));
-    AddPictures(contents, names);
+    AddPictures(contents, names, studio);
     return contents;
 }
 
@@ -138,13 +138,15 @@ Result<> WriteSampleLibrary(const std::string& sourceFolder, const std::string& 
         return Fail(hotpointMenu);
 
     const eye::Eye eye = eye::Eye::Make();
-    std::vector<ModelFolder> contents = MakeContents(eye, *names);
+    Studio studio;
+    std::vector<ModelFolder> contents = MakeContents(eye, *names, studio);
     contents.front().files[std::string(table_names::MarkMenu) + table_names::Extension] = *hotpointMenu;
     for (std::size_t index = 0; index < Samples.size(); ++index)
         if (const auto written = Replace(paths::Join(folder, Samples[index].folder), std::move(contents[index]));
             !written)
             return written;
-    return Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
+    const auto written = Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
+    return written ? WriteMedia(eye, studio, paths::Join(folder, Samples[0].folder)) : written;
 }
 
 } // namespace soma::samples

@@ -63,9 +63,13 @@ Studio::Studio() : mApplication(StartEngine()) {
     if (!rig)
         throw std::runtime_error("the assets have not been packed");
     mCamera = Instantiate(*rig).Get<Camera>();
+    mCaption = SceneObject::Create("Caption", &mCamera->Owner()).Add<Text3D>();
+    mCaption->background = colors::Black.WithAlpha(0.7f);
 }
 
-void Studio::Show(const Model& model, const OpeningView& view) {
+void Studio::Show(const Model& model, const OpeningView& view, std::string caption) {
+    mCaption->SetEnabled(!caption.empty());
+    mCaption->text = std::move(caption);
     if (mStand)
         mStand->DestroyNow();
     mStand = SceneObject::Create("Stand");
@@ -80,10 +84,14 @@ void Studio::Pose(const AnimationClip& clip, float progress) {
     state.Apply();
 }
 
-Picture Studio::Take(Size size) {
-    const Quat rotation = FromEuler({mView.pitch, mView.yaw, 0});
-    const float distance = FillingDistance(mModel, mView, static_cast<float>(size.x) / size.y);
-    mCamera->Owner().SetLocalPose({mView.pivot - rotation * axis::Forward * distance, rotation});
+Picture Studio::Take(Size size, const OpeningView& view) {
+    const Quat rotation = FromEuler({view.pitch, view.yaw, 0});
+    const float distance = FillingDistance(mModel, mView, static_cast<float>(size.x) / size.y) * mView.zoom / view.zoom;
+    mCamera->Owner().SetLocalPose({view.pivot - rotation * axis::Forward * distance, rotation});
+
+    const float captionDistance = distance / 3;
+    const float halfHeight = captionDistance * std::tan(glm::radians(mCamera->fieldOfView / 2));
+    mCaption->Owner().SetLocalPose({{0, -0.84f * halfHeight, captionDistance}, {}, Vec3(halfHeight)});
     return mCamera->Capture(size).Converted(PixelFormat::RGB24);
 }
 

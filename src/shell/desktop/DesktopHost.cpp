@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/ChildProcess.h"
+#include "media/audio/AudioManager.h"
 #include "media/captures/ImageInfo.h"
 #include "shell/host/SendMobileMsg.h"
 #include "ui/UIEventCode.h"
@@ -25,11 +26,15 @@ Result<HostAnswer> DesktopHost::Call(const HostCall& call) {
 Result<> DesktopHost::Open(const std::string& method, const std::string& target, const std::string& title) {
     if (method == SendMobileMsg::hotLink)
         return Desktop::OpenLink(std::string(strings::Trim(target)));
-    if (method == SendMobileMsg::hotSpotImage) {
+    if (method == SendMobileMsg::hotSpotImage)
         ShowWindow("ImagePreviewPage", ImageInfo{{title, target}});
-        return {};
-    }
-    return Fail("the player has nothing to open \"{}\" with", target);
+    else if (method == SendMobileMsg::hotSpotVideo)
+        ShowWindow("VideoPlayerWindow", target);
+    else if (method == SendMobileMsg::hotSpotAudio)
+        AudioManager::Instance().PlayFile(target);
+    else
+        return Fail("the player has nothing to open \"{}\" with", target);
+    return {};
 }
 
 } // namespace soma

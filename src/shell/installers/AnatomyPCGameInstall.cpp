@@ -7,6 +7,7 @@
 #include "shell/desktop/WinTools.h"
 #include "shell/host/MobileMsgControll.h"
 #include "shell/installers/MediaServices.h"
+#include "ui/bars/UIGlobeVariable.h"
 
 namespace soma {
 
@@ -19,6 +20,7 @@ void AnatomyPCGameInstall::Created() {
     media_services::InstallAudio();
     media_services::InstallImageOperation();
     media_services::InstallVideoController();
+    UIGlobeVariable::HelpVideoPath = "Media/guide.mp4";
 }
 
 } // namespace soma

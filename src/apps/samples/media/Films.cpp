@@ -72,9 +72,9 @@ Film GuideFilm(const eye::Eye& eye, Studio& studio) {
         auto& takes = gestures.emplace_back();
         for (int take = 0; take < Takes; ++take) {
             const float share = take / (Takes - 1.f);
-            takes.push_back(studio.Take(FilmSize, {eye.view.yaw + gesture.yaw * share, eye.view.pitch,
-                                                   eye.view.pivot + right * gesture.shift * share,
-                                                   0.75f + gesture.zoom * share}));
+            takes.push_back(
+                studio.Take(FilmSize, {eye.view.yaw + gesture.yaw * share, eye.view.pitch,
+                                       eye.view.pivot + right * gesture.shift * share, 0.75f + gesture.zoom * share}));
         }
     }
 
