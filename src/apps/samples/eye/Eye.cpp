@@ -90,7 +90,7 @@ Eye Eye::Make() {
     CentrePivots(eye.model);
     // Once for all the samples that share the meshes.
     ParallelFor(eye.model.meshes.size(), [&](std::size_t mesh) { BuildLevelsOfDetail(eye.model.meshes[mesh]); });
-    eye.view = {.yaw = 45, .pitch = 30, .pivot = eye.fit({1, 0, 1.5f})};
+    eye.view = {.yaw = 38, .pitch = 25, .pivot = eye.fit({2, -1, 0}), .zoom = 0.88f};
     return eye;
 }
 

@@ -40,34 +40,41 @@ std::vector<Pin> Pins() {
         pin.hotpoint = std::move(hotpoint);
         return pin;
     };
+    const Pin onLateralRectus{"LateralRectus", OnGlobe(88, 96, ScleraRadius + 2), {-1, 0.5f, -0.7f}, Pictured};
     return {
-        onGlobe("Sclera", 55, 135, 0, Coat),
+        onGlobe("Sclera", 44, 112, 0, Coat),
         {"Choroid", OnGlobe(82, 0, ChoroidRadius), temporal, Coat},
         onFundus("Retina", {12, 5}, Coat),
-        onGlobe("Cornea", 15, 170, 1, Front),
+        {"Cornea", {0, 1.8f, -12.7f}, {-1, 0, -0.6f}, Front},
         {"Iris", {0, 4.4f, -9.6f}, {-1, 0, -0.5f}, Front},
         {"CiliaryBody", {-8, 0, -7.2f}, {-0.3f, 1, -0.3f}, Front},
         {"Lens", {-2.2f, 2.2f, -8.9f}, {-0.5f, 0.5f, -1}, Front},
         onFundus("Macula", {}, Fundus),
         onFundus("OpticDisc", DiscCentre, Fundus),
         {"OpticNerve", {5, 0.5f, 19}, {-1, 0.4f, 0}, Fundus},
-        pictured({"SuperiorRectus", {1, 14, 2}, {-0.5f, 1, -0.2f}, Pictured}, "arrow_upward"),
-        pictured(onGlobe("LateralRectus", 100, 100, 2.5f, Pictured), "arrow_back"),
-        pictured({"Trochlea", {12, 12.6f, -7.4f}, {-0.3f, 1, -0.6f}, Pictured}, "loop"),
+        pictured({"SuperiorRectus", {1, 14, 0}, {-0.5f, 1, -0.5f}, Pictured}, "arrow_upward"),
+        pictured(onLateralRectus, "arrow_back"),
+        pictured({"Trochlea", {12, 12.6f, -7.8f}, {-0.6f, 0.6f, -0.7f}, Pictured}, "loop"),
 
-        pictured(onGlobe("Cornea", 10, 160, 1, Pictured), "visibility", "hot_Pupil"),
+        pictured({"Lens", {-1.4f, 1.4f, -9.2f}, {-0.5f, 0.4f, -1}, Pictured}, "visibility", "hot_Pupil"),
         pictured(onFundus("Retina", {8, 3}, Pictured), "image", "hot_Fundus"),
-        pictured(onGlobe("LateralRectus", 100, 100, 2.5f, Pictured), "open_with", "hot_Muscles"),
+        pictured(onLateralRectus, "open_with", "hot_Muscles"),
     };
 }
 
-/// A glyph on a coloured square, of which the marker shows the inner circle.
+/// A glyph on a coloured disc with a white rim.
 std::string IconFile(const std::string& glyph, Color ground, Color ink) {
-    constexpr int Side = 64;
+    constexpr int Side = 96;
+    Picture picture({Side, Side}, PixelFormat::RGBA32);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const float inside = Side * 0.46f - glm::length(Vec2(x, y) + 0.5f - Side / 2.f);
+            picture.SetPixel(x, y, Lerp(colors::White, ground, inside - Side * 0.06f).WithAlpha(Clamp01(inside)));
+        }
+
     Font& font = Font::ForIcons();
-    const Font::Bitmap bitmap = font.Rasterize(font.Ligature(glyph), Side * 0.8f, 0);
+    const Font::Bitmap bitmap = font.Rasterize(font.Ligature(glyph), Side * 0.6f, 0);
     const Size corner = (Side - bitmap.size) / 2;
-    Picture picture({Side, Side}, PixelFormat::RGB24, ground);
     for (int y = 0; y < bitmap.size.y; ++y)
         for (int x = 0; x < bitmap.size.x; ++x) {
             const float coverage = bitmap.pixels[y * bitmap.size.x + x] / 255.f;
