@@ -9,7 +9,7 @@ namespace {
 constexpr float KeysPerSecond = 12;
 constexpr float PupilRadius = 1.85f, IrisRadius = 6.1f;
 
-/// A part that joins the globe to the orbit. It turns with the globe at one value of its texture's v, and not at all at
+/// A muscle joins the globe to the orbit. It turns with the globe at one value of its texture's v, and not at all at
 /// the other.
 struct Tether {
     std::string_view part;
@@ -19,12 +19,12 @@ struct Tether {
 constexpr Tether Tethers[] = {
     {"SuperiorRectus", 0.1f, 0.75f}, {"InferiorRectus", 0.1f, 0.75f}, {"MedialRectus", 0.1f, 0.75f},
     {"LateralRectus", 0.1f, 0.75f},  {"SuperiorOblique", 0, 0.1f},    {"InferiorOblique", 0.25f, 0.95f},
-    {"OpticNerve", 0.05f, 0.7f},
 };
-constexpr std::string_view Arteries = "PosteriorCiliaryArteries";
+/// The nerve and the vessels in and around it, which must bend alike.
+constexpr std::string_view Stalk[] = {"OpticNerve", "RetinalArteries", "RetinalVeins", "PosteriorCiliaryArteries"};
 
 bool IsInOrbit(std::string_view part) {
-    return part == Arteries || part == "Trochlea" || part == "CommonTendinousRing" ||
+    return std::ranges::count(Stalk, part) > 0 || part == "Trochlea" || part == "CommonTendinousRing" ||
            std::ranges::find(Tethers, part, &Tether::part) != std::end(Tethers);
 }
 
@@ -71,10 +71,12 @@ void AddGazeClip(Model& model, const ModelFit& fit) {
         const auto share = [&](Vec3, Vec2 uv) { return Ramp(uv.y, tether.fixed, tether.turning); };
         turning.push_back(AddBendingBone(model, part, CentreFrom(model, part, fit), share));
     }
-    const int arteries = NodeNamed(model, Arteries);
-    const Vec3 centre = CentreFrom(model, arteries, fit);
-    const auto share = [&](Vec3 place, Vec2) { return Ramp((place - centre).z / fit.scale, 31, 12); };
-    turning.push_back(AddBendingBone(model, arteries, centre, share));
+    for (const std::string_view name : Stalk) {
+        const int part = NodeNamed(model, name);
+        const Vec3 centre = CentreFrom(model, part, fit);
+        const auto share = [&](Vec3 place, Vec2) { return Ramp((place - centre).z / fit.scale, 31, 12); };
+        turning.push_back(AddBendingBone(model, part, centre, share));
+    }
 
     // Outwards, inwards, up and down.
     const std::vector<Vec3> looks{{}, {0, 22, 0}, {0, -22, 0}, {}, {18, 0, 0}, {-18, 0, 0}, {}};

@@ -40,11 +40,11 @@ std::vector<Pin> Pins() {
         pin.hotpoint = std::move(hotpoint);
         return pin;
     };
-    const Pin onLateralRectus{"LateralRectus", OnGlobe(88, 96, ScleraRadius + 2), {-1, 0.5f, -0.7f}, Pictured};
+    const Pin onLateralRectus{"LateralRectus", OnGlobe(72, 100, ScleraRadius + 0.5f), {-1, 0.3f, -0.8f}, Pictured};
     return {
         onGlobe("Sclera", 44, 112, 0, Coat),
         {"Choroid", OnGlobe(82, 0, ChoroidRadius), temporal, Coat},
-        onFundus("Retina", {12, 5}, Coat),
+        onFundus("Retina", {4, 9}, Coat),
         {"Cornea", {0, 1.8f, -12.7f}, {-1, 0, -0.6f}, Front},
         {"Iris", {0, 4.4f, -9.6f}, {-1, 0, -0.5f}, Front},
         {"CiliaryBody", {-8, 0, -7.2f}, {-0.3f, 1, -0.3f}, Front},
@@ -52,7 +52,7 @@ std::vector<Pin> Pins() {
         onFundus("Macula", {}, Fundus),
         onFundus("OpticDisc", DiscCentre, Fundus),
         {"OpticNerve", {5, 0.5f, 19}, {-1, 0.4f, 0}, Fundus},
-        pictured({"SuperiorRectus", {1, 14, 0}, {-0.5f, 1, -0.5f}, Pictured}, "arrow_upward"),
+        pictured({"SuperiorRectus", {0, 13, -2.5f}, {-0.7f, 0.8f, -0.7f}, Pictured}, "arrow_upward"),
         pictured(onLateralRectus, "arrow_back"),
         pictured({"Trochlea", {12, 12.6f, -7.8f}, {-0.6f, 0.6f, -0.7f}, Pictured}, "loop"),
 

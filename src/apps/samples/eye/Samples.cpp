@@ -27,7 +27,7 @@ ModelFolder FrontSegment(const Eye& eye) {
 
 ModelFolder EyeInMotion(const Eye& eye) {
     // There is room in front for the exploded view.
-    const OpeningView view{.yaw = 52, .pitch = 24, .pivot = eye.fit({0, 0, -4}), .zoom = 0.78f};
+    const OpeningView view{.yaw = 52, .pitch = 18, .pivot = eye.fit({0, -3, -4}), .zoom = 0.88f};
     ModelFolder content{.kind = ModelType::ANIMATION, .model = eye.model, .view = view};
     AddAllClips(content.model, eye.fit);
     return content;
@@ -68,7 +68,7 @@ ModelFolder Coats(const Eye& eye) {
         node.pose = {turn * (node.pose.position - eye.fit({})) + axis::Right * place * eye.fit.scale, turn};
         ++index;
     }
-    return Fitted(ModelType::SCENE, std::move(parts), {.pitch = 8});
+    return Fitted(ModelType::SCENE, std::move(parts), {.pitch = 8, .pivot = {0, -0.12f, 0}, .zoom = 0.88f});
 }
 
 } // namespace soma::samples::eye
