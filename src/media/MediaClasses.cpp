@@ -14,6 +14,7 @@
 #include "media/notes/PencilPaintLine.h"
 #include "media/video/VideoListWindow.h"
 #include "media/video/VideoPlayerWindow.h"
+#include "media/watermarks/Watermarks.h"
 
 namespace soma {
 
@@ -26,6 +27,7 @@ void RegisterMediaClasses() {
 
     RegisterClasses<ImageThumbButton>();
     RegisterClasses<ImageListWindow, ImageWordPanel, QuestonWinow, VideoListWindow, VideoPlayerWindow>(ClassKind::View);
+    RegisterClasses<FloatLogo, UserLogo>();
 }
 
 } // namespace soma

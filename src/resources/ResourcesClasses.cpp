@@ -3,11 +3,13 @@
 #include "engine/core/Class.h"
 #include "resources/downloads/AssetBundleRecords.h"
 #include "resources/tables/ModelAssetsInfo.h"
+#include "resources/tables/AppVirsion.h"
 
 namespace soma {
 
 void RegisterResourcesClasses() {
     RegisterClasses<ModelAssetsInfo, AssetBundleSetting, EncryptBundleConfig, AssetInfoList, AssetBundlePathData>();
+    RegisterClasses<VersionKey>();
 }
 
 } // namespace soma

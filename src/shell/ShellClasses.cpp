@@ -11,6 +11,7 @@
 #include "shell/installers/ModelAssetToolGameInstall.h"
 #include "shell/installers/ModelToolEditorGameInstall.h"
 #include "shell/scenes/AnatomyPCScene.h"
+#include "shell/review/ReviewScenes.h"
 
 namespace soma {
 
@@ -21,6 +22,7 @@ void RegisterShellClasses() {
     RegisterClasses<PlayerStart, SetWindowText>();
     RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
+    RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene, OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);
 }
 
 } // namespace soma

@@ -36,12 +36,15 @@ private:
     Tween mSlide;
 };
 
-/// Stays among the shown windows when it is hidden, off the screen, so that the next show only empties it.
+/// Stays active when it is hidden, so that it can slide off the screen and back.
 class MobileTreeMenuPanel : public TreeMenuPanel {
 public:
     static constexpr const char* Name = "MobileTreeMenuPanel";
 
-    void HideView(const Action<>&) override { Hide(); }
+    void HideView(const Action<>& action) override {
+        Hide();
+        action();
+    }
 };
 
 } // namespace soma::anatomy

@@ -4,7 +4,7 @@
 #include "anatomy/operations/AnatomyMessageType.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
-#include "media/captures/ImageManager.h"
+#include "media/captures/ImageShowWinow.h"
 #include "ui/UIEventCode.h"
 #include "ui/managers/UIManager.h"
 
@@ -79,10 +79,7 @@ void AnatomyUIController::OnHotPoint(bool on) {
 }
 
 void AnatomyUIController::OnScreenShot(Action<> shotCallBack) {
-    ImageManager::Instance().Capture(false, {this, [shotCallBack](const std::shared_ptr<Sprite>& sprite) {
-                                                 UIManager::Instance().ShowUIView("ImageShowWinow", sprite);
-                                                 shotCallBack();
-                                             }});
+    ImageShowWinow::ShowScreenShot(std::move(shotCallBack));
 }
 
 void AnatomyUIController::OnNote() {

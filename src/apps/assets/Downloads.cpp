@@ -9,19 +9,30 @@
 #include "resources/catalog/AssetId.h"
 #include "resources/ciphers/EncryUtil.h"
 #include "resources/downloads/AssetBundleRecords.h"
+#include "engine/io/Files.h"
+#include "resources/tables/AppVirsion.h"
 
 namespace soma {
 namespace {
 
 constexpr const char* ListName = "assetlist";
 
-Result<AssetBundleSetting> ReadSetting(const BundleWriter& builtin) {
+template <class T>
+Result<T> ReadSetting(const BundleWriter& builtin, std::string_view name) {
     RegisterResourcesClasses();
     const auto bytes = builtin.Finish();
     const auto bundle = bytes ? Bundle::Open(*bytes) : Fail(bytes);
-    if (const auto setting = bundle ? (*bundle)->Load<AssetBundleSetting>("AssetBundleSetting") : nullptr)
+    if (const auto setting = bundle ? (*bundle)->template Load<T>(name) : nullptr)
         return *setting;
-    return Fail("the built-in folder has no AssetBundleSetting");
+    return Fail("the built-in folder has no {}", name);
+}
+
+/// "vision.json" of the sources, enciphered with the built-in key.
+Result<Bytes> VersionFile(const std::string& sourceFolder, const BundleWriter& builtin) {
+    const auto key = ReadSetting<VersionKey>(builtin, "key");
+    const auto text = key ? Files::ReadText(sourceFolder + "/../vision.json") : Fail(key);
+    const auto version = text ? FromJson<AppVirsion>(*text) : Fail(text);
+    return version ? version->Seal(key->Password) : Fail(version);
 }
 
 NamedBundle ListBundle(const std::vector<NamedBundle>& bundles) {
@@ -37,13 +48,17 @@ NamedBundle ListBundle(const std::vector<NamedBundle>& bundles) {
 } // namespace
 
 Result<std::map<std::string, Bytes>> MakeDownloads(const std::string& sourceFolder, const BundleWriter& builtin) {
-    const auto setting = ReadSetting(builtin);
+    const auto setting = ReadSetting<AssetBundleSetting>(builtin, "AssetBundleSetting");
     auto assets = setting ? CompiledAssets::From(sourceFolder) : Fail(setting);
     if (!assets)
         return Fail(assets);
     assets->bundles.push_back(ListBundle(assets->bundles));
 
+    const auto version = VersionFile(sourceFolder, builtin);
+    if (!version)
+        return Fail(version);
     std::map<std::string, Bytes> files;
+    files[AppVirsion::FileName] = *version;
     AssetBundleConfig config;
     for (const NamedBundle& bundle : assets->bundles) {
         const auto plain = bundle.content.Finish();

@@ -6,6 +6,7 @@
 #include "engine/core/ParallelFor.h"
 #include "engine/io/Files.h"
 #include "resources/tables/AnimationInfo.h"
+#include "resources/tables/ExamineResInfo.h"
 
 namespace soma::samples {
 namespace {
@@ -114,6 +115,15 @@ std::vector<ModelFolder> MakeContents(const eye::Eye& eye, const NameList& names
     return contents;
 }
 
+/// With this table the samples' folder is an account's library.
+ExamineResInfoList AccountLibrary(const std::vector<ModelFolder>& contents) {
+    ExamineResInfoList library;
+    for (std::size_t index = 0; index < Samples.size(); ++index)
+        if (!IsSubModel(Samples[index]))
+            library.InfoList.push_back(std::make_shared<ExamineResInfo>(Samples[index].folder, contents[index].names.chinese));
+    return library;
+}
+
 /// Under the bundle path that `soma dev model-load` asks for.
 ModelFolder DeveloperMuscles(const eye::Eye& eye) {
     ModelFolder content = eye::Muscles(eye);
@@ -140,11 +150,14 @@ Result<> WriteSampleLibrary(const std::string& sourceFolder, const std::string& 
     const eye::Eye eye = eye::Eye::Make();
     Studio studio;
     std::vector<ModelFolder> contents = MakeContents(eye, *names, studio);
+    const std::string library = ToJson(AccountLibrary(contents));
     contents.front().files[std::string(table_names::MarkMenu) + table_names::Extension] = *hotpointMenu;
     for (std::size_t index = 0; index < Samples.size(); ++index)
         if (const auto written = Replace(paths::Join(folder, Samples[index].folder), std::move(contents[index]));
             !written)
             return written;
+    if (const auto listed = Files::Write(fmt::format("{}/{}.dat", folder, ExamineResInfoList::TableName), library); !listed)
+        return listed;
     const auto written = Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
     return written ? WriteMedia(eye, studio, paths::Join(folder, Samples[0].folder)) : written;
 }

@@ -11,7 +11,7 @@ namespace soma {
 
 AnatomyPCScene::AnatomyPCScene() {
     assetBundles.emplace_back("bundles/ui/objectshower");
-    anatomyViewModel->LoadModelCompleted.Add(this, &AnatomyPCScene::OfferModes);
+    anatomyViewModel->LoadModelCompleted.Add(this, [] { OfferModes(); });
 }
 
 void AnatomyPCScene::InitScene() {
@@ -19,8 +19,6 @@ void AnatomyPCScene::InitScene() {
         SimpleContext::Regist<anatomy::IMenuListMsg>(bridge);
     AnatomyScene::InitScene();
     anatomyViewModel->AppQuit.Add(this, &AnatomyPCScene::Quit);
-    SimpleContext::Regist<ImageManagerController>(
-        std::make_shared<ImageManagerController>("ScreenShot", "NoteConfig.json"));
 }
 
 void AnatomyPCScene::UnloadScene() {
@@ -31,16 +29,6 @@ void AnatomyPCScene::UnloadScene() {
 void AnatomyPCScene::ShowUI() {
     ShowWindow("AnatomyToolBar");
     ShowWindow("AnatomyModelButton");
-}
-
-void AnatomyPCScene::OfferModes() {
-    const anatomy::ModelShowerBase* model = anatomy::AnatomyManager::Instance().CurrentModelControl();
-    Log::Info("判断是否拆解：{}", model ? FullTypeName(typeid(*model)) : "");
-    if (!model)
-        return;
-    if (model->HasPartOperations())
-        Log::Info("{}", EnumName(model->modelType));
-    anatomyViewModel->RightUIBtnActive(model->HasPartOperations());
 }
 
 void AnatomyPCScene::Quit() {

@@ -17,8 +17,6 @@ protected:
     void ShowUI() override;
 
 private:
-    /// The modes and undo are only for the kinds of model that have parts to work on.
-    void OfferModes();
     void Quit();
 };
 

@@ -15,6 +15,8 @@
 #include "framework/services/SimpleContext.h"
 #include "resources/loaders/BundleResManager.h"
 #include "ui/UIEventCode.h"
+#include "anatomy/library/LibraryPaths.h"
+#include "media/captures/ImageManagerController.h"
 
 namespace soma {
 
@@ -42,12 +44,13 @@ void AnatomyScene::InitScene() {
     RegistOnce<IMarkPointCtrl, AnatomyMarkPointCtrl>();
     RegistOnce<IModelLoader, ModelLoader>();
     RegistOnce<AnatomyUIController>();
+    ImageManagerController::RegistScreenShots();
     systemToolBar = std::make_unique<SystemToolBar>();
 }
 
 Routine AnatomyScene::OpenScene() {
     co_await OpenViewer();
-    if (const Result<std::string> folder = PickedModelFolder()) {
+    if (const Result<std::string> folder = AccountModelFolder(*anatomyViewModel, anatomyViewModel->ModelID)) {
         Log::Info("{}", *folder);
         AnatomyManager::Instance().Load(*folder);
     } else {
@@ -88,9 +91,14 @@ void AnatomyScene::UnloadScene() {
     ForgetClick();
 }
 
-Result<std::string> AnatomyScene::PickedModelFolder() const {
-    const Result<std::string> account = paths::Inside(anatomyViewModel->RootPath, anatomyViewModel->AuthorID);
-    return account ? paths::Inside(*account, anatomyViewModel->ModelID) : account;
+void AnatomyScene::OfferModes() {
+    const ModelShowerBase* model = AnatomyManager::Instance().CurrentModelControl();
+    Log::Info("判断是否拆解：{}", model ? FullTypeName(typeid(*model)) : "");
+    if (!model)
+        return;
+    if (model->HasPartOperations())
+        Log::Info("{}", EnumName(model->modelType));
+    ViewModelBinder::Add<AnatomyViewModel>().RightUIBtnActive(model->HasPartOperations());
 }
 
 void AnatomyScene::ReturnToList() {

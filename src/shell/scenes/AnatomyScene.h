@@ -19,6 +19,8 @@ public:
 
     /// From when its windows are up and models may be loaded, until it is unloaded.
     bool IsOpen() const { return mIsOpen; }
+    /// The modes and undo are only for the kinds of model that have parts to work on.
+    static void OfferModes();
 
 protected:
     /// The opening that all viewer scenes share: bundles, camera, windows and the model manager.
@@ -31,7 +33,6 @@ protected:
     std::unique_ptr<anatomy::SystemToolBar> systemToolBar;
 
 private:
-    Result<std::string> PickedModelFolder() const;
     void LoadSelectData(SceneObject* clicked);
     void ShowHotpointMenu(const anatomy::ModelShowerBase& model, const std::string& id);
     void ShowPartInformation(const anatomy::ModelShowerBase& model, const std::string& name);

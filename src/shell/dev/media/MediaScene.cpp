@@ -13,6 +13,9 @@
 #include "media/video/VideoInfo.h"
 #include "resources/files/PathUtil.h"
 #include "ui/UIEventCode.h"
+#include "engine/assets/Builtin.h"
+#include "engine/scene/Template.h"
+#include "media/watermarks/Watermarks.h"
 
 namespace soma {
 namespace {
@@ -77,6 +80,11 @@ void MediaScene::ConnectLessons() {
     const auto exam = std::make_shared<ExamQuestion>();
     exam->SetData(SampleFile("EyeExam.json"));
     AppFacade::RegistObject<ExamQuestion>(exam);
+    SceneObject& marks = Instantiate(*Builtin::Load<Template>("UI/Watermarks"));
+    OnButton("Watermarks", {&marks, [&marks] {
+        marks.SetActive(!marks.IsActive());
+        UserLogo::SetTextMesh("审阅者");
+    }});
     OnButton("Exam", [] { ShowWindow("QuestonWinow"); });
     OnButton("Document", [] {
         ViewModelBinder::Add<ImageWordViewModel>().Path.SetValue(SampleFile("EyeDocument.json"));

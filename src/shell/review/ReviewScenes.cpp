@@ -1,0 +1,101 @@
+#include "shell/review/ReviewScenes.h"
+
+#include "anatomy/library/LibraryPaths.h"
+#include "engine/app/QualityLevels.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/World.h"
+#include "resources/tables/DataManager.h"
+#include "shell/LaunchOptions.h"
+#include "shell/core/SceneController.h"
+#include "shell/scenes/AnatomyScene.h"
+#include "ui/UIEventCode.h"
+
+namespace soma {
+
+namespace {
+
+constexpr int ReviewQuality = 5;
+
+} // namespace
+
+Routine ReviewScene::OpenWithTopBar() {
+    QualityLevels::Set(ReviewQuality);
+    ActiveProgressBar(true);
+    co_await LoadBundles({"bundles/ui/common", "bundles/ui/anatomy/windows"});
+    ActiveProgressBar(false);
+    ShowWindow("AnatomyTopBar");
+}
+
+Routine CheckVisionScene::OpenScene() {
+    co_await OpenWithTopBar();
+    co_await autoUpdate.CheckVirsion({this, [this](std::string assetPath) {
+                                          anatomyViewModel->RootPath = std::move(assetPath);
+                                          LoadScene(NextScene());
+                                      }});
+}
+
+ExamineLoginScene::ExamineLoginScene() {
+    anatomyViewModel->LoadModelCompleted.Add(this, [] { AnatomyScene::OfferModes(); });
+}
+
+Routine ExamineLoginScene::OpenScene() {
+    if (anatomyViewModel->RootPath.empty())
+        anatomyViewModel->RootPath = DefaultRoot();
+    co_await OpenWithTopBar();
+    loginPanel = std::make_shared<anatomy::LoginPanel>();
+    loginPanel->ButtonAction = {this, &ExamineLoginScene::EnterModelList};
+}
+
+void ExamineLoginScene::UnloadScene() {
+    if (loginPanel)
+        loginPanel->Dispose();
+    World::KeepUntilEndOfFrame(std::exchange(loginPanel, nullptr));
+}
+
+std::string ExamineLoginScene::DefaultRoot() const {
+    return LaunchOptions::Current().server;
+}
+
+void ExamineLoginScene::EnterModelList() {
+    if (!anatomyViewModel->AuthorID.empty())
+        ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyExamineScene");
+}
+
+std::string ExamineLoginMobileScene::DefaultRoot() const {
+    return paths::Join(ExamineLoginScene::DefaultRoot(), "android/");
+}
+
+std::string OfflineLoginScene::DefaultRoot() const {
+    const std::string& library = LaunchOptions::Current().library;
+    return (library.empty() ? Folders::Share() : paths::Normalize(paths::Join(Folders::Working(), library))) + "/";
+}
+
+Routine AnatomyExamineScene::OpenScene() {
+    co_await OpenWithTopBar();
+    if (!modelListPanel) {
+        const std::string folder = anatomy::AccountFolder(*anatomyViewModel).value() + "/";
+        Log::Info("{}", folder);
+        DataManager& tables = DataManager::Instance();
+        co_await tables.LoadAsynData<ExamineResInfoList>(folder, ExamineResInfoList::TableName);
+        modelListPanel = std::make_unique<anatomy::ModelListPanel>(tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName));
+        modelListPanel->ButtonAction = {this, &AnatomyExamineScene::Choose};
+    }
+    modelListPanel->Show();
+    Log::Info("打开场景：AnatomyExamineScene");
+}
+
+void AnatomyExamineScene::UnloadScene() {
+    Log::Info("卸载场景：AnatomyExamineScene");
+    if (modelListPanel)
+        modelListPanel->Hide();
+    // The viewer's own bars stand in its place.
+    HideWindow("AnatomyTopBar");
+}
+
+void AnatomyExamineScene::Choose(const std::string& id) {
+    anatomyViewModel->ModelID = id;
+    ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyScene");
+}
+
+} // namespace soma

@@ -1,0 +1,195 @@
+#include "anatomy/animation/AnimationViewModel.h"
+#include "anatomy/operations/IModelView.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "framework/binding/ViewModelBinder.h"
+#include "support/SharedAnatomy.h"
+#include "support/ViewerJourney.h"
+#include "ui/UIEventCode.h"
+
+namespace soma::test {
+namespace {
+
+using namespace anatomy;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr float Trace = 0.0005f;
+
+std::string Sample(std::string_view name) {
+    return fmt::format("{}/samples/{}", Folders::Share(), name);
+}
+
+std::vector<std::string> Selected() {
+    std::vector<std::string> names;
+    for (const IAnatomyModelView* view : ViewModelBinder::Add<AnatomyViewModel>().CurrentSelectedAnatomyModelViews)
+        names.push_back(view->ID());
+    return names;
+}
+
+TEST_F(ViewerJourney, SelectIsolateXrayFocusUndoAndReset) {
+    Start({"player", "--size", "1024x720"});
+    Run("until WaitPage \n gone WaitPage \n settle");
+    const Picture opening = Shot("opening");
+    const Vec3 start = Eye();
+    EXPECT_FALSE(IsUsable("Button_撤销"));
+    EXPECT_FALSE(IsVisible("Button_孤立选择"));
+
+    Run("click Sclera \n settle");
+    EXPECT_GT(Yellow("selected"), 0.01f);
+    EXPECT_EQ(TextOf("NameCN"), "巩膜\nSclera");
+    Run("click Button_孤立选择 \n settle");
+    EXPECT_TRUE(IsDrawn("Sclera"));
+    EXPECT_FALSE(IsDrawn("Retina"));
+    Run("click Button_撤销 \n click Button_重置 \n settle");
+    EXPECT_TRUE(IsDrawn("Retina"));
+    EXPECT_LT(Yellow(), Trace);
+
+    const Vec2 retina = Where("Retina");
+    const std::string tap = fmt::format("frames 20 \n tap {} {}", retina.x, retina.y);
+    Run(tap + "\n click Button_透明选择 \n" + tap + "\n settle");
+    Shot("xray");
+    EXPECT_THAT(Selected(), ElementsAre("Choroid"));
+
+    Run("click Lens \n click Button_居中 \n settle");
+    EXPECT_LT(glm::distance(Eye(), Part("Lens").Position()), 0.8f * glm::distance(start, Part("Lens").Position()));
+    Run("click Button_重置 \n tap 300 690 \n settle");
+    EXPECT_THAT(Eye(), Near(start, 0.01));
+    EXPECT_LT(ChangedShare(opening, Shot()), 0.01f);
+}
+
+TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenAndBroughtBack) {
+    const auto heart = PackedHeart();
+    if (!heart)
+        GTEST_SKIP() << "the real models are not here";
+    Open(*heart);
+    Run("tap 512 360 \n settle");
+    ASSERT_EQ(Selected().size(), 1u);
+    const std::string part = Selected().front();
+    EXPECT_GT(Yellow("selected"), Trace);
+    EXPECT_THAT(TextOf("NameCN"), HasSubstr("\n"));
+    Run("click Button_隐藏选择");
+    EXPECT_FALSE(IsDrawn(part));
+    Run("click Button_撤销 \n settle");
+    EXPECT_TRUE(IsDrawn(part));
+    EXPECT_LT(Yellow(), Trace);
+}
+
+TEST_F(ViewerJourney, TakingApartMultipleSelectionAndClickToHide) {
+    Open();
+    const Vec3 camera = Eye(), place = Part("Lens").Position();
+    Run("click Toggle_拆解");
+    Drag(Where("Lens"), Where("Lens") + Vec2(150, -60));
+    Run("settle");
+    Shot("apart");
+    EXPECT_GT(glm::distance(Part("Lens").Position(), place), 0.3f);
+    EXPECT_THAT(Eye(), Near(camera));
+    Run("click Button_撤销");
+    EXPECT_THAT(Part("Lens").Position(), Near(place));
+
+    Drag(Where("Lens"), Where("NameCN"));
+    Run("click Button_撤销 \n click Toggle_拆解");
+    Drag({100, 400}, {200, 400});
+    Run("settle");
+    EXPECT_GT(glm::distance(Eye(), camera), 1) << "a release over a panel must not leave the camera locked";
+
+    Run("click Button_重置 \n settle \n click Toggle_多选 \n click Sclera \n click Retina \n click Sclera");
+    EXPECT_THAT(Selected(), ElementsAre("Retina"));
+    Run("click Toggle_隐藏 \n click Lens");
+    EXPECT_FALSE(IsDrawn("Lens"));
+}
+
+TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable) {
+    const std::string folder = home.Path() + "/library/Eye";
+    ASSERT_TRUE(Files::Copy(Sample("Eye"), folder));
+    Open(folder);
+    const auto markers = [] {
+        return std::ranges::count(ShownModel()->Root->Subtree(), "Marker", &SceneObject::Name);
+    };
+    const auto markersAtFirst = markers();
+    Run("click Lens \n click Button_隐藏选择");
+    for (int visit = 0; visit < 2; ++visit) {
+        Run("click Toggle_link EyeFront \n settle");
+        EXPECT_EQ(ShownIdentifier(), "EyeFront");
+        Run("click Button_back \n settle");
+        EXPECT_EQ(ShownIdentifier(), "Eye");
+        EXPECT_TRUE(IsDrawn("Lens"));
+        EXPECT_EQ(markers(), markersAtFirst);
+    }
+
+    ExpectError("");
+    Run("click Toggle_link Pupil \n settle \n click Retina");
+    EXPECT_EQ(TextOf("NameCN"), "视网膜\nRetina");
+}
+
+TEST_F(ViewerJourney, TheMenuComesBackAfterTheSummaryHasClosedIt) {
+    Open();
+    Run("click Toggle_标识 \n settle \n click Cell 0 \n click NameCN \n settle");
+    EXPECT_FALSE(IsVisible("Cell 0"));
+    Run("click Button_CloseInfo \n click Toggle_热点 \n settle");
+    EXPECT_TRUE(IsVisible("Cell 0"));
+}
+
+TEST_F(ViewerJourney, ClipsAreChosenPlayedPausedSoughtAndClosed) {
+    Open(Sample("EyeMotion"));
+    const auto& playback = ViewModelBinder::Add<AnimationViewModel>();
+    const Vec3 rest = Part("Lens").Position(), camera = Eye();
+    Run("click Toggle_动画 \n settle");
+    EXPECT_FALSE(IsVisible("Button_Pause"));
+    EXPECT_FALSE(IsVisible("Cell 3"));
+    Run("click Cell 2 \n frames 20 \n click Button_Pause \n settle");
+    EXPECT_GT(playback.AnimSeekValue.Value(), 0);
+
+    const Rect slider = RectTransform::Of(*World::Find("AnimationPlayPanel/Slider")).ScreenRect();
+    Drag(Where("Slider"), {Lerp(slider.min.x, slider.max.x, 0.25f), Where("Slider").y});
+    Run("settle");
+    Shot("sought");
+    const Vec3 held = Part("Lens").Position();
+    Run("frames 20");
+    EXPECT_NEAR(playback.AnimInvertSeekValue.Value(), 0.25, 0.05);
+    EXPECT_NE(held, rest);
+    EXPECT_EQ(Part("Lens").Position(), held);
+    EXPECT_THAT(Eye(), Near(camera));
+
+    ShowWindow("ThumbListPanel", playback.AnimListInfo);
+    Run("settle");
+    Shot("thumbnails");
+    Run("click thumb \n gone ThumbListPanel");
+    EXPECT_TRUE(playback.IsAnimationPlay.Value());
+    Run("click Toggle_动画 \n settle");
+    EXPECT_FALSE(IsVisible("AnimationPlayPanel"));
+    EXPECT_THAT(Part("Lens").Position(), Near(rest));
+}
+
+TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) {
+    Open();
+    Run("click Toggle_界面 \n settle");
+    EXPECT_FALSE(IsVisible("NameCN") || IsVisible("Button_重置"));
+    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle \n click Toggle_动画 \n until AnimationHeartPlayPanel \n frames 10");
+    Shot("pupil");
+
+    struct Kind {
+        std::string link, part;
+        bool tints, offersOperations;
+    };
+    for (const Kind& kind : {Kind{"Lens", "CiliaryBody", false, false}, Kind{"Fundus", "Retina", false, false},
+                             Kind{"EyeMuscles", "Sclera", true, true}, Kind{"EyeCoats", "Choroid", false, false}}) {
+        SCOPED_TRACE(kind.link);
+        Run(fmt::format("click Toggle_link {} \n settle \n click {} \n settle", kind.link, kind.part));
+        EXPECT_EQ(ShownIdentifier(), kind.link);
+        EXPECT_FALSE(IsVisible("AnimationHeartPlayPanel"));
+        EXPECT_EQ(Yellow(kind.link) > 0.01f, kind.tints);
+        EXPECT_EQ(IsVisible("Button_孤立选择"), kind.offersOperations);
+        EXPECT_EQ(IsVisible("Toggle_拆解"), kind.offersOperations);
+    }
+}
+
+TEST_F(ViewerJourney, AFolderThatCannotBeOpenedEndsThePlayerWithOneLine) {
+    const ProcessResult ended = RunAfresh({"player", "/no/such/model"}, "frames 5");
+    EXPECT_EQ(ended.exitCode, 1);
+    EXPECT_THAT(ended.err, testing::StartsWith("error: cannot open \"/no/such/model\": there is no such folder\n"));
+}
+
+} // namespace
+} // namespace soma::test
