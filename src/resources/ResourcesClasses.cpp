@@ -2,8 +2,8 @@
 
 #include "engine/core/Class.h"
 #include "resources/downloads/AssetBundleRecords.h"
-#include "resources/tables/ModelAssetsInfo.h"
 #include "resources/tables/AppVirsion.h"
+#include "resources/tables/ModelAssetsInfo.h"
 
 namespace soma {
 

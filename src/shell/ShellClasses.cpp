@@ -10,8 +10,8 @@
 #include "shell/installers/GameInstall.h"
 #include "shell/installers/ModelAssetToolGameInstall.h"
 #include "shell/installers/ModelToolEditorGameInstall.h"
-#include "shell/scenes/AnatomyPCScene.h"
 #include "shell/review/ReviewScenes.h"
+#include "shell/scenes/AnatomyPCScene.h"
 
 namespace soma {
 
@@ -22,7 +22,8 @@ void RegisterShellClasses() {
     RegisterClasses<PlayerStart, SetWindowText>();
     RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
-    RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene, OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);
+    RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene,
+                    OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);
 }
 
 } // namespace soma

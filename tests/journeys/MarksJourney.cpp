@@ -94,9 +94,9 @@ TEST_F(Marks, TheRowsOfAHotpointReachTheHost) {
 
     Run("click Cell 1 \n click Cell 2 \n click Cell 3 \n settle");
     const std::string media = SampleEye() + "/media/";
-    EXPECT_THAT(host->calls, ElementsAre("HotSpotVideo " + media + "pupil.mp4 瞳孔对光反射",
-                                         "HotSpotImage " + media + "front.jpg 眼前节的剖面",
-                                         "HotSpotAudio " + media + "eye.wav"));
+    EXPECT_THAT(host->calls,
+                ElementsAre("HotSpotVideo " + media + "pupil.mp4 瞳孔对光反射",
+                            "HotSpotImage " + media + "front.jpg 眼前节的剖面", "HotSpotAudio " + media + "eye.wav"));
     EXPECT_TRUE(Picture::Load(media + "front.jpg"));
 }
 

@@ -29,8 +29,9 @@ protected:
         ASSERT_TRUE(Files::CreateFolder(folder));
         for (const char* model : {"Lens", "EyeMuscles"})
             ASSERT_TRUE(Files::Copy(Folders::Share() + "/samples/" + model, folder + "/" + model));
-        ASSERT_TRUE(Files::Write(folder + "/table_AssetList.dat",
-                                 R"({"InfoList":[{"Id":"EyeMuscles","Name":"肌"},{"Id":"../a2","Name":"外"},{"Id":"Lens","Name":"晶"}]})"));
+        ASSERT_TRUE(Files::Write(
+            folder + "/table_AssetList.dat",
+            R"({"InfoList":[{"Id":"EyeMuscles","Name":"肌"},{"Id":"../a2","Name":"外"},{"Id":"Lens","Name":"晶"}]})"));
     }
 
     TempFolder site;
@@ -43,7 +44,8 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
     Run("until InputField \n click InputField \n type ../a1 \n click Button");
     EXPECT_NE(TextOf("error"), "");
     Shot("form");
-    Run("click InputField \n key ctrl+a \n type a1 \n key home \n key space \n click Button \n until Button_item Lens \n settle");
+    Run("click InputField \n key ctrl+a \n type a1 \n key home \n key space \n click Button \n until Button_item Lens "
+        "\n settle");
     Shot("list");
     EXPECT_EQ(World::Find("Button_item Lens")->Parent()->ChildCount(), 3) << "the pattern and two entries";
 
@@ -57,13 +59,15 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
     EXPECT_THAT(server.Requests(), testing::Contains("/a1/Lens/model/preview.png"));
 
     server.SetFault(HttpServer::Fault::ServerError);
-    EXPECT_EQ(RunAfresh({"review-mobile", "--server", server.Address()}, "until InputField \n text InputField").out, "a1\n");
+    EXPECT_EQ(RunAfresh({"review-mobile", "--server", server.Address()}, "until InputField \n text InputField").out,
+              "a1\n");
 }
 
 TEST_F(Review, DecliningAnUpdateGoesOnWithTheServersRoot) {
     AddAccount("next/a1");
     Connect("review", "1.0.1");
-    Run("until Button-取消 \n click Button-取消 \n until InputField \n settle \n click InputField \n type a1 \n click Button");
+    Run("until Button-取消 \n click Button-取消 \n until InputField \n settle \n click InputField \n type a1 \n click "
+        "Button");
     Run("until Button_item Lens");
     EXPECT_TRUE(Driver().programs.commands.empty());
 }

@@ -50,7 +50,7 @@ TEST_F(UISceneJourney, TheBindingSceneFollowsItsViewModels) {
 TEST_F(UISceneJourney, TheLoadSceneShowsEveryPartOfItsModel) {
     Start({"dev", "model-load"});
     Run("until SuperiorRectus \n settle");
-    EXPECT_EQ(World::Find("Root")->ChildCount(), 6);
+    EXPECT_EQ(World::Find("Root")->ChildCount(), 12);
     Shot("muscles");
 }
 

@@ -104,9 +104,7 @@ TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable)
     const std::string folder = home.Path() + "/library/Eye";
     ASSERT_TRUE(Files::Copy(Sample("Eye"), folder));
     Open(folder);
-    const auto markers = [] {
-        return std::ranges::count(ShownModel()->Root->Subtree(), "Marker", &SceneObject::Name);
-    };
+    const auto markers = [] { return std::ranges::count(ShownModel()->Root->Subtree(), "Marker", &SceneObject::Name); };
     const auto markersAtFirst = markers();
     Run("click Lens \n click Button_隐藏选择");
     for (int visit = 0; visit < 2; ++visit) {
@@ -166,15 +164,16 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
     Open();
     Run("click Toggle_界面 \n settle");
     EXPECT_FALSE(IsVisible("NameCN") || IsVisible("Button_重置"));
-    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle \n click Toggle_动画 \n until AnimationHeartPlayPanel \n frames 10");
+    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle \n click Toggle_动画 \n until AnimationHeartPlayPanel "
+        "\n frames 10");
     Shot("pupil");
 
     struct Kind {
         std::string link, part;
         bool tints, offersOperations;
     };
-    for (const Kind& kind : {Kind{"Lens", "CiliaryBody", false, false}, Kind{"Fundus", "Retina", false, false},
-                             Kind{"EyeMuscles", "Sclera", true, true}, Kind{"EyeCoats", "Choroid", false, false}}) {
+    for (const Kind& kind : {Kind{"Lens", "CiliaryBody", false, false}, Kind{"Fundus", "Retina", true, false},
+                             Kind{"EyeMuscles", "Sclera", false, true}, Kind{"EyeCoats", "Choroid", false, false}}) {
         SCOPED_TRACE(kind.link);
         Run(fmt::format("click Toggle_link {} \n settle \n click {} \n settle", kind.link, kind.part));
         EXPECT_EQ(ShownIdentifier(), kind.link);

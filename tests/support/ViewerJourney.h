@@ -25,11 +25,15 @@ protected:
 
     static SceneObject& Part(const std::string& name) { return *Handle(anatomy::FindShownPart(name)); }
     static bool IsDrawn(const std::string& part) { return !Part(part).IsCollapsed(); }
-    static bool IsUsable(std::string_view control) { return Handle(World::Find(control))->Get<Control>()->IsInteractable(); }
+    static bool IsUsable(std::string_view control) {
+        return Handle(World::Find(control))->Get<Control>()->IsInteractable();
+    }
     static Vec3 Eye() { return Camera::Main()->Owner().Position(); }
     static std::string ShownIdentifier() { return Handle(anatomy::ShownModel())->ModelIdentifier(); }
 
-    void Drag(Vec2 from, Vec2 to, int frames = 3) { Run(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, frames)); }
+    void Drag(Vec2 from, Vec2 to, int frames = 3) {
+        Run(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, frames));
+    }
     /// The share of the screen in the colour of a selected part.
     float Yellow(std::string_view keptAs = {}) {
         const Picture shot = Shot(keptAs);

@@ -5,12 +5,12 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/io/WebLoader.h"
+#include "engine/scene/Template.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "media/captures/ImageUtil.h"
 #include "resources/builtin/ResKit.h"
 #include "ui/UIUtil.h"
 #include "ui/managers/UIManager.h"
-#include "engine/scene/Template.h"
 
 namespace soma::anatomy {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/IDisposable.h"
 #include "resources/tables/ExamineResInfo.h"
-#include "engine/scene/SceneObject.h"
 
 namespace soma::anatomy {
 

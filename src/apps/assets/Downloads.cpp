@@ -5,11 +5,11 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/markup/CompiledAssets.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Files.h"
 #include "resources/ResourcesClasses.h"
 #include "resources/catalog/AssetId.h"
 #include "resources/ciphers/EncryUtil.h"
 #include "resources/downloads/AssetBundleRecords.h"
-#include "engine/io/Files.h"
 #include "resources/tables/AppVirsion.h"
 
 namespace soma {

@@ -120,7 +120,8 @@ ExamineResInfoList AccountLibrary(const std::vector<ModelFolder>& contents) {
     ExamineResInfoList library;
     for (std::size_t index = 0; index < Samples.size(); ++index)
         if (!IsSubModel(Samples[index]))
-            library.InfoList.push_back(std::make_shared<ExamineResInfo>(Samples[index].folder, contents[index].names.chinese));
+            library.InfoList.push_back(
+                std::make_shared<ExamineResInfo>(Samples[index].folder, contents[index].names.chinese));
     return library;
 }
 
@@ -156,7 +157,8 @@ Result<> WriteSampleLibrary(const std::string& sourceFolder, const std::string& 
         if (const auto written = Replace(paths::Join(folder, Samples[index].folder), std::move(contents[index]));
             !written)
             return written;
-    if (const auto listed = Files::Write(fmt::format("{}/{}.dat", folder, ExamineResInfoList::TableName), library); !listed)
+    if (const auto listed = Files::Write(fmt::format("{}/{}.dat", folder, ExamineResInfoList::TableName), library);
+        !listed)
         return listed;
     const auto written = Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
     return written ? WriteMedia(eye, studio, paths::Join(folder, Samples[0].folder)) : written;

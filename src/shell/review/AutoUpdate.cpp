@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/assets/Builtin.h"
+#include "engine/core/Log.h"
 #include "engine/io/ChildProcess.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Paths.h"

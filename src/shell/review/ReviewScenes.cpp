@@ -78,7 +78,8 @@ Routine AnatomyExamineScene::OpenScene() {
         Log::Info("{}", folder);
         DataManager& tables = DataManager::Instance();
         co_await tables.LoadAsynData<ExamineResInfoList>(folder, ExamineResInfoList::TableName);
-        modelListPanel = std::make_unique<anatomy::ModelListPanel>(tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName));
+        modelListPanel = std::make_unique<anatomy::ModelListPanel>(
+            tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName));
         modelListPanel->ButtonAction = {this, &AnatomyExamineScene::Choose};
     }
     modelListPanel->Show();

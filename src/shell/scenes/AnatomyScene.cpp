@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anatomy/animation/AnimationViewModel.h"
+#include "anatomy/library/LibraryPaths.h"
 #include "anatomy/loading/ModelLoader.h"
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/marks/AnatomyMarkPointCtrl.h"
@@ -13,10 +14,9 @@
 #include "engine/io/Paths.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
+#include "media/captures/ImageManagerController.h"
 #include "resources/loaders/BundleResManager.h"
 #include "ui/UIEventCode.h"
-#include "anatomy/library/LibraryPaths.h"
-#include "media/captures/ImageManagerController.h"
 
 namespace soma {
 

@@ -1,6 +1,8 @@
 #include "shell/dev/media/MediaScene.h"
 
+#include "engine/assets/Builtin.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/scene/Template.h"
 #include "framework/services/AppFacade.h"
 #include "framework/services/SimpleContext.h"
 #include "media/audio/AudioManager.h"
@@ -11,11 +13,9 @@
 #include "media/images/ImageData.h"
 #include "media/notes/NoteController.h"
 #include "media/video/VideoInfo.h"
+#include "media/watermarks/Watermarks.h"
 #include "resources/files/PathUtil.h"
 #include "ui/UIEventCode.h"
-#include "engine/assets/Builtin.h"
-#include "engine/scene/Template.h"
-#include "media/watermarks/Watermarks.h"
 
 namespace soma {
 namespace {
@@ -82,9 +82,9 @@ void MediaScene::ConnectLessons() {
     AppFacade::RegistObject<ExamQuestion>(exam);
     SceneObject& marks = Instantiate(*Builtin::Load<Template>("UI/Watermarks"));
     OnButton("Watermarks", {&marks, [&marks] {
-        marks.SetActive(!marks.IsActive());
-        UserLogo::SetTextMesh("审阅者");
-    }});
+                                marks.SetActive(!marks.IsActive());
+                                UserLogo::SetTextMesh("审阅者");
+                            }});
     OnButton("Exam", [] { ShowWindow("QuestonWinow"); });
     OnButton("Document", [] {
         ViewModelBinder::Add<ImageWordViewModel>().Path.SetValue(SampleFile("EyeDocument.json"));
