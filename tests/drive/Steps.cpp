@@ -156,6 +156,8 @@ const Step Steps[] = {
     {"type", "TEXT", "finished text", [](Call& c) { c.hand.Type(c.Rest()); }},
     {"compose", "[TEXT]", "an input method's unfinished text",
      [](Call& c) { c.hand.Compose(c.HasMore() ? c.Rest() : ""); }},
+    {"answer", "[PATH]", "what the next file dialog gives; without a path it is cancelled",
+     [](Call& c) { c.driver.programs.dialogAnswers.push_back(c.HasMore() ? c.Rest() : ""); }},
     {"resize", "W H", "change the screen's size", Resize},
 
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},

@@ -2,6 +2,8 @@
 
 #include "engine/io/ChildProcess.h"
 
+#include <deque>
+
 namespace soma::test {
 
 /// While it lives no program is started, and no link or folder opened: the commands are noted instead.
@@ -10,7 +12,11 @@ public:
     StartedPrograms() {
         ChildProcess::StandIn = [this](const ChildProcess::Command& command) {
             commands.push_back(command);
-            return answer;
+            if (dialogAnswers.empty() || command.front() != "zenity")
+                return answer;
+            const std::string path = std::move(dialogAnswers.front());
+            dialogAnswers.pop_front();
+            return Result<ChildProcess::Outcome>({path.empty() ? 1 : 0, path + '\n'});
         };
     }
     StartedPrograms(const StartedPrograms&) = delete;
@@ -19,6 +25,8 @@ public:
     std::vector<ChildProcess::Command> commands;
     /// A failure stands for a program that cannot be started.
     Result<ChildProcess::Outcome> answer;
+    /// What the next file dialogs give; an empty path cancels one.
+    std::deque<std::string> dialogAnswers;
 
 private:
     decltype(ChildProcess::StandIn) mEarlier = ChildProcess::StandIn;

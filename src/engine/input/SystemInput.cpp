@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/io/FileDialog.h"
 
 namespace soma {
 namespace {
@@ -34,9 +35,17 @@ void PostKey(const SDL_KeyboardEvent& event) {
         Input::Post(KeyEvent{*key, event.state == SDL_PRESSED});
 }
 
+bool BeginsSomething(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN ||
+           event.type == SDL_TEXTINPUT;
+}
+
 } // namespace
 
 void PostSystemInput(const SDL_Event& event, Size screen, float pixelsPerPoint) {
+    // A file dialog is modal. Releases still pass, so that nothing stays held.
+    if (FileDialog::IsOpen() && BeginsSomething(event))
+        return;
     switch (event.type) {
     case SDL_MOUSEMOTION:
         return PostMove(Vec2(event.motion.x, event.motion.y) * pixelsPerPoint, screen);
