@@ -17,6 +17,7 @@
 #include "resources/ResourcesClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/dev/DevClasses.h"
+#include "tools/packaging/PackagingClasses.h"
 #include "ui/UIClasses.h"
 
 namespace soma {
@@ -57,6 +58,7 @@ void RegisterAllClasses() {
     RegisterMediaClasses();
     RegisterAnatomyClasses();
     RegisterFlowClasses();
+    RegisterPackagingClasses();
     RegisterShellClasses();
     RegisterDevClasses();
 }

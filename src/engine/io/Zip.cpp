@@ -66,11 +66,27 @@ Result<ZipReader> ZipReader::Open(const std::string& path) {
     zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!archive)
         return Fail("cannot open {}: {}", path, Explain(code));
+    return Index(archive, path);
+}
+
+Result<ZipReader> ZipReader::FromMemory(ByteView bytes, const std::string& password) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!archive) {
+        zip_source_free(source);
+        return Fail("the data is no zip archive");
+    }
+    if (!password.empty())
+        zip_set_default_password(archive, password.c_str());
+    return Index(archive, "the archive");
+}
+
+Result<ZipReader> ZipReader::Index(zip* archive, std::string_view label) {
     ZipReader reader(archive);
     for (zip_int64_t i = 0, count = zip_get_num_entries(archive, 0); i < count; ++i) {
         zip_stat_t status;
         if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &status) != 0)
-            return Fail("cannot open {}: {}", path, zip_strerror(archive));
+            return Fail("cannot open {}: {}", label, zip_strerror(archive));
         const std::string name = DecodeName(status.name);
         reader.mEntries.push_back({name, status.size, name.ends_with('/'), IsLink(archive, i), status.index});
     }

@@ -26,6 +26,8 @@ struct ZipEntry {
 class ZipReader {
 public:
     static Result<ZipReader> Open(const std::string& path);
+    /// `archive` must outlive the reader.
+    static Result<ZipReader> FromMemory(ByteView archive, const std::string& password = {});
 
     const std::vector<ZipEntry>& Entries() const { return mEntries; }
     /// "\" reads as "/"; leading and doubled "/" make no difference. Null when there is no such entry.
@@ -38,6 +40,8 @@ public:
 
 private:
     explicit ZipReader(zip* archive);
+    /// Takes `archive` over. `label` names it in an error.
+    static Result<ZipReader> Index(zip* archive, std::string_view label);
 
     std::unique_ptr<zip, void (*)(zip*)> mArchive;
     std::vector<ZipEntry> mEntries;

@@ -3,8 +3,14 @@
 #include "display/raycast/KeyRayCast.h"
 #include "engine/core/Log.h"
 #include "framework/services/SimpleContext.h"
+#include "tools/packaging/AssetZipMgr.h"
 
 namespace soma {
+
+void ToolGameInstall::Created() {
+    AnatomyGameInstall::Created();
+    SimpleContext::Regist<IZIP>(std::make_shared<AssetZipMgr>());
+}
 
 void ToolGameInstall::RegistRayCast() {
     SimpleContext::Regist<RayCast>(std::make_shared<KeyRayCast>());

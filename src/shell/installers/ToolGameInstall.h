@@ -4,9 +4,10 @@
 
 namespace soma {
 
-/// What the installers of the two authoring builds share: the Ctrl-click caster.
+/// What the installers of the two authoring builds share: the Ctrl-click caster and the packaging service.
 class ToolGameInstall : public AnatomyGameInstall {
 protected:
+    void Created() override;
     void RegistRayCast() override;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/io/Zip.h"
+
+// Between zip archives and the disk, from any thread. Files pass through in pieces, so their size costs no memory.
+namespace soma::zips {
+
+struct Item {
+    /// In the archive.
+    std::string name;
+    /// A file, or a folder that goes in with all it holds.
+    std::string path;
+};
+
+/// How far one entry has come, in bytes. An empty entry reports nothing.
+struct Progress {
+    std::string entry;
+    std::uint64_t transferred = 0;
+    std::uint64_t total = 0;
+
+    int Percent() const { return total == 0 ? 0 : static_cast<int>(transferred * 100 / total); }
+};
+using ProgressHandler = std::function<void(const Progress&)>;
+
+/// Replaces `path` only once the new archive is whole. Names are flagged as UTF-8.
+[[nodiscard]] Result<> Write(const std::string& path, const std::vector<Item>& items,
+                             const ProgressHandler& progress = {});
+/// An archive of one entry.
+Result<Bytes> WriteToMemory(const std::string& name, ByteView content);
+
+/// Puts one entry below `folder`, replacing a file whole or not at all. A link, or a name that leads out, is refused.
+[[nodiscard]] Result<> Extract(ZipReader& archive, const ZipEntry& entry, const std::string& folder);
+/// Fills a folder that is new and empty, without waiting for the disk; drop the folder after a failure. Nothing is
+/// written if any entry is refused.
+[[nodiscard]] Result<> ExtractAll(ZipReader& archive, const std::string& folder, const ProgressHandler& progress = {});
+
+} // namespace soma::zips

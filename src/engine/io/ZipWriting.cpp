@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <list>
+
+#include <libdeflate.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/ZipFiles.h"
+
+namespace soma::zips {
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+/// libzip's own choice, 9, takes several times as long and gains next to nothing.
+constexpr zip_uint32_t DeflateLevel = 5;
+
+/// Most of a model is enciphered, and deflating that is slow and gains nothing. Judged by three samples.
+bool IsWorthDeflating(const std::string& path, std::uint64_t size) {
+    constexpr std::size_t SampleSize = 16 * 1024;
+    if (size <= 3 * SampleSize)
+        return true;
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, SampleSize> sample{};
+    std::array<char, SampleSize * 97 / 100> smaller;
+    for (const std::uint64_t quarter : {1, 2, 3}) {
+        file.seekg(static_cast<std::streamoff>((size - SampleSize) * quarter / 4)).read(sample.data(), SampleSize);
+        if (libdeflate_deflate_compress(compressor.get(), sample.data(), SampleSize, smaller.data(), smaller.size()))
+            return true;
+    }
+    return false;
+}
+
+/// A file as libzip reads it while the archive is closed. libzip itself reports progress only for the whole archive.
+class FileSource {
+public:
+    FileSource(const Item& item, const struct stat& status, const ProgressHandler& report)
+        : mPath(item.path),
+          mModified(status.st_mtime),
+          mProgress{item.name, 0, static_cast<std::uint64_t>(status.st_size)},
+          mReport(report) {}
+
+    static zip_int64_t Serve(void* self, void* data, zip_uint64_t size, zip_source_cmd_t command) {
+        return static_cast<FileSource*>(self)->Answer(command, data, size);
+    }
+    bool HasFailed() const { return mHasFailed; }
+    const std::string& Path() const { return mPath; }
+
+private:
+    zip_int64_t Answer(zip_source_cmd_t command, void* data, zip_uint64_t size) {
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        case ZIP_SOURCE_STAT:
+            return Describe(*static_cast<zip_stat_t*>(data));
+        case ZIP_SOURCE_OPEN:
+            mProgress.transferred = 0;
+            mFile = std::make_unique<std::ifstream>(mPath, std::ios::binary);
+            return mFile->is_open() ? 0 : GiveUp();
+        case ZIP_SOURCE_READ:
+            return Read(static_cast<char*>(data), size);
+        case ZIP_SOURCE_ERROR: {
+            const zip_error_t error{.zip_err = ZIP_ER_READ, .sys_err = 0, .str = nullptr};
+            return zip_error_to_data(&error, data, size);
+        }
+        default:
+            mFile.reset();
+            return 0;
+        }
+    }
+
+    zip_int64_t Describe(zip_stat_t& status) const {
+        zip_stat_init(&status);
+        status.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        status.size = mProgress.total;
+        status.mtime = mModified;
+        return sizeof status;
+    }
+
+    zip_int64_t Read(char* data, zip_uint64_t size) {
+        const std::streamsize count = mFile->read(data, static_cast<std::streamsize>(size)).gcount();
+        mProgress.transferred += count;
+        // A file that changes size meanwhile would be packed in part.
+        if (mFile->bad() || mProgress.transferred > mProgress.total ||
+            (mFile->eof() && mProgress.transferred < mProgress.total))
+            return GiveUp();
+        if (count > 0 && mReport)
+            mReport(mProgress);
+        return count;
+    }
+
+    zip_int64_t GiveUp() {
+        mHasFailed = true;
+        return -1;
+    }
+
+    std::string mPath;
+    std::time_t mModified;
+    Progress mProgress;
+    const ProgressHandler& mReport;
+    std::unique_ptr<std::ifstream> mFile;
+    bool mHasFailed = false;
+};
+
+/// Takes `source` over.
+Result<> AddEntry(zip_t* archive, const std::string& name, zip_source_t* source, bool deflate) {
+    const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(source);
+        return Fail("cannot pack {}: {}", name, zip_strerror(archive));
+    }
+    zip_set_file_compression(archive, index, deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? DeflateLevel : 0);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t{S_IFREG | 0644} << 16);
+    return {};
+}
+
+Result<> Close(Archive& archive) {
+    if (zip_close(archive.get()) != 0)
+        return Fail("cannot write the archive: {}", zip_strerror(archive.get()));
+    std::ignore = archive.release();
+    return {};
+}
+
+class Writer {
+public:
+    Writer(zip_t* archive, const ProgressHandler& progress) : mProgress(progress), mArchive(archive, zip_discard) {}
+
+    Result<> Add(const Item& item) {
+        struct stat status;
+        if (stat(item.path.c_str(), &status) != 0 || !(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode)))
+            return Fail("cannot pack {}: it is neither a file nor a folder", item.path);
+        if (S_ISDIR(status.st_mode))
+            return AddFolder(item);
+        FileSource& source = mSources.emplace_back(item, status, mProgress);
+        return AddEntry(mArchive.get(), item.name, zip_source_function(mArchive.get(), FileSource::Serve, &source),
+                        IsWorthDeflating(item.path, status.st_size));
+    }
+
+    Result<> Finish() {
+        const Result<> closed = Close(mArchive);
+        if (const auto failed = std::ranges::find_if(mSources, &FileSource::HasFailed); failed != mSources.end())
+            return Fail("cannot pack {}: it cannot be read, or changed meanwhile", failed->Path());
+        return closed;
+    }
+
+private:
+    Result<> AddFolder(const Item& folder) {
+        const auto entries = Files::List(folder.path);
+        if (!entries)
+            return Fail(entries);
+        if (zip_dir_add(mArchive.get(), folder.name.c_str(), ZIP_FL_ENC_UTF_8) < 0)
+            return Fail("cannot pack {}: {}", folder.name, zip_strerror(mArchive.get()));
+        for (const FolderEntry& entry : *entries)
+            if (auto added = Add({folder.name + '/' + entry.name, entry.path}); !added)
+                return added;
+        return {};
+    }
+
+    const ProgressHandler& mProgress;
+    /// The archive points to them until it is gone.
+    std::list<FileSource> mSources;
+    Archive mArchive;
+};
+
+} // namespace
+
+Result<> Write(const std::string& path, const std::vector<Item>& items, const ProgressHandler& progress) {
+    if (items.empty())
+        return Fail("cannot write {}: there is nothing to pack", path);
+    return Files::WriteWith(path, [&](const std::string& temporary) -> Result<> {
+        zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        if (!archive)
+            return Fail("cannot write {}", path);
+        Writer writer(archive, progress);
+        for (const Item& item : items)
+            if (auto added = writer.Add(item); !added)
+                return added;
+        return writer.Finish();
+    });
+}
+
+Result<Bytes> WriteToMemory(const std::string& name, ByteView content) {
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
+        zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    Archive archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+    if (!archive)
+        return Fail("cannot pack {}", name);
+    zip_source_keep(memory.get());
+    Result<> written =
+        AddEntry(archive.get(), name, zip_source_buffer(archive.get(), content.data(), content.size(), 0), true);
+    if (written)
+        written = Close(archive);
+    if (!written)
+        return Fail(written);
+
+    zip_stat_t status;
+    if (zip_source_stat(memory.get(), &status) != 0 || zip_source_open(memory.get()) != 0)
+        return Fail("cannot pack {}", name);
+    Bytes bytes(status.size);
+    zip_source_read(memory.get(), bytes.data(), bytes.size());
+    zip_source_close(memory.get());
+    return bytes;
+}
+
+} // namespace soma::zips

@@ -1,0 +1,181 @@
+#include "tools/packaging/ZipUtils.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Preferences.h"
+#include "tools/DialogUtil.h"
+
+namespace soma {
+namespace {
+
+/// `job` gives the path for `success`.
+void RunOnWorker(std::function<Result<std::string>()> job, const Action<const std::string&>* success) {
+    Workers::Post([job = std::move(job), success, loading = std::make_unique<LoadingScope>()]() mutable {
+        Result<std::string> outcome = Fail("the work was broken off");
+        Guarded([&] { outcome = job(); });
+        if (!outcome)
+            Log::Error("{}", outcome.error());
+        MainThread::Post([outcome, success, loading = std::move(loading)] {
+            if (outcome)
+                (*success)(*outcome);
+            else
+                ZipUtils::FailureAction(outcome.error());
+        });
+    });
+}
+
+zips::ProgressHandler ForwardTo(const Action<const zips::Progress&>* event) {
+    return [event, last = zips::Progress()](const zips::Progress& progress) mutable {
+        if (progress.entry == last.entry && progress.Percent() == last.Percent())
+            return;
+        last = progress;
+        MainThread::Post([event, progress] { (*event)(progress); });
+    };
+}
+
+Result<std::string> RootIn(const std::string& folder, const std::string& package) {
+    const std::string root = ZipUtils::RootName(package);
+    if (root == ".")
+        return Fail("{}: the name gives no folder", package);
+    return paths::Inside(folder, root);
+}
+
+Result<std::string> Pack(const std::vector<ZipFileInfo>& list, const std::vector<ZipFileInfo>& childList,
+                         const std::string& package) {
+    if (const auto named = RootIn(paths::Parent(package), package); !named)
+        return named;
+    const std::string root = ZipUtils::RootName(package);
+    std::vector<zips::Item> items;
+    for (const ZipFileInfo& item : list) {
+        Log::Info("zip {} name:{}", Files::IsFolder(item.name) ? "Directory" : "file", item.name);
+        items.push_back({fmt::format("{}/{}", root, paths::FileName(item.name)), item.name});
+    }
+    for (const ZipFileInfo& item : childList)
+        items.push_back({fmt::format("{}/child/{}/{}", root, item.parentFoldName, paths::FileName(item.name)), item.name});
+    // A package that is saved among its own files would hold its predecessor.
+    std::erase_if(items, [&](const zips::Item& item) { return Files::Absolute(item.path) == Files::Absolute(package); });
+
+    Log::Info("压缩后文件路径：{}", package);
+    if (const auto written = zips::Write(package, items, ForwardTo(&ZipUtils::SaveProgress)); !written)
+        return Fail(written);
+    return package;
+}
+
+Result<> MoveInto(const std::string& from, const std::string& to, bool overWrite) {
+    if (!Files::IsFolder(from) || !Files::IsFolder(to))
+        return overWrite || !Files::IsFile(to) ? Files::Rename(from, to) : Result<>();
+    const auto entries = Files::List(from);
+    if (!entries)
+        return Fail(entries);
+    for (const FolderEntry& entry : *entries)
+        if (auto moved = MoveInto(entry.path, paths::Join(to, entry.name), overWrite); !moved)
+            return moved;
+    return {};
+}
+
+/// `staging` is an empty folder in `folder`.
+Result<std::string> Unpack(const std::string& package, const std::string& staging, const std::string& folder,
+                           bool overWrite) {
+    const auto root = RootIn(folder, package);
+    if (!root)
+        return root;
+    auto archive = ZipReader::Open(package);
+    if (!archive)
+        return Fail(archive);
+    const std::string fresh = staging + "/new";
+    if (const auto extracted = zips::ExtractAll(*archive, fresh, ForwardTo(&ZipUtils::ExtractProgress)); !extracted)
+        return Fail(extracted);
+    if (!Files::IsFolder(*RootIn(fresh, package)))
+        return Fail("{} holds no folder \"{}\"", package, ZipUtils::RootName(package));
+
+    const std::string earlier = staging + "/earlier";
+    if (overWrite && Files::IsFolder(*root))
+        if (const auto setAside = Files::Rename(*root, earlier); !setAside)
+            return Fail(setAside);
+    const Result<> moved = MoveInto(fresh, folder, overWrite);
+    if (moved)
+        return root;
+    if (Files::IsFolder(earlier)) {
+        Files::RemoveAll(*root);
+        std::ignore = Files::Rename(earlier, *root);
+    }
+    return Fail(moved);
+}
+
+Result<std::string> Extract(const std::string& package, const std::string& folder, bool overWrite) {
+    if (const auto made = Files::CreateFolder(folder); !made)
+        return Fail(made);
+    const auto staging = Files::CreateUniqueFolder(paths::Join(folder, ".unpacking-"));
+    if (!staging)
+        return staging;
+    const auto root = Unpack(package, *staging, folder, overWrite);
+    Files::RemoveAll(*staging);
+    return root;
+}
+
+} // namespace
+
+std::string ZipUtils::RootName(std::string_view package) {
+    const std::string stem = paths::Stem(package);
+    return stem.substr(0, stem.find('_'));
+}
+
+void ZipUtils::CompressMulti(std::vector<ZipFileInfo> list, std::vector<ZipFileInfo> childList, std::string package) {
+    Log::Info("start zip,count:{}", list.size());
+    Log::Info("start child zip,count:{}", childList.size());
+    RunOnWorker(std::bind_front(Pack, std::move(list), std::move(childList), std::move(package)),
+                &CompressMultiSuccessAction);
+}
+
+void ZipUtils::Decompression(std::string package, std::string folder, bool overWrite) {
+    if (folder.empty()) {
+        const std::string name = paths::FileName(package);
+        folder = paths::Join(paths::Parent(package), name.substr(0, name.find('.')));
+    }
+    RunOnWorker(std::bind_front(Extract, std::move(package), std::move(folder), overWrite), &DecompressionSuccessAction);
+}
+
+Task<std::string> ZipUtils::Open(std::string initialDir, std::string type) {
+    return DialogUtil::Show({.title = "选择窗口", .initialDir = std::move(initialDir), .filter = std::move(type)});
+}
+
+Task<std::string> ZipUtils::OpenSaveDialog(std::string initialDir, std::string ext) {
+    return DialogUtil::Show({.kind = FileDialog::Kind::Save,
+                             .title = "保存文件",
+                             .initialDir = std::move(initialDir),
+                             .filter = FileDialog::Filter("所有文件", "*.*"),
+                             .defExt = std::move(ext)});
+}
+
+Task<std::string> ZipUtils::OpenFolderOfFile(std::string key, std::string type) {
+    const std::string initialDir = RememberedFolder(key);
+    const std::string file = co_await Open(initialDir, std::move(type));
+    if (file.empty())
+        co_return file;
+    const std::string folder = paths::Parent(strings::Replace(file, "\\", "/"));
+    Log::Info("====:{}", folder);
+    if (paths::Parent(folder) != initialDir)
+        Preferences::Set(key, paths::Parent(folder));
+    co_return folder;
+}
+
+std::string ZipUtils::RememberedFolder(std::string_view key) {
+    const std::string stored = Preferences::GetString(key);
+    return stored.empty() ? Folders::StreamingAssets() : stored;
+}
+
+Bytes ZipUtils::ZipCompress(ByteView source, const std::string& entryName) {
+    return zips::WriteToMemory(entryName, source).value_or(Bytes());
+}
+
+Bytes ZipUtils::ZipDecompress(ByteView data) {
+    auto archive = ZipReader::FromMemory(data);
+    if (!archive || archive->Entries().empty())
+        return {};
+    return archive->Read(archive->Entries().front()).value_or(Bytes());
+}
+
+} // namespace soma
