@@ -45,7 +45,8 @@ Result<> Extract(ZipReader& archive, const ZipEntry& entry, const std::string& f
         return Fail(place);
     if (entry.isFolder)
         return {};
-    return Files::WriteWith(*place, [&](const std::string& temporary) { return Unpack(archive, entry, temporary, {}); });
+    return Files::WriteWith(*place,
+                            [&](const std::string& temporary) { return Unpack(archive, entry, temporary, {}); });
 }
 
 Result<> ExtractAll(ZipReader& archive, const std::string& folder, const ProgressHandler& progress) {

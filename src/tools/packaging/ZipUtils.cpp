@@ -54,9 +54,11 @@ Result<std::string> Pack(const std::vector<ZipFileInfo>& list, const std::vector
         items.push_back({fmt::format("{}/{}", root, paths::FileName(item.name)), item.name});
     }
     for (const ZipFileInfo& item : childList)
-        items.push_back({fmt::format("{}/child/{}/{}", root, item.parentFoldName, paths::FileName(item.name)), item.name});
+        items.push_back(
+            {fmt::format("{}/child/{}/{}", root, item.parentFoldName, paths::FileName(item.name)), item.name});
     // A package that is saved among its own files would hold its predecessor.
-    std::erase_if(items, [&](const zips::Item& item) { return Files::Absolute(item.path) == Files::Absolute(package); });
+    std::erase_if(items,
+                  [&](const zips::Item& item) { return Files::Absolute(item.path) == Files::Absolute(package); });
 
     Log::Info("压缩后文件路径：{}", package);
     if (const auto written = zips::Write(package, items, ForwardTo(&ZipUtils::SaveProgress)); !written)
@@ -135,7 +137,8 @@ void ZipUtils::Decompression(std::string package, std::string folder, bool overW
         const std::string name = paths::FileName(package);
         folder = paths::Join(paths::Parent(package), name.substr(0, name.find('.')));
     }
-    RunOnWorker(std::bind_front(Extract, std::move(package), std::move(folder), overWrite), &DecompressionSuccessAction);
+    RunOnWorker(std::bind_front(Extract, std::move(package), std::move(folder), overWrite),
+                &DecompressionSuccessAction);
 }
 
 Task<std::string> ZipUtils::Open(std::string initialDir, std::string type) {

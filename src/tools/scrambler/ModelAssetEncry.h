@@ -9,9 +9,9 @@
 
 namespace soma {
 
-/// Writes a scrambled copy of each file of a folder into its sibling "<name>_encry". Readers elsewhere rely on the rule:
-/// an XOR with all bytes of the key, over a whole sound, and over the first 256 bytes of a video or of a picture's
-/// Base64 text.
+/// Writes a scrambled copy of each file of a folder into its sibling "<name>_encry". Readers elsewhere rely on the
+/// rule: an XOR with all bytes of the key, over a whole sound, and over the first 256 bytes of a video or of a
+/// picture's Base64 text.
 class ModelAssetEncry : public Component {
 public:
     enum class ASSETTYPE { video, audio, pic };

@@ -18,7 +18,6 @@ public:
     Action<int> OnMainChosen;
     Action<int> OnRemoveClicked;
 
-
     void Attach(SceneObject& container, SceneObject& rowTemplate);
 
     int Count() const { return static_cast<int>(mRows.size()); }
