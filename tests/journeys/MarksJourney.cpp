@@ -4,9 +4,9 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "framework/services/SimpleContext.h"
-#include "shell/host/IHost.h"
 #include "support/Journey.h"
 #include "support/ModelFolders.h"
+#include "support/NotingHost.h"
 
 namespace soma::test {
 namespace {
@@ -15,18 +15,6 @@ using namespace anatomy;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// Notes the calls that carry arguments.
-class NotingHost : public Object, public IHost {
-public:
-    Result<HostAnswer> Call(const HostCall& call) override {
-        if (!call.arguments.empty())
-            calls.push_back(fmt::format("{} {}", call.method, fmt::join(call.arguments, " ")));
-        return HostAnswer();
-    }
-
-    std::vector<std::string> calls;
-};
 
 class Marks : public Journey {
 protected:

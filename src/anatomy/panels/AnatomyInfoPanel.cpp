@@ -77,6 +77,11 @@ void AnatomyInfoPanel::FollowViewModel() {
     mViewModel->LoadModelCompleted.Add(this, &AnatomyInfoPanel::ShowPlaceInStack);
     mViewModel->ModelInfo.AddListener(this, &AnatomyInfoPanel::UpdatePanel);
     mViewModel->InfoPanelVisible.AddListener(this, &AnatomyInfoPanel::SetInfoPanelBgEnable);
+    // The summary and the tree menu take turns: upright they have the same place.
+    mViewModel->MenuListActive.AddListener(this, [this](bool menuOpen) {
+        if (menuOpen)
+            SetInfoPanelBgEnable(false);
+    });
     mViewModel->ModelStackCount.AddListener(this, &AnatomyInfoPanel::SetBackEnable);
     mViewModel->ClickAnatomyModelView.Add(this, &AnatomyInfoPanel::ClickObject);
     mViewModel->LoadReset.Add(this, &AnatomyInfoPanel::OnReset);

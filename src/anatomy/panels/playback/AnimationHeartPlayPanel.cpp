@@ -2,6 +2,7 @@
 
 #include "anatomy/AnatomyViewModel.h"
 #include "anatomy/panels/playback/SeekSlider.h"
+#include "engine/app/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "ui/managers/UIManager.h"
@@ -10,6 +11,8 @@ namespace soma::anatomy {
 namespace {
 
 constexpr float AnchoredY = -950;
+/// Upright the information panel fills the width down there, so the bar stands under the play panel.
+constexpr float UprightY = -280;
 
 float ScaleFor(float canvasFactor) {
     if (canvasFactor > 1.8f)
@@ -36,6 +39,12 @@ void AnimationHeartPlayPanel::InitView() {
 }
 
 void AnimationHeartPlayPanel::Update() {
+    FitScale();
+    const float lift = Screen::Width() < Screen::Height() ? UprightY - AnchoredY : 0;
+    RectTransform::Of(Child("Frame")).SetAnchoredPosition({0, lift / UIObject->LocalScale().y});
+}
+
+void AnimationHeartPlayPanel::FitScale() {
     const float factor = UIManager::Instance().CanvasObject()->Get<CanvasScaler>()->ScaleFactor();
     if (std::exchange(mLastScale, factor) == factor)
         return;

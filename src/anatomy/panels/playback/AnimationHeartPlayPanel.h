@@ -10,10 +10,12 @@ public:
     AnimationHeartPlayPanel();
 
     void InitView() override;
-    /// Follows the canvas's scale factor.
+    /// Follows the canvas's scale factor and the screen's shape.
     void Update() override;
 
 private:
+    void FitScale();
+
     float mLastScale = 0;
 };
 
