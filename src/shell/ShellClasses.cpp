@@ -5,12 +5,14 @@
 #include "shell/core/SceneController.h"
 #include "shell/desktop/PlayerStart.h"
 #include "shell/desktop/WinTools.h"
+#include "shell/host/ReceiveMsg.h"
 #include "shell/installers/AnatomyMobielGameInstall.h"
 #include "shell/installers/AnatomyPCGameInstall.h"
 #include "shell/installers/GameInstall.h"
 #include "shell/installers/ModelAssetToolGameInstall.h"
 #include "shell/installers/ModelToolEditorGameInstall.h"
 #include "shell/review/ReviewScenes.h"
+#include "shell/scenes/AnatomyMobielScene0.h"
 #include "shell/scenes/AnatomyPCScene.h"
 
 namespace soma {
@@ -20,7 +22,8 @@ void RegisterShellClasses() {
     RegisterClasses<GameInstallBase, GameInstall, AnatomyGameInstall, AnatomyPCGameInstall,
                     anatomy::AnatomyMobielGameInstall, ModelToolEditorGameInstall, ModelAssetToolGameInstall>();
     RegisterClasses<PlayerStart, SetWindowText>();
-    RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
+    RegisterClasses<ReceiveMsg, ExternalReceive>();
+    RegisterClasses<AnatomyScene, AnatomyPCScene, AnatomyMobielScene0>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
     RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene,
                     OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);

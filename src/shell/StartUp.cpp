@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anatomy/AnatomyClasses.h"
+#include "ar/ARClasses.h"
 #include "camera/CameraClasses.h"
 #include "engine/app/EngineClasses.h"
 #include "engine/assets/AssetPath.h"
@@ -57,6 +58,7 @@ void RegisterAllClasses() {
     RegisterCameraClasses();
     RegisterMediaClasses();
     RegisterAnatomyClasses();
+    RegisterARClasses();
     RegisterFlowClasses();
     RegisterPackagingClasses();
     RegisterShellClasses();

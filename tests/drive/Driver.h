@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "drive/Hand.h"
+#include "drive/StandInHost.h"
 #include "engine/core/Result.h"
 #include "support/StartedPrograms.h"
 
@@ -33,6 +34,7 @@ public:
     Result<> Click(std::string_view name);
 
     Hand hand;
+    StandInHost host;
     /// A driven application opens no browser and starts no program; here is what it tried.
     test::StartedPrograms programs;
     /// A wait is given up once nothing has loaded for this many real seconds and for half a minute of frames.

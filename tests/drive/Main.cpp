@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         if (!printed)
             return EarlyExit{EarlyExit::Failure, fmt::format("soma-drive: line {}: {}", number, printed.error())}
                 .Report();
-        std::cout << *printed << std::flush;
+        std::cout << driver.host.TakeNews() << *printed << std::flush;
     }
     return Application::ExitCode().value_or(0);
 }

@@ -117,6 +117,11 @@ void Resize(Call& call) {
     call.driver.Frames();
 }
 
+void Host(Call& call) {
+    call.driver.host.Say(call.Rest());
+    call.driver.Frames();
+}
+
 void Where(Call& call) {
     const Vec2 point = Must(sight::Where(call.Rest()));
     call.Print(fmt::format("{} {}", point.x, point.y));
@@ -159,6 +164,7 @@ const Step Steps[] = {
     {"answer", "[PATH]", "what the next file dialog gives; without a path it is cancelled",
      [](Call& c) { c.driver.programs.dialogAnswers.push_back(c.HasMore() ? c.Rest() : ""); }},
     {"resize", "W H", "change the screen's size", Resize},
+    {"host", "JSON", "a line from the host; the player's lines are printed", Host},
 
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},
     {"where", "NAME", "print its X Y", Where},

@@ -27,7 +27,7 @@ Routine ModelLoader::LoadAsyn(std::string path, Action<float> progress, RecordAc
     const LoadingScope loading;
     const std::string folder = paths::AsFolder(paths::WithoutTrailingSeparators(strings::Replace(path, "\\", "/")));
     const std::string recordPath = folder + BundleInfoData::FileName;
-    Log::Info("_assetPath....{}", folder);
+    LogOpening(folder);
 
     bool hasCatalog = false;
     std::optional<std::string> text;
@@ -43,12 +43,17 @@ Routine ModelLoader::LoadAsyn(std::string path, Action<float> progress, RecordAc
     mViewModel->BundelInfoDataConfig.SetValue(record);
     if (!hasCatalog)
         co_return result(nullptr);
+    const bool isLoaded = co_await LoadContent(folder, record, progress);
+    result(isLoaded ? record : nullptr);
+}
 
+Task<bool> ModelLoader::LoadContent(std::string folder, std::shared_ptr<BundleInfoData> record,
+                                    Action<float> progress) {
     const bool isLoaded = record && co_await LoadBundle(record->BundlePath, progress);
     if (isLoaded)
         mRecords[paths::Normalize(folder)] = record;
     co_await LoadDataAsyn(folder);
-    result(isLoaded ? record : nullptr);
+    co_return isLoaded;
 }
 
 void ModelLoader::Unload(const std::string& bundleID) {
@@ -62,12 +67,12 @@ void ModelLoader::Unload(const std::string& bundleID) {
     const auto record = mRecords.extract(found).mapped();
     mViewModel->Clear();
     mResLoad->RemoveAssetBundle(strings::Lower(record->BundlePath));
-    Log::Info("现在卸载{}成功！", id);
+    LogUnloaded(id, *record);
 }
 
 Routine ModelLoader::LoadDataAsyn(std::string folder) {
     const Handle<DataManager> store = DataManager::Instance();
-    store->Clear();
+    ForgetTables();
     co_await store->LoadAsynData<ModelHotPointList>(folder, table_names::HotPoints);
     co_await store->LoadAsynData<ModelTreeStuctureInfo>(folder, table_names::Tree);
     co_await store->LoadAsynData<ModelCatalogInfo>(folder, table_names::Catalog);
@@ -76,6 +81,18 @@ Routine ModelLoader::LoadDataAsyn(std::string folder) {
     co_await store->LoadAsynData<ModelExtensionInfoList>(folder, table_names::Links);
     co_await store->LoadAsynData<TreeMenuDataList>(folder, table_names::MarkMenu);
     co_await store->LoadAsynData<MarkStyleDataList>(folder, table_names::MarkStyles);
+}
+
+void ModelLoader::ForgetTables() {
+    DataManager::Instance().Clear();
+}
+
+void ModelLoader::LogOpening(const std::string& folder) const {
+    Log::Info("_assetPath....{}", folder);
+}
+
+void ModelLoader::LogUnloaded(const std::string& id, const BundleInfoData&) const {
+    Log::Info("现在卸载{}成功！", id);
 }
 
 std::shared_ptr<BundleInfoData> ModelLoader::ParseRecord(const std::optional<std::string>& text,

@@ -18,9 +18,15 @@ public:
     void Unload(const std::string& bundleID) override;
 
 protected:
+    /// The bundle and the tables. Gives whether the model can be shown.
+    virtual Task<bool> LoadContent(std::string folder, std::shared_ptr<BundleInfoData> record, Action<float> progress);
     /// Replaces the tables in the store by those of `folder`, which ends in "/".
     virtual Routine LoadDataAsyn(std::string folder);
+    virtual void ForgetTables();
+    virtual void LogOpening(const std::string& folder) const;
+    virtual void LogUnloaded(const std::string& id, const BundleInfoData& record) const;
 
+private:
     /// Logs why it gives null.
     static std::shared_ptr<BundleInfoData> ParseRecord(const std::optional<std::string>& text, const std::string& path);
     /// A record that names no bundle counts as loaded.

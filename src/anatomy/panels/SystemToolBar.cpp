@@ -26,23 +26,26 @@ Handle<SceneObject> PutOnCanvas(std::string_view path) {
 
 } // namespace
 
-SystemToolBar::SystemToolBar() : mBar(PutOnCanvas("UI/SystemToolBar")), mNamePanel(PutOnCanvas("UI/SimpleNamePanel")) {
+SystemToolBar::SystemToolBar(std::string_view templatePath)
+    : mViewModel(ViewModelBinder::Add<AnatomyViewModel>()),
+      mBar(PutOnCanvas(templatePath)),
+      mNamePanel(PutOnCanvas("UI/SimpleNamePanel")) {
     mHideUI = mBar->Find("Toggle_界面")->Get<Toggle>();
     mHideUI->OnValueChanged.Add(this, &SystemToolBar::SetUIHidden);
     mPen = mBar->Find("Button_画笔")->Get<Button>();
     mPen->OnClick.Add(this, &SystemToolBar::OpenPen);
     NoteController::Instance().OnClose.Add(this, &SystemToolBar::Show);
 
-    auto& viewModel = ViewModelBinder::Add<AnatomyViewModel>();
-    viewModel.ModelInfo.AddListener(this, &SystemToolBar::UpdatePanel);
-    SetSystemToolBar(viewModel);
+    mViewModel->ModelInfo.AddListener(this, &SystemToolBar::UpdatePanel);
+    mViewModel->systemToolPos = RectTransform::Of(*mBar).AnchoredPosition();
+    mViewModel->systemToolItemHeight = RectTransform::Of(mPen->Owner()).Height() + mBar->Get<LayoutGroup>()->gap.y;
+    // Last, as its listeners read the other two.
+    PublishToolCount();
 }
 
-void SystemToolBar::SetSystemToolBar(AnatomyViewModel& viewModel) const {
-    viewModel.systemToolPos = RectTransform::Of(*mBar).AnchoredPosition();
-    viewModel.systemToolItemHeight = RectTransform::Of(mPen->Owner()).Height() + mBar->Get<LayoutGroup>()->gap.y;
-    // Last, as its listeners read the other two.
-    viewModel.systemToolCount.SetValue(mBar->ChildCount());
+void SystemToolBar::PublishToolCount() const {
+    mViewModel->systemToolCount.SetValue(
+        static_cast<int>(std::ranges::count_if(mBar->Children(), &SceneObject::IsActive)));
 }
 
 void SystemToolBar::SetTool(bool show) {
@@ -61,13 +64,16 @@ void SystemToolBar::UpdatePanel(const std::shared_ptr<ModelInfomation>& info) {
         mNamePanel->GetInChildren<Text>()->text = info->NameCN;
 }
 
-void SystemToolBar::SetUIHidden(bool hidden) {
+void SystemToolBar::SlideNamePanel(bool intoSight) {
     RectTransform& rect = RectTransform::Of(*mNamePanel);
     const Vec2 from = rect.AnchoredPosition();
     mSlide.Kill();
-    mSlide = Tween::Value(rect, from, {from.x, hidden ? 0 : NameOffScreen}, SlideSeconds,
+    mSlide = Tween::Value(rect, from, {from.x, intoSight ? 0 : NameOffScreen}, SlideSeconds,
                           [&rect](Vec2 position) { rect.SetAnchoredPosition(position); });
+}
 
+void SystemToolBar::SetUIHidden(bool hidden) {
+    SlideNamePanel(hidden);
     mHideUI->Owner().GetInChildren<Text>()->text = hidden ? "显示界面" : "隐藏界面";
     mPen->Owner().SetActive(!hidden);
     SimpleContext::Get<AnatomyUIController>()->OnHideUI(hidden);

@@ -11,25 +11,33 @@ namespace soma::anatomy {
 /// the UI manager, and lasts until its owner disposes or drops it.
 class SystemToolBar : public Object, public virtual IDisposable {
 public:
-    SystemToolBar();
+    SystemToolBar() : SystemToolBar("UI/SystemToolBar") {}
     SystemToolBar(const SystemToolBar&) = delete;
     ~SystemToolBar() override { SystemToolBar::Dispose(); }
 
     void Show() { SetTool(true); }
-    /// Shows or hides both controls.
-    void SetTool(bool show);
+    /// Shows or hides its controls.
+    virtual void SetTool(bool show);
     void Dispose() override;
 
-private:
-    /// Tells the anatomy tool bar where this one ends.
-    void SetSystemToolBar(AnatomyViewModel& viewModel) const;
-    void UpdatePanel(const std::shared_ptr<ModelInfomation>& info);
-    void SetUIHidden(bool hidden);
-    void OpenPen();
+protected:
+    /// From another template that has the two controls.
+    explicit SystemToolBar(std::string_view templatePath);
 
+    virtual void SetUIHidden(bool hidden);
+    void SlideNamePanel(bool intoSight);
+    /// Tells the anatomy tool bar where this one ends.
+    void PublishToolCount() const;
+
+    Handle<AnatomyViewModel> mViewModel;
     Handle<SceneObject> mBar;
     Handle<Toggle> mHideUI;
     Handle<Button> mPen;
+
+private:
+    void UpdatePanel(const std::shared_ptr<ModelInfomation>& info);
+    void OpenPen();
+
     Handle<SceneObject> mNamePanel;
     Tween mSlide;
 };

@@ -21,6 +21,8 @@ struct Input {
     std::string address;
     /// For `Memory`.
     Bytes bytes;
+    /// For `Camera`.
+    Size cameraSize{0};
     /// A missing picture is an error. Missing sound is one only where no picture is wanted.
     bool wantsPictures = false, wantsSound = false;
     /// Makes a call that waits for a server or a device fail at once.

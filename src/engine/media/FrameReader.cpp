@@ -22,7 +22,7 @@ FrameReader::FrameReader(FrameReader&&) noexcept = default;
 FrameReader& FrameReader::operator=(FrameReader&&) noexcept = default;
 FrameReader::~FrameReader() = default;
 
-Result<FrameReader> FrameReader::Open(const std::string& source, std::stop_token stop) {
+Result<FrameReader> FrameReader::Open(const std::string& source, std::stop_token stop, Size cameraSize) {
     FrameReader reader;
     if (IsPictureFile(source)) {
         const auto still = Picture::Load(source);
@@ -39,6 +39,7 @@ Result<FrameReader> FrameReader::Open(const std::string& source, std::stop_token
         return Fail("there is no {} \"{}\"", reader.mIsCamera ? "camera" : "file", address);
     auto decoder = codecs::Open({.kind = reader.mIsCamera ? codecs::Input::Kind::Camera : codecs::Input::Kind::File,
                                  .address = address,
+                                 .cameraSize = cameraSize,
                                  .wantsPictures = true,
                                  .stop = std::move(stop)});
     if (!decoder)

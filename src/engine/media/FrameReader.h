@@ -25,8 +25,8 @@ struct TimedPicture {
 class FrameReader {
 public:
     /// `source` is a camera's number ("0") or device ("/dev/video0"), or the path of a video, PNG or JPEG file. `stop`
-    /// makes a call that waits for a camera fail at once.
-    static Result<FrameReader> Open(const std::string& source, std::stop_token stop = {});
+    /// makes a call that waits for a camera fail at once. A camera takes the size nearest to `cameraSize` that it has.
+    static Result<FrameReader> Open(const std::string& source, std::stop_token stop = {}, Size cameraSize = {640, 480});
     /// The devices of this computer's cameras.
     static std::vector<std::string> Cameras();
 
@@ -35,6 +35,7 @@ public:
     ~FrameReader();
 
     bool IsCamera() const { return mIsCamera; }
+    bool IsStill() const { return !mDecoder; }
     double FrameRate() const;
 
     /// RGBA. Nothing at the end of a video; a still picture comes again for ever.

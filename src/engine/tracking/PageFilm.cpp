@@ -58,6 +58,7 @@ Picture PageFilm::Shoot(const PageShot& shot) const {
     const auto [width, height] = std::pair(mLens.size.x, mLens.size.y);
     const glm::mat3 toPlane = glm::inverse(Projection(shot.pose));
     std::vector<Vec3> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
     for (int row = height - 1; row >= 0; --row)
         for (int column = 0; column < width; ++column) {
             const Vec2 pixel = Vec2(column, row) + 0.5f;
@@ -67,14 +68,16 @@ Picture PageFilm::Shoot(const PageShot& shot) const {
             const float light = Lerp(shot.light.x, shot.light.y, pixel.x / static_cast<float>(width));
             pixels.push_back(light * (seesPlane ? ColorAt(onPlane, footprint, shot.covered) : Wood({})));
         }
-    pixels = Blurred(Blurred(pixels, 1, shot.blur), width, shot.blur);
+    if (shot.blur > 0)
+        pixels = Blurred(Blurred(pixels, 1, shot.blur), width, shot.blur);
 
     std::minstd_rand random(shot.seed + 1);
     std::normal_distribution<float> normal;
-    Bytes bytes;
-    for (const Vec3& pixel : pixels) {
-        const glm::ivec3 rgb(glm::clamp(pixel + 0.5f + shot.noise * normal(random), 0.f, 255.f));
-        bytes.insert(bytes.end(), &rgb.x, &rgb.x + 3);
+    Bytes bytes(3 * pixels.size());
+    for (auto next = bytes.begin(); const Vec3& pixel : pixels) {
+        const float noise = shot.noise > 0 ? shot.noise * normal(random) : 0;
+        const glm::ivec3 rgb(glm::clamp(pixel + 0.5f + noise, 0.f, 255.f));
+        next = std::copy_n(&rgb.x, 3, next);
     }
     return {mLens.size, PixelFormat::RGB24, std::move(bytes)};
 }

@@ -39,6 +39,7 @@ public:
 
     /// Whoever holds a table can go on using it.
     void Clear() { mTables.clear(); }
+    void Remove(const std::string& tableName) { mTables.erase(tableName); }
 
 private:
     /// Null for a record that is no table.

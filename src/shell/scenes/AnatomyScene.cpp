@@ -111,13 +111,15 @@ void AnatomyScene::LoadSelectData(SceneObject* clicked) {
     if (!clicked)
         return anatomyViewModel->ModelInfo.SetValue(anatomyViewModel->CurrentModelInfomation);
 
-    const ModelShowerBase* model = AnatomyManager::Instance().CurrentModelControl();
-    if (!model)
-        return;
-    if (model->ModelHotPointList && model->ModelHotPointList->ContainsID(clicked->Name()) == "HT")
-        ShowHotpointMenu(*model, clicked->Name());
-    else if (model->ModelRealtaionInfoList)
-        ShowPartInformation(*model, clicked->Name());
+    if (const ModelShowerBase* model = AnatomyManager::Instance().CurrentModelControl())
+        AnswerClick(*model, clicked->Name());
+}
+
+void AnatomyScene::AnswerClick(const ModelShowerBase& model, const std::string& name) {
+    if (model.ModelHotPointList && model.ModelHotPointList->ContainsID(name) == "HT")
+        ShowHotpointMenu(model, name);
+    else if (model.ModelRealtaionInfoList)
+        ShowPartInformation(model, name);
 }
 
 void AnatomyScene::ShowHotpointMenu(const ModelShowerBase& model, const std::string& id) {

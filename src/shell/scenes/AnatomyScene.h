@@ -26,6 +26,10 @@ protected:
     /// The opening that all viewer scenes share: bundles, camera, windows and the model manager.
     Routine OpenViewer();
     virtual void ShowUI();
+    /// For `ClickObject`. A second click on the same object does nothing until the first is forgotten.
+    void LoadSelectData(SceneObject* clicked);
+    void ForgetClick() { mLastObject = nullptr; }
+    virtual void AnswerClick(const anatomy::ModelShowerBase& model, const std::string& name);
 
     std::vector<std::string> assetBundles{"bundles/ui/common", "bundles/ui/anatomy/windows",
                                           "bundles/ui/anatomy/specialui"};
@@ -33,10 +37,8 @@ protected:
     std::unique_ptr<anatomy::SystemToolBar> systemToolBar;
 
 private:
-    void LoadSelectData(SceneObject* clicked);
     void ShowHotpointMenu(const anatomy::ModelShowerBase& model, const std::string& id);
     void ShowPartInformation(const anatomy::ModelShowerBase& model, const std::string& name);
-    void ForgetClick() { mLastObject = nullptr; }
     void ReturnToList();
 
     bool mIsOpen = false;

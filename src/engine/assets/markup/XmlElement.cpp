@@ -64,6 +64,18 @@ XmlElement XmlElement::Read(const std::filesystem::path& file) {
     return source.Convert(document.document_element(), 0);
 }
 
+std::pair<XmlElement, std::string> XmlElement::Salvage(std::string_view text, std::string name) {
+    const Source source{std::move(name), text};
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    try {
+        return {source.Convert(document.document_element(), 0),
+                parsed ? "" : fmt::format("{}: {}", source.PlaceOf(parsed.offset), parsed.description())};
+    } catch (const Error& error) {
+        return {{}, error.what()};
+    }
+}
+
 const std::string* XmlElement::Find(std::string_view attribute) const {
     for (const auto& [name, value] : attributes)
         if (name == attribute)

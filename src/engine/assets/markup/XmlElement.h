@@ -24,6 +24,9 @@ struct XmlElement {
 
     /// The file's top element. Throws `Error`.
     static XmlElement Read(const std::filesystem::path& file);
+    /// For text from outside: its top element, as far as that could be read, and what is wrong with it, if anything.
+    /// Only the five standard entities are resolved.
+    static std::pair<XmlElement, std::string> Salvage(std::string_view text, std::string name);
 
     const std::string* Find(std::string_view attribute) const;
     [[noreturn]] void Refuse(std::string_view problem) const;

@@ -50,7 +50,8 @@ AVDictionary* Container::Options() const {
     AVDictionary* options = nullptr;
     if (mInput.kind == Input::Kind::Camera) {
         // The driver takes the nearest size that it has.
-        av_dict_set(&options, "video_size", "640x480", 0);
+        const std::string size = fmt::format("{}x{}", mInput.cameraSize.x, mInput.cameraSize.y);
+        av_dict_set(&options, "video_size", size.c_str(), 0);
         return options;
     }
     av_dict_set(&options, "format_whitelist", Formats, 0);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+// Each adds one sub-command. A failure is thrown as `std::runtime_error`.
+namespace soma::bench {
+
+void AddTrackCommand(CLI::App& program);
+
+} // namespace soma::bench

@@ -1,0 +1,17 @@
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App program("Measures Soma.", "soma-bench");
+    program.require_subcommand(1);
+    soma::bench::AddTrackCommand(program);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : 2;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "soma-bench: {}\n", error.what());
+        return 1;
+    }
+}

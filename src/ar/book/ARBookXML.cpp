@@ -1,0 +1,92 @@
+#include "ar/book/ARBookXML.h"
+
+#include "ar/ISendMsgMobile.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/markup/XmlElement.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "framework/services/SimpleContext.h"
+
+namespace soma {
+namespace {
+
+using markup::XmlElement;
+
+struct BookModel {
+    std::string name, path, picture;
+};
+
+BookModel ReadModel(const XmlElement& element) {
+    BookModel model;
+    for (const XmlElement& child : element.children) {
+        if (child.tag == "name")
+            model.name = child.text;
+        else if (child.tag == "path")
+            model.path = strings::Replace(child.text, ".zip", "");
+        else if (child.tag == "targetImages" && !child.children.empty() && !child.children.front().text.empty())
+            model.picture = child.children.front().text;
+    }
+    return model;
+}
+
+void AddCard(const XmlElement& element) {
+    const auto [name, path, picture] = ReadModel(element);
+    if (picture.empty())
+        return;
+    const std::string& book = ARBookXML::bookPath;
+    const ARCardInfo card{.imageName = ARCardInfo::ImageNameOf(picture),
+                          .imagePath = book + "/" + picture,
+                          .modelName = name,
+                          .modelPath = book + "/" + path};
+    if (path.empty() || !paths::IsWithin(book, card.modelPath) || !paths::IsWithin(book, card.imagePath))
+        return Log::Error("{}: the path and the picture of \"{}\" must lie in the book's folder", element.place, name);
+
+    ARBookXML::ARCardInfoList.push_back(card);
+    if (!ARBookXML::IsDownloaded(card.modelPath)) {
+        ARBookXML::nonModelPathList.push_back(card.modelPath);
+        return Log::Info("[{}]模型不存在,路径：{}", name, card.modelPath);
+    }
+    ARBookXML::modelPalthList.push_back(card.modelPath);
+    for (const std::string& line : {name, path, picture, std::string("---------- -----------")})
+        Log::Info("{}", line);
+}
+
+void Walk(const XmlElement& parent) {
+    for (const XmlElement& child : parent.children) {
+        const std::string* isAR = child.Find("is-ar");
+        if (child.tag == "catalog")
+            Walk(child);
+        else if (child.tag == "model" && !isAR)
+            Log::Error("{}: a model needs the attribute \"is-ar\"", child.place);
+        else if (child.tag == "model" && *isAR == "1")
+            AddCard(child);
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& ARBookXML::GetModelList() {
+    ISendMsgMobile& host = *SimpleContext::Get<ISendMsgMobile>();
+    bookPath = host.GetCommonPath();
+    ARCardInfoList.clear();
+    modelPalthList.clear();
+    nonModelPathList.clear();
+
+    const std::string text = host.BookModelXML();
+    Log::Info("{}", text);
+    const auto [book, problem] = XmlElement::Salvage(text, "book list");
+    if (!problem.empty())
+        Log::Error("{}", problem);
+    if (book.tag == "book")
+        Walk(book);
+    else if (problem.empty())
+        Log::Error("{}: the top element is not <book>", book.place);
+    return modelPalthList;
+}
+
+bool ARBookXML::IsDownloaded(const std::string& folder) {
+    return Files::IsFile(paths::Join(folder, BundleManifest::FileName));
+}
+
+} // namespace soma

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ar/ARCardInfo.h"
+
+namespace soma {
+
+/// The host's book list, as it was last read; see docs/host-protocol.md. All lists are in the book's order.
+class ARBookXML {
+public:
+    static inline std::vector<ARCardInfo> ARCardInfoList;
+    /// The folders of the cards: those that have been downloaded, and the others.
+    static inline std::vector<std::string> modelPalthList;
+    static inline std::vector<std::string> nonModelPathList;
+    static inline std::string bookPath;
+
+    /// Asks the host and reads its list. What is malformed is logged and left out.
+    static const std::vector<std::string>& GetModelList();
+    static bool IsDownloaded(const std::string& folder);
+};
+
+} // namespace soma

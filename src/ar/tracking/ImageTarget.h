@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/tracking/PictureTracker.h"
+
+namespace soma {
+
+/// A printed picture that the tracker has learned. Making one blocks for some tenths of a second.
+struct ImageTarget {
+    std::string name;
+    /// Its width in the scene.
+    float scale = 1;
+    /// Its height as a share of its width.
+    float heightShare = 1;
+    PictureTarget learned;
+
+    /// From a PNG or JPEG file.
+    static Result<ImageTarget> FromImageFile(ByteView file, std::string name, float scale);
+    /// From the line {"name":…,"scale":…}, followed by a PNG or JPEG file.
+    static Result<ImageTarget> FromTargetData(ByteView file);
+
+    int RuntimeID() const { return learned.Id(); }
+};
+
+} // namespace soma
