@@ -1,0 +1,86 @@
+#include "tools/editor/EditedTables.h"
+
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+
+namespace soma {
+
+namespace {
+
+template <class Table>
+Result<> ReadTable(const std::string& folder, std::string_view name, Table& table) {
+    const std::string path = paths::Join(folder, TableFile(name));
+    if (!Files::IsFile(path))
+        return {};
+    const auto text = Files::ReadText(path);
+    if (!text)
+        return Fail(text);
+    if (strings::Trim(*text).empty())
+        return {};
+    auto read = FromJson<Table>(*text);
+    if (!read)
+        return Fail("{}: {}", path, read.error());
+    table = *std::move(read);
+    std::erase(table.InfoList, nullptr);
+    return {};
+}
+
+/// An entry that is the summary counts once, whatever the links say.
+std::vector<std::string> References(const ModelRealtaionInfo& record) {
+    std::vector<std::string> ids = record.ReleationIds;
+    std::erase(ids, record.ResumeId);
+    if (!record.ResumeId.empty())
+        ids.insert(ids.begin(), record.ResumeId);
+    return ids;
+}
+
+} // namespace
+
+Result<EditedTables> EditedTables::Read(const std::string& folder) {
+    EditedTables tables;
+    for (const Result<>& read : {ReadTable(folder, table_names::Relations, tables.relations),
+                                 ReadTable(folder, table_names::Extensions, tables.extensions),
+                                 ReadTable(folder, table_names::HotPoints, tables.hotpoints)})
+        if (!read)
+            return Fail(read);
+    return tables;
+}
+
+std::vector<InfoEntry> EditedTables::UnattachedEntries() const {
+    std::set<std::string> attached;
+    for (const RelationRecord& record : relations.InfoList)
+        for (const std::string& id : References(*record))
+            attached.insert(id);
+    std::vector<InfoEntry> entries = extensions.InfoList;
+    std::erase_if(entries, [&](const InfoEntry& entry) { return attached.contains(entry->Id); });
+    return entries;
+}
+
+std::vector<InfoEntry> ReferredEntries(const std::vector<RelationRecord>& records,
+                                       const std::vector<InfoEntry>& library, const std::vector<InfoEntry>& own) {
+    std::vector<InfoEntry> known = library;
+    known.insert(known.end(), own.begin(), own.end());
+    std::unordered_map<std::string, std::size_t> placeOf;
+    for (std::size_t place = 0; place < known.size(); ++place)
+        placeOf.try_emplace(known[place]->Id, place);
+
+    std::vector<InfoEntry> rows;
+    for (const RelationRecord& record : records) {
+        std::multiset<std::size_t> places;
+        for (const std::string& id : References(*record))
+            if (const auto found = placeOf.find(id); found != placeOf.end())
+                places.insert(found->second);
+        for (const std::size_t place : places)
+            rows.push_back(known[place]);
+    }
+    return rows;
+}
+
+std::string TableFile(std::string_view tableName) {
+    return std::string(tableName) + table_names::Extension;
+}
+
+} // namespace soma

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tools/editor/EditedTables.h"
+#include "tools/editor/HotpointModelShower.h"
+#include "tools/editor/InfoLibrary.h"
+
+namespace soma {
+
+/// Runs the information editor: it reads the tables of each model that is shown, follows the selection, and saves.
+class ModelToolEditorMgr : public Object, public virtual IDisposable {
+public:
+    /// Throws unless the registered ray caster is a `KeyRayCast`.
+    ModelToolEditorMgr();
+    void Dispose() override;
+
+    InfoLibrary library;
+
+    /// The folder of the model in the editor; empty without one, and while one loads.
+    const std::string& ModelFolder() const { return mFolder; }
+
+    /// Lists the parts, or shows and lists the markers.
+    void SetModeInfoEditorMode(InfoEditorEnumType type);
+
+    /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
+    [[nodiscard]] Result<> SaveTables();
+
+    // These two write into the model's folder.
+    template <class Table>
+    [[nodiscard]] Result<> SaveData(std::string_view fileName, std::vector<typename Table::Row> rows) const {
+        return SaveJsonData(fileName, TableOf<Table>(std::move(rows)));
+    }
+    template <Record T>
+    [[nodiscard]] Result<> SaveJsonData(std::string_view fileName, const T& record) const {
+        return WriteIntoModel(fileName, ToJson(record));
+    }
+
+    /// Writes to any path, opens its folder in the file manager and gives the path. An empty one writes nothing.
+    template <class Table>
+    [[nodiscard]] static Result<std::string> SaveOpenData(std::string_view path,
+                                                          std::vector<typename Table::Row> rows) {
+        return WriteAndReveal(path, ToJson(TableOf<Table>(std::move(rows))));
+    }
+
+private:
+    template <class Table>
+    static Table TableOf(std::vector<typename Table::Row> rows) {
+        Table table;
+        table.InfoList = std::move(rows);
+        return table;
+    }
+    Result<> WriteIntoModel(std::string_view fileName, std::string_view text) const;
+    static Result<std::string> WriteAndReveal(std::string_view path, std::string_view text);
+
+    void LoadModelReset();
+    void LoadModelCompleted();
+    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables);
+    void Edit(std::string folder, const EditedTables& tables);
+    void PublishRecord();
+    EditedTables Gather() const;
+    std::vector<InfoEntry> ExtensionRows(const std::vector<RelationRecord>& records) const;
+
+    void CreateHotpoint(const RayHitClass* hit);
+    void SelectModelObject(const Handle<SceneObject>& object);
+    void UpdateModelViewList(SharedList<Handle<anatomy::IAnatomyModelView>> parts);
+    void UpdateSelectedModelViewList(SharedList<Handle<anatomy::IAnatomyModelView>> parts);
+    void UpdateSelectedCount(int count);
+
+    Handle<anatomy::AnatomyViewModel> mAnatomy;
+    Handle<ModelToolViewModel> mTool;
+    HotpointModelShower mHotpoints;
+
+    std::string mFolder;
+    /// A failure when the folder has a table that could not be read, and must therefore not be written over.
+    Result<> mTablesRead;
+    /// The entries that were attached to nothing when the model was loaded; a save keeps them.
+    std::vector<InfoEntry> mUnattached;
+    RoutineHandle mRestore;
+};
+
+} // namespace soma
