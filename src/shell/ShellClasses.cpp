@@ -14,6 +14,7 @@
 #include "shell/review/ReviewScenes.h"
 #include "shell/scenes/AnatomyMobielScene0.h"
 #include "shell/scenes/AnatomyPCScene.h"
+#include "shell/scenes/AuthoringScenes.h"
 
 namespace soma {
 
@@ -24,6 +25,8 @@ void RegisterShellClasses() {
     RegisterClasses<PlayerStart, SetWindowText>();
     RegisterClasses<ReceiveMsg, ExternalReceive>();
     RegisterClasses<AnatomyScene, AnatomyPCScene, AnatomyMobielScene0>(ClassKind::Scene);
+    RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
+    RegisterClasses<AnatomyModelToolsScene, ModelAssetToolScene, ARConfigScene>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
     RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene,
                     OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);

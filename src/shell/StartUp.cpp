@@ -18,6 +18,7 @@
 #include "resources/ResourcesClasses.h"
 #include "shell/ShellClasses.h"
 #include "shell/dev/DevClasses.h"
+#include "tools/editor/EditorClasses.h"
 #include "tools/packaging/PackagingClasses.h"
 #include "ui/UIClasses.h"
 
@@ -59,6 +60,7 @@ void RegisterAllClasses() {
     RegisterMediaClasses();
     RegisterAnatomyClasses();
     RegisterARClasses();
+    RegisterEditorClasses();
     RegisterFlowClasses();
     RegisterPackagingClasses();
     RegisterShellClasses();

@@ -52,7 +52,8 @@ void AnatomyModelToolsScene::UnloadScene() {
 }
 
 ModelAssetToolScene::ModelAssetToolScene() {
-    assetBundles = {"bundles/ui/common", "bundles/ui/modelzipui", "bundles/ui/modeltools", "bundles/ui/anatomy/windows"};
+    assetBundles = {"bundles/ui/common", "bundles/ui/modelzipui", "bundles/ui/modeltools",
+                    "bundles/ui/anatomy/windows"};
 }
 
 void ModelAssetToolScene::InitScene() {

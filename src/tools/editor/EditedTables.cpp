@@ -29,7 +29,7 @@ Result<> ReadTable(const std::string& folder, std::string_view name, Table& tabl
 }
 
 /// An entry that is the summary counts once, whatever the links say.
-std::vector<std::string> References(const ModelRealtaionInfo& record) {
+std::vector<std::string> ReferredIds(const ModelRealtaionInfo& record) {
     std::vector<std::string> ids = record.ReleationIds;
     std::erase(ids, record.ResumeId);
     if (!record.ResumeId.empty())
@@ -52,7 +52,7 @@ Result<EditedTables> EditedTables::Read(const std::string& folder) {
 std::vector<InfoEntry> EditedTables::UnattachedEntries() const {
     std::set<std::string> attached;
     for (const RelationRecord& record : relations.InfoList)
-        for (const std::string& id : References(*record))
+        for (const std::string& id : ReferredIds(*record))
             attached.insert(id);
     std::vector<InfoEntry> entries = extensions.InfoList;
     std::erase_if(entries, [&](const InfoEntry& entry) { return attached.contains(entry->Id); });
@@ -70,7 +70,7 @@ std::vector<InfoEntry> ReferredEntries(const std::vector<RelationRecord>& record
     std::vector<InfoEntry> rows;
     for (const RelationRecord& record : records) {
         std::multiset<std::size_t> places;
-        for (const std::string& id : References(*record))
+        for (const std::string& id : ReferredIds(*record))
             if (const auto found = placeOf.find(id); found != placeOf.end())
                 places.insert(found->second);
         for (const std::size_t place : places)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/editor/windows/AnatomyModelToolUIBase.h"
-#include "tools/packaging/ModelZipUIViewBase.h"
+#include "tools/packaging/windows/ModelZipUIViewBase.h"
 
 namespace soma {
 

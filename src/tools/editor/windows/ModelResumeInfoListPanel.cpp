@@ -45,7 +45,8 @@ void ModelResumeInfoListPanel::ShowView(const Action<>& action) {
 void ModelResumeInfoListPanel::ListEntries() {
     mEntries.clear();
     std::set<std::string> listed;
-    for (const InfoEntry& entry : mTool->ModelListInfos.Count() > 0 ? mTool->ModelListInfos : mTool->ModelExtensionInfos)
+    for (const InfoEntry& entry :
+         mTool->ModelListInfos.Count() > 0 ? mTool->ModelListInfos : mTool->ModelExtensionInfos)
         if (listed.insert(entry->Id).second)
             mEntries.push_back(entry);
     mRows.Invalidate();

@@ -2,6 +2,7 @@
 
 #include "engine/io/Paths.h"
 #include "tools/DialogUtil.h"
+#include "tools/packaging/ZipUtils.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {

@@ -1,0 +1,309 @@
+#include "engine/io/Preferences.h"
+#include "framework/util/Util.h"
+#include "support/ViewerJourney.h"
+#include "tools/editor/ModelToolEditorMgr.h"
+
+namespace soma::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* LibraryFile = "models/table_ModelListInfo.dat";
+constexpr const char* TwoEntries = R"({"InfoList":[
+    {"Id":"12","NameCN":"简介甲","Type":"WORD","audioPath":"a.mp3","Content":"甲"},
+    {"Id":"1","NameCN":"场景乙","Type":"SCENE","ThumbPath":"b.png","Content":"乙"}]})";
+
+class Editor : public ViewerJourney {
+protected:
+    void Edit(const std::string& model) {
+        Start({"editor", "--size", "1280x720"});
+        Run("until Toggle_载入模型");
+        Load(model);
+    }
+    void Load(const std::string& model) {
+        Run(fmt::format("answer {}/manifest.dat \n click Toggle_载入模型 \n frames 3 \n settle", model));
+    }
+    std::string Small(const std::string& name = "small") { return WriteModel(home / ("models/" + name)); }
+    void Pick(const std::string& id) { Run("click Item_" + id + " \n frames 2"); }
+    void Save() { Run("click Toggle_保存 \n frames 2"); }
+    void Confirm() { Run("click Button-确定 \n gone Button-确定"); }
+
+    /// Leaves the picker open, with the library's entries.
+    void OpenLibraryPicker() {
+        Run("click Button_addResumInfo \n click Button_数据管理 \n click ModelToolDataMgrWindow/Button_close");
+        Run("click Button_addResumInfo \n frames 2");
+    }
+
+    static EditedTables Stored(const std::string& model) {
+        EditedTables tables = EditedTables::Read(model).value();
+        tables.relations.Init();
+        tables.extensions.Init();
+        return tables;
+    }
+    static ModelToolViewModel& Tool() { return ViewModelBinder::Add<ModelToolViewModel>(); }
+};
+
+TEST_F(Editor, DescribesAPartOfTheHeart) {
+    if (!PackedHeart())
+        GTEST_SKIP() << "there is no heart";
+    const std::string heart = home / "models/heart";
+    ASSERT_TRUE(Files::CreateFolder(home / "models") && Files::Copy(*PackedHeart(), heart));
+    const EditedTables before = Stored(heart);
+    Edit(heart);
+    Shot("loaded");
+
+    const std::string part = "FJ2428";
+    Run("click " + part + " \n settle \n click Button_addResumInfo \n click Button_添加数据");
+    Run("click InputField_nameCN \n type 心室肌壁 \n click InputField_nameEN \n type Ventricular wall");
+    Run("click InputField_content \n type 心室的肌性壁，左侧较厚。");
+    Shot("form");
+    Run("click Button_confirm \n frames 2");
+    Run("click Entry_" + Tool().ModelListInfos[0]->Id);
+    Save();
+    Run("settle");
+    Shot("attached");
+
+    const EditedTables after = Stored(heart);
+    EXPECT_EQ(after.extensions[after.relations[part]->ResumeId]->Content, "心室的肌性壁，左侧较厚。");
+    for (const RelationRecord& record : before.relations.InfoList) {
+        if (record->Id == part)
+            continue;
+        EXPECT_EQ(ToJson(*after.relations[record->Id]), ToJson(*record));
+        ASSERT_TRUE(after.extensions.Contains(record->ResumeId));
+    }
+    const auto player = RunAfresh({"player", heart}, "until NameCN \n settle \n click " + part + " \n settle \n tree");
+    EXPECT_THAT(player.out, HasSubstr("心室肌壁"));
+}
+
+TEST_F(Editor, AHotpointIsSavedShownInThePlayerAndDeleted) {
+    const std::string model = Small();
+    Edit(model);
+    Run("keydown ctrl \n click Left \n keyup left ctrl");
+    EXPECT_EQ(Tool().HotpointModelViews.Count(), 0);
+
+    Run("click Toggle_标注编辑 \n keydown ctrl \n click Left \n frames 2");
+    ASSERT_EQ(Tool().HotpointModelViews.Count(), 1);
+    const std::string id = Tool().HotpointModelViews[0]->ID();
+    const Vec3 spot = Tool().HotpointModelViews[0]->Trans()->Position();
+    Run("click " + id + " \n keyup ctrl");
+    EXPECT_EQ(Tool().HotpointModelViews.Count(), 1);
+
+    Run("click " + id + " \n click HotPointStylePanel/Dropdown \n frames 2 \n click Item 2 \n click Toggle_热点");
+    Save();
+    Run("settle");
+    Shot("placed");
+    const auto row = Stored(model).hotpoints.InfoList.at(0);
+    EXPECT_EQ(row->Id, "Left");
+    EXPECT_EQ(row->HotPointInfos.at(0)->Style, "2");
+    EXPECT_EQ(row->HotPointInfos.at(0)->Type, "HT");
+    const Vec3 stored = Part("Left").ToWorld(Util::StringToVector3(row->HotPointInfos[0]->Position).value());
+    EXPECT_LT(glm::distance(stored, spot), 0.002f);
+
+    const Vec2 inEditor = Where(id);
+    const auto player = RunAfresh({"player", model, "--size", "1280x720"},
+                                  "until Toggle_热点 \n click Toggle_热点 \n settle \n where " + id);
+    const auto inPlayer = strings::Words(strings::Trim(player.out));
+    ASSERT_EQ(inPlayer.size(), 2u) << player.err;
+    EXPECT_LT(glm::distance(Vec2(std::stof(inPlayer[0]), std::stof(inPlayer[1])), inEditor), 20);
+
+    const auto again = RunAfresh({"editor"}, fmt::format(R"(
+        until Toggle_载入模型
+        answer {0}/manifest.dat
+        click Toggle_载入模型
+        until Item_Left
+        settle
+        click Toggle_标注编辑
+        click Item_{1}
+        text HotPointStylePanel/Dropdown
+        click Item_{1}/Delete
+        click Toggle_保存)",
+                                                         model, id));
+    EXPECT_EQ(again.out, "样式 2\n") << again.err;
+    EXPECT_EQ(home.Read("models/small/table_HotPointInfo.dat"), R"({"InfoList":[]})");
+    EXPECT_FALSE(Stored(model).relations.Contains(id));
+}
+
+TEST_F(Editor, ChangesTheRecordAndTakesTheThumbnails) {
+    const std::string model = Small();
+    const std::string before = home.Read("models/small/Config.dat");
+    Edit(model);
+    Run("click Toggle_资源配置 \n click InputField_nameEN \n type discarded \n click Button_cancel");
+    Run("click Toggle_资源配置 \n click InputField_nameCN \n key ctrl+a \n type 三个方块");
+    Shot("record");
+    Run("click Button_confirm");
+    EXPECT_EQ(ToJson(FromJson<BundleInfoData>(strings::Replace(before, "小模型", "三个方块")).value()),
+              home.Read("models/small/Config.dat"));
+
+    Run("click Toggle_缩略图 \n click Button_保存");
+    EXPECT_FALSE(Files::IsFolder(model + "/model"));
+    Run("click Button_截图 \n until PreviewImage \n settle");
+    Shot("capture");
+    Run("click Button_保存 \n settle");
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("保存缩略图成功"));
+    const Picture preview = Picture::Load(model + "/model/preview.png").value();
+    KeepPicture(preview, "preview");
+    EXPECT_EQ(preview.GetSize(), Size(800, 522));
+    EXPECT_GT(ColorDistance(preview.GetPixel(400, 261), preview.GetPixel(400, 10)), 0.1f);
+    EXPECT_EQ(Picture::Load(model + "/model/small_preview.png")->GetSize(), Size(280, 182));
+    Confirm();
+    Run("click Button_关闭 \n until Toggle_保存");
+}
+
+TEST_F(Editor, AttachesToTheSelectionAndToNothingElse) {
+    const std::string model = Small();
+    home.Write(LibraryFile, TwoEntries);
+    Edit(model);
+    const EditedTables before = Stored(model);
+    Run("click Toggle_多选");
+    Pick("Left");
+    Pick("Middle");
+    Save();
+    EXPECT_EQ(ToJson(Stored(model).relations), ToJson(before.relations)) << "selecting changes nothing";
+
+    OpenLibraryPicker();
+    Run("click Entry_12 \n click Entry_1 \n click Entry_1");
+    Save();
+    for (const auto* part : {"Left", "Middle"}) {
+        EXPECT_EQ(Stored(model).relations[part]->ResumeId, "12");
+        EXPECT_THAT(Stored(model).relations[part]->ReleationIds, ElementsAre("1"));
+    }
+
+    Run("click Link_1/Image/Button_delete \n click ModelResumInfoPanel/Image/Button_delete");
+    // Isolating selects all the others for a moment.
+    Run("click Button_孤立选择 \n click Entry_1");
+    Save();
+    const EditedTables after = Stored(model);
+    EXPECT_EQ(after.relations["Left"]->ResumeId, "");
+    EXPECT_THAT(after.relations["Left"]->ReleationIds, ElementsAre());
+    EXPECT_EQ(after.relations["Middle"]->ResumeId, "");
+    EXPECT_THAT(after.relations["Middle"]->ReleationIds, ElementsAre("1"));
+    EXPECT_EQ(ToJson(*after.relations["Right"]), ToJson(*before.relations["Right"]));
+}
+
+TEST_F(Editor, AnEditKeepsWhatTheFormDoesNotShow) {
+    const std::string model = Small();
+    home.Write(LibraryFile, TwoEntries);
+    Edit(model);
+    Pick("Left");
+    OpenLibraryPicker();
+    Run("click Entry_12 \n click Button_数据管理 \n frames 2");
+    Shot("library");
+    Run("click InfoItem_1/Button_editor \n click InputField_nameEN \n type Scene \n click Button_confirm");
+    Run("click InfoItem_12/Button_editor \n click Dropdown_type \n frames 2 \n click Item 2 \n click Button_confirm");
+    Run("click Button_save");
+    Save();
+
+    const auto library = FromJson<ModelExtensionInfoList>(home.Read(LibraryFile)).value().InfoList;
+    EXPECT_EQ(library.at(0)->Type + library[0]->audioPath, "VIDEOa.mp3");
+    EXPECT_EQ(library.at(1)->Type + library[1]->ThumbPath + library[1]->NameEN, "SCENEb.pngScene");
+    const RelationRecord left = Stored(model).relations["Left"];
+    EXPECT_EQ(left->ResumeId, "") << "a video is no summary";
+    EXPECT_EQ(left->NameCN, "左块");
+}
+
+TEST_F(Editor, NoLibraryFileIsWrittenOverUnread) {
+    const std::string model = Small();
+    home.Write(LibraryFile, "{broken");
+    Edit(model);
+    ExpectError("不是有效的信息库文件");
+    Pick("Left");
+    Run("click Button_addResumInfo \n click Button_添加数据 \n click InputField_nameCN \n type 新 \n click "
+        "Button_confirm");
+    Run("click Button_数据管理 \n click Button_save");
+    Confirm();
+    EXPECT_EQ(home.Read(LibraryFile), "{broken");
+
+    Run(fmt::format("answer {}/table_ModelRealtaionInfo.dat \n click Button_import \n until Button-确定", model));
+    Confirm();
+    EXPECT_FALSE(Preferences::Has(InfoLibrary::PathKey));
+
+    home.Write(LibraryFile, TwoEntries);
+    Run("click Button_save");
+    EXPECT_EQ(FromJson<ModelExtensionInfoList>(home.Read(LibraryFile))->InfoList.size(), 3u);
+
+    const std::string other = home.Write("other.dat", TwoEntries);
+    Run("answer " + other +
+        " \n click Button_import \n frames 3 \n click InfoItem_1/Button_delete \n click Button_save");
+    EXPECT_EQ(Preferences::GetString(InfoLibrary::PathKey), other);
+    EXPECT_EQ(FromJson<ModelExtensionInfoList>(home.Read("other.dat"))->InfoList.size(), 1u);
+}
+
+TEST_F(Editor, SavesWhatItCannotShowAsItWasRead) {
+    ModelFolder content = SmallModel();
+    content.extensions.InfoList.push_back(std::make_shared<ModelExtensionInfo>());
+    content.extensions.InfoList.back()->Id = "unattached";
+    const std::string marks = R"({"InfoList":[{"Id":"Gone","Type":"","HotPointInfos":[)"
+                              R"({"Id":"a","Position":"nowhere","Forward":"0,1,0","Style":"1","Type":"MK"},)"
+                              R"({"Id":"b","Position":"0,1,0","Forward":"0,1,0","Style":"bold","Type":"HT"},)"
+                              R"({"Id":"c","Position":"0,-1,0","Forward":"0,0,0","Style":"25","Type":""}]}]})";
+    content.files["table_HotPointInfo.dat"] = marks;
+    const std::string model = WriteModel(home / "models/small", content);
+    home.Write(LibraryFile, TwoEntries);
+    ExpectError("Marker \"a\"");
+    ExpectError("Marker \"b\"");
+    Edit(model);
+    Run("click Toggle_标注编辑");
+    Pick("b");
+    Pick("c");
+    OpenLibraryPicker();
+    Save();
+    EXPECT_EQ(home.Read("models/small/table_HotPointInfo.dat"), marks);
+    EXPECT_TRUE(Stored(model).extensions.Contains("unattached"));
+}
+
+TEST_F(Editor, EachSaveGoesToTheModelThatIsShown) {
+    const std::string parent = Small();
+    ModelFolder content = SmallModel();
+    content.names = {};
+    content.relations.InfoList.clear();
+    const std::string child = WriteModel(parent + "/child/x", content);
+    const EditedTables before = Stored(parent);
+    home.Write(LibraryFile, TwoEntries);
+    Edit(parent);
+    Load(child);
+    Load(parent);
+    Run("click Toggle_资源配置 \n click Button_confirm");
+    Save();
+    EXPECT_EQ(ToJson(Stored(parent).relations), ToJson(before.relations));
+    EXPECT_THAT(home.Read("models/small/Config.dat"), HasSubstr("小模型"));
+
+    // A load that fails leaves the model in the editor, with the work that has not been saved.
+    Pick("Left");
+    OpenLibraryPicker();
+    Run("click Entry_12");
+    home.Write("empty/manifest.dat", "");
+    ExpectError("");
+    Load(home / "empty");
+    Confirm();
+    Save();
+    EXPECT_EQ(Stored(parent).relations["Left"]->ResumeId, "12");
+    EXPECT_EQ(Files::List(home / "empty")->size(), 1u);
+}
+
+TEST_F(Editor, ADamagedTableIsNotWrittenOver) {
+    const std::string model = Small();
+    home.Write("models/small/table_ModelRealtaionInfo.dat", R"({"InfoList":[{"Id":"Left",)");
+    ExpectError("table_ModelRealtaionInfo.dat");
+    Edit(model);
+    Confirm();
+    Pick("Left");
+    Save();
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("保存失败"));
+    EXPECT_EQ(home.Read("models/small/table_ModelRealtaionInfo.dat"), R"({"InfoList":[{"Id":"Left",)");
+}
+
+TEST_F(Editor, TheAssetToolOpensItsTwoWindows) {
+    const std::string model = Small();
+    Start({"asset-tool", "--size", "1280x720"});
+    Run("until Toggle_载入模型 \n click Button_打开 \n answer \n click Button_loadZip \n gone Button_loadZip");
+    EXPECT_FALSE(IsVisible("Button_load"));
+    Run("click Button_打开");
+    Shot("open");
+    Run("answer " + model + "/manifest.dat \n click Button_loadInfo \n until Item_Left \n settle");
+    ExpectError("不存在");
+    Run("click Button_打包 \n until Button_select");
+}
+
+} // namespace
+} // namespace soma::test
