@@ -15,6 +15,7 @@
 #include "shell/scenes/AnatomyMobielScene0.h"
 #include "shell/scenes/AnatomyPCScene.h"
 #include "shell/scenes/AuthoringScenes.h"
+#include "shell/scenes/ScramblerScene.h"
 
 namespace soma {
 
@@ -27,6 +28,7 @@ void RegisterShellClasses() {
     RegisterClasses<AnatomyScene, AnatomyPCScene, AnatomyMobielScene0>(ClassKind::Scene);
     RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
     RegisterClasses<AnatomyModelToolsScene, ModelAssetToolScene, ARConfigScene>(ClassKind::Scene);
+    RegisterClasses<ScramblerScene>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
     RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene,
                     OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);

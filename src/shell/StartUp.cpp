@@ -20,6 +20,8 @@
 #include "shell/dev/DevClasses.h"
 #include "tools/editor/EditorClasses.h"
 #include "tools/packaging/PackagingClasses.h"
+#include "tools/placement/PlacementClasses.h"
+#include "tools/scrambler/ScramblerClasses.h"
 #include "ui/UIClasses.h"
 
 namespace soma {
@@ -63,6 +65,8 @@ void RegisterAllClasses() {
     RegisterEditorClasses();
     RegisterFlowClasses();
     RegisterPackagingClasses();
+    RegisterPlacementClasses();
+    RegisterScramblerClasses();
     RegisterShellClasses();
     RegisterDevClasses();
 }

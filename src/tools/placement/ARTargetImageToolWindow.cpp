@@ -1,0 +1,234 @@
+#include "tools/placement/ARTargetImageToolWindow.h"
+
+#include "anatomy/manager/ShownModel.h"
+#include "camera/CameraManage.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
+#include "engine/io/Files.h"
+#include "engine/io/WebLoader.h"
+#include "framework/services/SimpleContext.h"
+#include "resources/files/IFileOperation.h"
+#include "tools/DialogUtil.h"
+#include "tools/placement/ARAnatomyManager.h"
+#include "tools/placement/ARTargetImageInfoMgr.h"
+
+namespace soma {
+namespace {
+
+constexpr float LargestScale = 4;
+constexpr float PositionLimit = 1;
+constexpr float RotationLimit = 180;
+constexpr std::array AxisNames{"X", "Y", "Z"};
+
+std::string NumberText(float value) {
+    return fmt::format("{:.7g}", value);
+}
+
+Task<Result<Picture>> FetchDecoded(std::string path) {
+    Result<Bytes> file = co_await WebLoader::Fetch(std::move(path));
+    if (!file)
+        co_return Fail(file);
+    co_return co_await OnWorker([bytes = std::move(*file)] { return Picture::Decode(bytes); });
+}
+
+} // namespace
+
+float ARTargetImageToolWindow::Dial::Follow(float sliderValue) const {
+    const float value = least + (most - least) * sliderValue;
+    field->SetValue(NumberText(value));
+    return value;
+}
+
+void ARTargetImageToolWindow::Dial::Show(float value) const {
+    slider->SetValueSilently(SliderAt(value));
+    field->SetValue(NumberText(value));
+}
+
+void ARTargetImageToolWindow::Describe(Fields& fields) {
+    fields.Add("targetImageQuadMat", targetImageQuadMat);
+}
+
+template <class T>
+T& ARTargetImageToolWindow::Child(std::string_view path) const {
+    return *Handle(Handle(Owner().FindDescendant(path))->Get<T>());
+}
+
+void ARTargetImageToolWindow::FirstFrame() {
+    mModel.emplace();
+    mModel->scaleAction = {this, &ARTargetImageToolWindow::ShowScale};
+    mModel->positionAction = {this, &ARTargetImageToolWindow::ShowPosition};
+    mModel->rotationAction = {this, &ARTargetImageToolWindow::ShowRotation};
+
+    Child<Button>("Button_load").OnClick.Add(this, &ARTargetImageToolWindow::LoadModle);
+    Child<Button>("Button_target").OnClick.Add(this, [this] { LoadTexture(""); });
+    Child<Button>("Button_auto").OnClick.Add(this, &ARTargetImageToolWindow::ButtonAuto);
+    Child<Button>("Button_save").OnClick.Add(this, &ARTargetImageToolWindow::ButtonSave);
+
+    mScaleDial = MakeDial("Panel_scale", "scale", 0, LargestScale, {this, &ARTargetImageToolWindow::SetScale});
+    for (int axis = 0; axis < 3; ++axis) {
+        mPositionDials[axis] = MakeDial("Panel_postion", AxisNames[axis], -PositionLimit, PositionLimit,
+                                        {this, [this, axis](float slider) { SetPostion(axis, slider); }});
+        mRotationDials[axis] = MakeDial("Panel_rotation", AxisNames[axis], -RotationLimit, RotationLimit,
+                                        {this, [this, axis](float slider) { SetRotation(axis, slider); }});
+    }
+    ShowScale(1);
+    ShowPosition(mPosition);
+    ShowRotation(mRotation);
+}
+
+ARTargetImageToolWindow::Dial ARTargetImageToolWindow::MakeDial(std::string_view panel, std::string_view name,
+                                                                float least, float most, Action<float> onMoved) {
+    const Dial dial{Child<Slider>(fmt::format("Panel_editor/{}/Slider_{}", panel, name)),
+                    Child<InputField>(fmt::format("Panel_editor/{}/InputField_{}", panel, name)), least, most};
+    dial.slider->OnValueChanged.Add(onMoved);
+    dial.field->OnEndEdit.Add(this, [dial](const std::string& text) {
+        if (const auto value = strings::Parse<float>(text))
+            dial.slider->SetValue(dial.SliderAt(*value));
+    });
+    return dial;
+}
+
+void ARTargetImageToolWindow::SetScale(float slider) {
+    mModel->SetScale(mScaleDial.Follow(slider));
+}
+
+void ARTargetImageToolWindow::SetPostion(int axis, float slider) {
+    mPosition[axis] = mPositionDials.at(axis).Follow(slider);
+    mModel->SetPostion(mPosition);
+}
+
+void ARTargetImageToolWindow::SetRotation(int axis, float slider) {
+    mRotation[axis] = mRotationDials.at(axis).Follow(slider);
+    mModel->SetRotate(mRotation);
+}
+
+void ARTargetImageToolWindow::ShowScale(float scale) {
+    mScaleDial.Show(scale);
+}
+
+void ARTargetImageToolWindow::ShowPosition(Vec3 position) {
+    mPosition = position;
+    for (int axis = 0; axis < 3; ++axis)
+        mPositionDials[axis].Show(position[axis]);
+}
+
+void ARTargetImageToolWindow::ShowRotation(Vec3 degrees) {
+    mRotation = degrees;
+    for (int axis = 0; axis < 3; ++axis)
+        mRotationDials[axis].Show(degrees[axis]);
+}
+
+void ARTargetImageToolWindow::LoadModle() {
+    Start(PickModel());
+}
+
+Routine ARTargetImageToolWindow::PickModel() {
+    const std::string file = co_await DialogUtil::Open(FileDialog::Filter("Manifest文件(*.dat)", "*.dat"));
+    if (file.empty())
+        co_return;
+    const std::string folder = paths::Parent(strings::Replace(file, "\\", "/"));
+    Log::Info("{}", folder);
+    anatomy::ARAnatomyManager::LoadModle(anatomy::AnatomyManager::Instance(), folder,
+                                         {this, [this, folder] { ModelLoaded(folder); }});
+}
+
+void ARTargetImageToolWindow::ModelLoaded(const std::string& folder) {
+    const anatomy::ModelShowerBase* shown = anatomy::ShownModel();
+    if (!shown || shown->ModelPath != folder)
+        return ShowStatus(fmt::format("无法载入 {}", paths::FileName(folder)));
+    if (folder == mModelPath)
+        return;
+    mModelPath = folder;
+    mModel->Clear();
+    if (const SceneObject* body = mModel->ModeTran()) {
+        ShowScale(body->LocalScale().x);
+        ShowPosition(body->LocalPosition());
+        const Vec3 euler = body->LocalEuler();
+        ShowRotation(euler - 360.f * glm::round(euler / 360.f));
+    }
+    ShowStatus(fmt::format("已载入 {}", paths::FileName(folder)));
+    mFetch.Stop();
+    ShowPicture(nullptr, "");
+    LoadTexture(fmt::format("{}/{}.jpg", folder, paths::FileName(folder)));
+}
+
+void ARTargetImageToolWindow::LoadTexture(const std::string& path) {
+    const std::string trimmed(strings::Trim(path));
+    if (!trimmed.empty() && !Files::IsFile(trimmed))
+        return;
+    mFetch.Stop();
+    mFetch = Start(FetchPicture(trimmed));
+}
+
+Routine ARTargetImageToolWindow::FetchPicture(std::string path) {
+    if (path.empty())
+        path = co_await DialogUtil::Open(FileDialog::Filter("imageTraget文件(*.jpg)", "*.jpg"));
+    if (path.empty())
+        co_return;
+    const std::string name = paths::FileName(path);
+    Log::Info("{}", name);
+    Result<Picture> picture = co_await FetchDecoded(path);
+    if (picture)
+        ShowPicture(std::make_shared<Texture>(std::move(*picture)), name);
+    else
+        ReportFailure(fmt::format("无法读取识别图 {}：{}", name, picture.error()));
+}
+
+void ARTargetImageToolWindow::ShowPicture(std::shared_ptr<Texture> picture, std::string name) {
+    mPicture = std::move(picture);
+    mPictureName = std::move(name);
+    Child<Text>("Button_target/Text").text = mPictureName;
+    Child<Image>("Button_target").sprite = mPicture ? Sprite::FromTexture(mPicture) : nullptr;
+    if (!targetImageQuadMat)
+        return;
+    targetImageQuadMat->FirstMaterial()->mainTexture = mPicture;
+    targetImageQuadMat->SetEnabled(mPicture != nullptr);
+    if (mPicture) {
+        const Vec2 size = mPicture->GetSize();
+        targetImageQuadMat->Owner().SetLocalScale({1, size.y / size.x, 1});
+    }
+}
+
+SceneObject* ARTargetImageToolWindow::RequireModel() {
+    // During a load the body, the folder and the picture may belong to different models.
+    const anatomy::ModelShowerBase* shown = anatomy::ShownModel();
+    SceneObject* body = shown && shown->ModelPath == mModelPath ? mModel->ModeTran() : nullptr;
+    if (!body)
+        ReportFailure("请先载入模型");
+    return body;
+}
+
+void ARTargetImageToolWindow::ButtonAuto() {
+    if (!RequireModel())
+        return;
+    CameraManage::Instance().ExcuteMessage(CameraPreset::TO_FRONT);
+    mModel->AutoSet();
+}
+
+void ARTargetImageToolWindow::ButtonSave() {
+    const SceneObject* body = RequireModel();
+    if (!body)
+        return;
+    const Result<> saved = Save(*body);
+    ShowStatus(saved ? "已保存 ARConfig.dat" : "保存失败");
+    if (!saved)
+        ReportFailure(fmt::format("保存失败：{}", saved.error()));
+}
+
+Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
+    const std::string recordPath = paths::Join(mModelPath, BundleInfoData::FileName);
+    const auto record = FromJson<BundleInfoData>(SimpleContext::Get<IFileOperation>()->ReadFile(recordPath).value_or(""));
+    if (!record)
+        return Fail("{}: {}", recordPath, record.error());
+    ARTargetImageInfoMgr info;
+    const Result<> saved = info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, body);
+    return saved && mPicture ? info.SaveTexture(*mPicture) : saved;
+}
+
+void ARTargetImageToolWindow::ShowStatus(std::string text) const {
+    Child<Text>("Text_status").text = std::move(text);
+}
+
+} // namespace soma

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/render/Renderer.h"
+#include "tools/placement/ARTargetModelMgr.h"
+
+namespace soma {
+
+/// The window in which an author decides how a model stands on its printed picture.
+class ARTargetImageToolWindow : public Component {
+public:
+    /// The quad that shows the picture; optional.
+    Handle<MeshRenderer> targetImageQuadMat;
+
+    /// Asks for a model folder, and loads its model and then its picture.
+    void LoadModle();
+    /// An empty path asks for the file.
+    void LoadTexture(const std::string& path);
+    void ButtonAuto();
+    void ButtonSave();
+
+    // These take a slider's value, from 0 to 1. `axis` is 0 for x, 1 for y and 2 for z.
+    void SetScale(float slider);
+    void SetPostion(int axis, float slider);
+    void SetRotation(int axis, float slider);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void FirstFrame() override;
+
+private:
+    /// A slider and the number field beside it, for a value between `least` and `most`.
+    struct Dial {
+        Handle<Slider> slider;
+        Handle<InputField> field;
+        float least = 0;
+        float most = 1;
+
+        float SliderAt(float value) const { return (value - least) / (most - least); }
+        /// Shows in the field, and gives, what that slider value stands for.
+        float Follow(float sliderValue) const;
+        void Show(float value) const;
+    };
+
+    template <class T>
+    T& Child(std::string_view path) const;
+    Dial MakeDial(std::string_view panel, std::string_view name, float least, float most, Action<float> onMoved);
+    void ShowScale(float scale);
+    void ShowPosition(Vec3 position);
+    void ShowRotation(Vec3 degrees);
+
+    Routine PickModel();
+    void ModelLoaded(const std::string& folder);
+    Routine FetchPicture(std::string path);
+    void ShowPicture(std::shared_ptr<Texture> picture, std::string name);
+    /// Logs an error if there is none.
+    SceneObject* RequireModel();
+    Result<> Save(const SceneObject& body) const;
+    void ShowStatus(std::string text) const;
+
+    std::optional<ARTargetModelMgr> mModel;
+    std::string mModelPath;
+    std::shared_ptr<Texture> mPicture;
+    std::string mPictureName;
+    RoutineHandle mFetch;
+
+    Dial mScaleDial;
+    std::array<Dial, 3> mPositionDials;
+    std::array<Dial, 3> mRotationDials;
+    Vec3 mPosition{0};
+    Vec3 mRotation{0};
+};
+
+} // namespace soma

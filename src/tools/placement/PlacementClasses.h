@@ -1,0 +1,7 @@
+#pragma once
+
+namespace soma {
+
+void RegisterPlacementClasses();
+
+} // namespace soma

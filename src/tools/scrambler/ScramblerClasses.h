@@ -1,0 +1,7 @@
+#pragma once
+
+namespace soma {
+
+void RegisterScramblerClasses();
+
+} // namespace soma

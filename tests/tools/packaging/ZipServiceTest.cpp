@@ -1,0 +1,174 @@
+#include "engine/core/Threads.h"
+#include "engine/io/Cipher.h"
+#include "engine/io/Folders.h"
+#include "support/EngineTest.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+#include "support/ZipFile.h"
+#include "tools/packaging/AssetZipMgr.h"
+#include "tools/packaging/ZipUtil.h"
+#include "tools/packaging/ZipUtils.h"
+
+namespace soma::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class ZipService : public EngineTest {
+protected:
+    ZipService() {
+        Folders::SetHome(folder / "home");
+        Folders::SetStreamingAssets(folder.Path());
+        folder.Write("heart/Config.dat", "record");
+    }
+
+    Result<> StartPacking(const std::vector<ZipFileInfo>& children = {}) {
+        zip.Init();
+        zip.Clear();
+        zip.GetZipList(folder / "heart", children);
+        zip.SetZipPath(package);
+        return zip.CompressMulti();
+    }
+    void Wait() {
+        ASSERT_TRUE(RunUntil([] { return !LoadingScope::IsAnyOpen(); }));
+    }
+    void Extract(const std::string& path, bool overWrite = true) {
+        ZipUtils::Decompression(path, folder / "out", overWrite);
+        Wait();
+    }
+    std::vector<std::string> FilesIn(std::string_view name) const {
+        std::vector<std::string> names;
+        const auto entries = Files::List(folder / name, Files::Depth::All);
+        for (const FolderEntry& entry : entries.value())
+            if (!entry.isFolder)
+                names.push_back(entry.name);
+        return names;
+    }
+
+    TempFolder folder;
+    const std::string package = folder / "heart_pc.zip";
+    AssetZipMgr zip;
+};
+
+TEST_F(ZipService, PacksAllButTheSubModelsThatAreNotListedAndReportsProgress) {
+    const std::string noise(AsText(cipher::RandomBytes(1 << 20)));
+    folder.Write("heart/model.v2/only/folders/心.bin", noise);
+    folder.Write("heart/sounds/child/empty", "");
+    folder.Write("heart/child/瓣膜/model/a.dat", std::string(100'000, 'a'));
+    folder.Write("heart/child/unlisted/b.dat", "b");
+    std::vector<int> percents;
+    ZipUtils::SaveProgress.Add(&zip, [&](const zips::Progress& progress) {
+        if (progress.entry.ends_with("心.bin"))
+            percents.push_back(progress.Percent());
+    });
+
+    const std::string valve = folder / "heart/child/瓣膜";
+    ASSERT_TRUE(StartPacking({{valve, valve, "瓣膜"}}));
+    EXPECT_FALSE(zip.CompressMulti()) << "a second run meanwhile";
+    Wait();
+    ASSERT_TRUE(zip.CompressMultiSuccess()) << zip.Failure();
+    EXPECT_GT(percents.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_THAT(percents, Contains(100));
+    EXPECT_LT(Files::SizeOf(package).value(), noise.size() + 10'000);
+
+    Extract(package);
+    EXPECT_EQ(zip.LoadZipTempPath(), folder / "out/heart");
+    EXPECT_THAT(FilesIn("out"), UnorderedElementsAre("heart/Config.dat", "heart/model.v2/only/folders/心.bin",
+                                                     "heart/sounds/child/empty", "heart/child/瓣膜/model/a.dat"));
+    EXPECT_TRUE(folder.Read("out/heart/model.v2/only/folders/心.bin") == noise);
+}
+
+TEST_F(ZipService, RequiredEntriesAreWholePathsInAnyCaseAndCheckedForEachPackage) {
+    folder.Write("modelConfigItem.dat", "model/Preview.png\r\n\n CONFIG.dat \n");
+    folder.Write("heart/Model/preview.PNG", "picture");
+    ASSERT_TRUE(StartPacking());
+    Wait();
+
+    ASSERT_TRUE(Files::Rename(folder / "heart/Config.dat", folder / "heart/ARConfig.dat"));
+    EXPECT_FALSE(zip.CompressMulti());
+    EXPECT_FALSE(zip.CompressMultiSuccess());
+    EXPECT_TRUE(log.Contains("不存在文件名 ：config.dat-文件\n"));
+}
+
+TEST_F(ZipService, AFailedRunKeepsTheOldPackage) {
+    folder.Write("heart_pc.zip", "old");
+    folder.Write("heart/vanishes.dat", "x");
+    zip.GetZipList(folder / "heart", {});
+    zip.SetZipPath(package);
+    ASSERT_TRUE(Files::Remove(folder / "heart/vanishes.dat"));
+    ASSERT_TRUE(zip.CompressMulti());
+    Wait();
+    EXPECT_FALSE(zip.CompressMultiSuccess());
+    EXPECT_THAT(zip.Failure(), HasSubstr("vanishes.dat"));
+
+    folder.Write("heart/shrinks.dat", "long at first");
+    const auto written = zips::Write(package, {{"heart", folder / "heart"}},
+                                     [&](const zips::Progress&) { folder.Write("heart/shrinks.dat", "short"); });
+    EXPECT_THAT(written.error(), HasSubstr("shrinks.dat"));
+    EXPECT_EQ(folder.Read("heart_pc.zip"), "old");
+    EXPECT_THAT(FilesIn(""), testing::Not(Contains(HasSubstr(".tmp"))));
+}
+
+TEST_F(ZipService, ExtractionReplacesTheRootOrLeavesWhatExists) {
+    folder.Write("out/heart/Config.dat", "old");
+    folder.Write("out/heart/stale.dat", "old");
+    folder.Write("out/other/kept.dat", "old");
+    WriteZip(package, {{"heart/Config.dat", "new"}, {"heart/added.dat", "new"}});
+    Extract(package, false);
+    EXPECT_EQ(folder.Read("out/heart/Config.dat"), "old");
+    EXPECT_EQ(folder.Read("out/heart/added.dat"), "new");
+
+    Extract(package);
+    EXPECT_EQ(folder.Read("out/heart/Config.dat"), "new");
+    EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat", "heart/added.dat", "other/kept.dat"));
+}
+
+TEST_F(ZipService, ABadPackageChangesNothing) {
+    folder.Write("out/heart/Config.dat", "old");
+    const auto with = [&](std::string_view name, const std::string& entry) {
+        return WriteZip(folder / name, {{"heart/Config.dat", "new"}, {entry, "evil"}});
+    };
+    with("heart_sound.zip", "heart/a");
+    std::string bytes = folder.Read("heart_sound.zip");
+    const std::string linked = folder / "heart_link.zip";
+    ASSERT_EQ(Process({"sh", "-c", R"(cd "$0" && ln -s .. heart/link && zip -qry "$1" heart)", folder.Path(), linked}).Wait().exitCode, 0);
+
+    for (const std::string& bad :
+         {with("heart_up.zip", "heart/../../../../evil"), with("heart_back.zip", "..\\..\\..\\evil"),
+          with("heart_absolute.zip", folder / "evil"), with("lung.zip", "heart/a"), with("_.zip", "heart/a"), linked,
+          folder.Write("heart_cut.zip", bytes.substr(0, bytes.size() / 2)),
+          folder.Write("heart_damaged.zip", bytes.replace(bytes.find("evil"), 4, "good"))}) {
+        SCOPED_TRACE(bad);
+        log.Clear();
+        Extract(bad);
+        EXPECT_EQ(log.Lines(LogKind::Error).size(), 1);
+        EXPECT_EQ(zip.LoadZipTempPath(), "");
+        EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat"));
+        EXPECT_EQ(folder.Read("out/heart/Config.dat"), "old");
+        EXPECT_FALSE(Files::IsFile(folder / "evil"));
+    }
+}
+
+TEST_F(ZipService, ArchivesInMemory) {
+    const Bytes archive = ZipUtils::ZipCompress(AsBytes("content"), "out/out/心.txt");
+    EXPECT_EQ(AsText(ZipUtils::ZipDecompress(archive)), "content");
+    EXPECT_TRUE(ZipUtils::ZipDecompress(AsBytes("no archive")).empty());
+
+    std::vector<double> reported;
+    ZipUtil::isRootPath = true;
+    ZipUtil::UpNumObj = [&](double done, double) { reported.push_back(done); };
+    Finish(ZipUtil::UnZip(archive, folder / "out"));
+    EXPECT_EQ(folder.Read("out/out/心.txt"), "content");
+    EXPECT_THAT(reported, ElementsAre(1, 1));
+
+    Finish(ZipUtil::UnZip(ZipUtils::ZipCompress(AsBytes("evil"), "../evil"), folder / "out"));
+    EXPECT_FALSE(Files::IsFile(folder / "evil"));
+    EXPECT_EQ(ZipUtil::Replace("a.a.a", "a", "b", 2), "a.b.a");
+}
+
+} // namespace
+} // namespace soma::test
