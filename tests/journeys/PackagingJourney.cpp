@@ -67,7 +67,8 @@ TEST_F(Packaging, PublishesThreePlatformsAndAsksBeforeReplacing) {
     Run("click Button_save \n settle");
     EXPECT_EQ(TextOf("Text_info"), "压缩完成100%");
     Shot("packaging-published");
-    for (const auto& [suffix, platform] : {std::pair{"pc", "StandaloneWindows64"}, {"android", "Android"}, {"ios", "iOS"}}) {
+    for (const auto& [suffix, platform] :
+         {std::pair{"pc", "StandaloneWindows64"}, {"android", "Android"}, {"ios", "iOS"}}) {
         const std::string package = fmt::format("{}_{}.zip", pc, suffix);
         EXPECT_EQ(Process({"unzip", "-tq", work / package}).Wait().exitCode, 0);
         EXPECT_EQ(EntryOf(package, "心脏/table_备注.dat"), "from the PC");

@@ -8,6 +8,7 @@
 #include "framework/binding/ViewModelBinder.h"
 #include "resources/files/FileUtil.h"
 #include "shell/host/SendMobileMsg.h"
+#include "tools/placement/ARAnatomyManager.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
@@ -56,6 +57,7 @@ void MobileMsgControll::NotFoundModelContent(const std::string& content) {
 }
 
 void MobileMsgControll::UnityQuit() {
+    anatomy::ARAnatomyManager::currentBundlePath.clear();
     OnQuitting();
     SendMobileMsg::SendMsgToMobile(SendMobileMsg::unityQuit);
 }

@@ -11,16 +11,15 @@ void ARAnatomyManager::LoadModle(AnatomyManager& anatomyMgr, const std::string& 
     Log::Info("是否加载: {}", sIsLoading);
     if (sIsLoading)
         return;
-    if (bundleID == currentBundlePath) {
+    // A load may have failed since, or the viewer's own windows may have switched models.
+    const ModelShowerBase* shown = anatomyMgr.CurrentModelControl();
+    if (bundleID == currentBundlePath && shown && shown->ModelPath == bundleID) {
         Log::Info("加载重复：{}", currentBundlePath);
         return done();
     }
     currentBundlePath = bundleID;
     sIsLoading = true;
-    done.Add(&anatomyMgr, [&anatomyMgr] {
-        // After a failure the model before is back, and the folder may be tried again.
-        const ModelShowerBase* shown = anatomyMgr.CurrentModelControl();
-        currentBundlePath = shown ? shown->ModelPath : "";
+    done.Add(&anatomyMgr, [] {
         sIsLoading = false;
         Log::Info("加载完成: {}", true);
     });

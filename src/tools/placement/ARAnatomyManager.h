@@ -7,7 +7,7 @@ namespace soma::anatomy {
 /// Loads one model at a time.
 class ARAnatomyManager {
 public:
-    /// The folder that is being loaded, or else the one that was loaded last.
+    /// The folder whose load was begun last.
     static inline std::string currentBundlePath;
 
     /// `done` also runs after a failed load and for the folder that is loaded already. It does not run for a folder

@@ -135,11 +135,12 @@ Routine ARTargetImageToolWindow::PickModel() {
 }
 
 void ARTargetImageToolWindow::ModelLoaded(const std::string& folder) {
-    const anatomy::ModelShowerBase* shown = anatomy::ShownModel();
+    anatomy::ModelShowerBase* shown = anatomy::ShownModel();
     if (!shown || shown->ModelPath != folder)
         return ShowStatus(fmt::format("无法载入 {}", paths::FileName(folder)));
-    if (folder == mModelPath)
+    if (shown == mShower.Get())
         return;
+    mShower = shown;
     mModelPath = folder;
     mModel->Clear();
     if (const SceneObject* body = mModel->ModeTran()) {
@@ -194,7 +195,7 @@ void ARTargetImageToolWindow::ShowPicture(std::shared_ptr<Texture> picture, std:
 SceneObject* ARTargetImageToolWindow::RequireModel() {
     // During a load the body, the folder and the picture may belong to different models.
     const anatomy::ModelShowerBase* shown = anatomy::ShownModel();
-    SceneObject* body = shown && shown->ModelPath == mModelPath ? mModel->ModeTran() : nullptr;
+    SceneObject* body = shown && shown == mShower.Get() ? mModel->ModeTran() : nullptr;
     if (!body)
         ReportFailure("请先载入模型");
     return body;
@@ -219,11 +220,13 @@ void ARTargetImageToolWindow::ButtonSave() {
 
 Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
     const std::string recordPath = paths::Join(mModelPath, BundleInfoData::FileName);
-    const auto record = FromJson<BundleInfoData>(SimpleContext::Get<IFileOperation>()->ReadFile(recordPath).value_or(""));
+    const auto record =
+        FromJson<BundleInfoData>(SimpleContext::Get<IFileOperation>()->ReadFile(recordPath).value_or(""));
     if (!record)
         return Fail("{}: {}", recordPath, record.error());
     ARTargetImageInfoMgr info;
-    const Result<> saved = info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, body);
+    const Result<> saved =
+        info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, body);
     return saved && mPicture ? info.SaveTexture(*mPicture) : saved;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "anatomy/showers/ModelShowerBase.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
@@ -65,6 +66,7 @@ private:
     void ShowStatus(std::string text) const;
 
     std::optional<ARTargetModelMgr> mModel;
+    Handle<anatomy::ModelShowerBase> mShower;
     std::string mModelPath;
     std::shared_ptr<Texture> mPicture;
     std::string mPictureName;

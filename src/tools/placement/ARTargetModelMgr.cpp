@@ -15,7 +15,8 @@ using Renderers = std::vector<MeshRenderer*>;
 /// The skinned ones come last.
 Renderers RenderersOf(SceneObject& body) {
     Renderers renderers = body.GetAllInChildren<MeshRenderer>();
-    std::ranges::stable_partition(renderers, [](auto* renderer) { return !dynamic_cast<SkinnedMeshRenderer*>(renderer); });
+    std::ranges::stable_partition(renderers,
+                                  [](auto* renderer) { return !dynamic_cast<SkinnedMeshRenderer*>(renderer); });
     return renderers;
 }
 

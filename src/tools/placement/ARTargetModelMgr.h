@@ -18,7 +18,7 @@ public:
     /// The model's body, which stays the same until `Clear`; null without a model.
     SceneObject* ModeTran();
 
-    /// Stands the model on the picture, facing its viewer.
+    /// Scales the model to the picture, turns it half round and lifts it off the page.
     void AutoSet();
     void SetScale(float scale);
     void SetRotate(Vec3 degrees);

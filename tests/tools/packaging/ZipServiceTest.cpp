@@ -135,7 +135,10 @@ TEST_F(ZipService, ABadPackageChangesNothing) {
     with("heart_sound.zip", "heart/a");
     std::string bytes = folder.Read("heart_sound.zip");
     const std::string linked = folder / "heart_link.zip";
-    ASSERT_EQ(Process({"sh", "-c", R"(cd "$0" && ln -s .. heart/link && zip -qry "$1" heart)", folder.Path(), linked}).Wait().exitCode, 0);
+    ASSERT_EQ(Process({"sh", "-c", R"(cd "$0" && ln -s .. heart/link && zip -qry "$1" heart)", folder.Path(), linked})
+                  .Wait()
+                  .exitCode,
+              0);
 
     for (const std::string& bad :
          {with("heart_up.zip", "heart/../../../../evil"), with("heart_back.zip", "..\\..\\..\\evil"),
