@@ -35,7 +35,8 @@ bool IsOnQuitControl(Vec2 point) {
     if (!handler)
         return false;
     SceneObject& control = handler->Owner();
-    const bool closesTopBar = control.Name() == "Button_Close" && control.Path().contains("TopBar");
+    const bool closes = control.Name() == "Button_Close" || control.Name() == "Toggle_关闭";
+    const bool closesTopBar = closes && control.Path().contains("TopBar");
     return closesTopBar || SaysQuit(control.Name()) ||
            std::ranges::any_of(control.GetAllInChildren<Text>(), [](const Text* text) { return SaysQuit(text->text); });
 }
