@@ -3,6 +3,7 @@
 #include "ar/ARViewModel.h"
 #include "ar/tracking/ImageTarget.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tracking/IPrintedPicture.h"
 
 namespace soma {
 
@@ -14,7 +15,7 @@ enum class PathType { Absolute, StreamingAssets, Address };
 
 /// One printed picture of the book. It follows the picture, loads its model when it is found, and says where the
 /// model belongs: at its first child. Set its fields before its first frame.
-class ARTargetController : public Component {
+class ARTargetController : public Component, public IPrintedPicture {
 public:
     /// Written by the tracker alone.
     bool Tracked = false;
@@ -34,6 +35,7 @@ public:
     /// Null until the picture has been learned.
     const ImageTarget* Target() const { return mTarget ? &*mTarget : nullptr; }
     void SetTargetFromCloud(ImageTarget target);
+    Vec2 PictureSize() const override { return Vec2(1, mTarget ? mTarget->heightShare : 1) * TargetSize; }
     float TargetWidth() const { return Owner().LocalScale().x; }
     float TargetHeight() const { return Owner().LocalScale().y; }
     void SetXFlip() { mFlipsX = !mFlipsX; }

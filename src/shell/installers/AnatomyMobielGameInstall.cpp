@@ -8,6 +8,7 @@
 #include "shell/host/MobileMsgControll.h"
 #include "shell/host/ReceiveMsg.h"
 #include "shell/host/SendMobileMsg.h"
+#include "tools/placement/ARAnatomyManager.h"
 
 namespace soma::anatomy {
 namespace {
@@ -27,6 +28,7 @@ void AnatomyMobielGameInstall::InstallResLoad() {
     const auto runMode = std::make_shared<VRARMgr>();
     SimpleContext::Regist<IVRARSetup>(runMode);
     const auto bridge = std::make_shared<MobileMsgControll>();
+    bridge->OnQuitting.Add([] { ARAnatomyManager::currentBundlePath.clear(); });
     bridge->OnQuitting.Add(runMode.get(), &VRARMgr::Quit);
     SimpleContext::Regist<ISendMsgMobile>(bridge);
     SendMobileMsg::SetAndroidStatusBar(ForceNotFullScreen);

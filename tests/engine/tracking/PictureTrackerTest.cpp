@@ -82,6 +82,24 @@ TEST_F(PictureTrackerTest, ACutGivesTheNewPageAndNeverOneThatIsNoTarget) {
     EXPECT_TRUE(tracker->Process({}, lens).empty());
 }
 
+TEST_F(PictureTrackerTest, APageThatSharesOnlyItsLayoutIsNoTargetButACoveredOneIs) {
+    const auto firstWith = [&](const Picture& other, auto isReplaced) {
+        Picture page = Page(1);
+        for (int y = 0; y < page.Height(); ++y)
+            for (int x = 0; x < page.Width(); ++x)
+                if (isReplaced(x, y))
+                    page.SetPixel(x, y, other.GetPixel(x, y));
+        return PageFilm(page, lens).Shoot({.pose = {{0, 0, 1.3f}}});
+    };
+    const Picture lookAlike = firstWith(
+        Page(3), [](int x, int y) { return std::abs(x - 240) > 60 && std::abs(x - 240) < 205 && y > 55 && y < 305; });
+    const Picture covered = firstWith(Page(3), [](int x, int y) { return x > 100 && x < 380 && y > 75 && y < 285; });
+    EXPECT_EQ(Show(1, {.pose = {{0, 0, 1.3f}}}).size(), 1u);
+    for (int frame = 0; frame < 4; ++frame)
+        EXPECT_TRUE(tracker->Process(lookAlike, lens).empty());
+    EXPECT_EQ(tracker->Process(covered, lens).size(), 1u);
+}
+
 TEST(PictureTarget, APlainOrTinyPictureIsRefused) {
     EXPECT_FALSE(PictureTarget::Learn({{400, 300}, PixelFormat::RGBA32, colors::White}));
     EXPECT_FALSE(PictureTarget::Learn(Page(1).Resized({480, 20})));

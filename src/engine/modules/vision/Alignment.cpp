@@ -31,6 +31,24 @@ float Density(const Reference& reference, const cv::Mat1b& frame, const Homograp
         std::abs(static_cast<float>(cv::determinant(Jacobian(h.inv(), cv::Point2d(middle[0], middle[1]))))));
 }
 
+/// Of all points within the outline of `group`, the share that belongs to it.
+float Purity(const std::vector<Point>& group, const std::vector<Point>& all) {
+    if (group.size() < 3)
+        return 0;
+    std::vector<Point> outline;
+    cv::convexHull(group, outline);
+    const auto isWithin = [&](Point point) { return cv::pointPolygonTest(outline, point, false) >= 0; };
+    return static_cast<float>(group.size()) / std::max<float>(std::ranges::count_if(all, isWithin), 1);
+}
+
+/// A cover at the edge leaves the found patches among themselves, and one in the middle the missed ones.
+float Order(const std::vector<Point>& found, const std::vector<Point>& tried) {
+    std::vector<Point> missed = tried;
+    std::erase_if(missed, [&](Point point) { return std::ranges::count(found, point) > 0; });
+    const bool mayBeCover = missed.size() <= found.size();
+    return std::max(Purity(found, tried), mayBeCover ? Purity(missed, tried) : 0);
+}
+
 /// Finds the best visible anchor of each cell of a grid over the frame, and fits a homography to them.
 Alignment RunPass(const Reference& reference, const Pyramid& frame, const Homography& guess, const Pass& pass) {
     const cv::Mat1b& picture = frame[pass.level];
@@ -45,6 +63,7 @@ Alignment RunPass(const Reference& reference, const Pyramid& frame, const Homogr
     const float cellSide = std::max(std::sqrt(area / static_cast<float>(pass.patches)), 5.f);
 
     std::set<std::pair<int, int>> cells;
+    std::vector<Point> tried;
     Matches matches;
     for (const Point anchor : reference.anchors[anchorLevel]) {
         const Point expected = Map(toLevel, anchor);
@@ -55,11 +74,13 @@ Alignment RunPass(const Reference& reference, const Pyramid& frame, const Homogr
         if (!patch)
             continue;
         cells.insert(cell);
+        tried.push_back(anchor);
         if (const auto shift = patch->Locate(picture, pass.reach))
             matches.Add(anchor, (expected + *shift) / shrink);
     }
     Alignment aligned{FitHomography(matches, pass.tolerance / shrink, 200)};
     aligned.support = static_cast<float>(aligned.inliers.Count()) / std::max(static_cast<float>(cells.size()), 1.f);
+    aligned.order = Order(aligned.inliers.from, tried);
     return aligned;
 }
 
@@ -71,7 +92,7 @@ bool Holds(const Alignment& aligned, const Reference& reference) {
 } // namespace
 
 std::optional<Alignment> Align(const Reference& reference, const Pyramid& frame, const Homography& guess) {
-    constexpr float CoarseSide = 90, LeastDensity = 0.45f;
+    constexpr float CoarseSide = 90, SmallSide = 140, LeastDensity = 0.45f;
     if (!IsPlausible(guess, reference.GetSize()))
         return std::nullopt;
     const float side = std::sqrt(VisibleArea(reference, frame.front(), guess));
@@ -92,6 +113,8 @@ std::optional<Alignment> Align(const Reference& reference, const Pyramid& frame,
         if (!Holds(aligned, reference) || aligned.support < 0.6f * supportSoFar)
             return false;
         aligned.support = std::max(aligned.support, supportSoFar);
+        aligned.order = std::max(aligned.order, best ? best->order : 0);
+        aligned.isSmall = side < SmallSide;
         best = std::move(aligned);
         bestLevel = pass.level;
         return true;

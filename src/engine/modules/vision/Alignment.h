@@ -10,6 +10,13 @@ namespace soma::vision {
 struct Alignment : Fit {
     /// Of the patches that should be visible, the share that was found in place, at the level where most were.
     float support = 0;
+    /// How well the patches that were missed keep apart from those that were found, up to 1. They do where something
+    /// covers the page. They do not on another page of the same book, which shares its heading, rules and frames.
+    float order = 0;
+    /// Then a blur alone scatters the misses, and their order says nothing.
+    bool isSmall = false;
+
+    bool MayBeLookAlike() const { return !isSmall && support < 0.8f && order < 0.95f; }
 };
 
 /// Improves a guess from coarse to fine. It compares the frame with the reference and with nothing else, so errors do

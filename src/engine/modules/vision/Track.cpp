@@ -35,6 +35,9 @@ bool Track::Follow(const Pyramid& previous, const Pyramid& frame) {
     auto aligned = Align(*mReference, frame, Motion(previous, frame) * mAlignment.homography);
     if (!aligned || aligned->support < std::max(LeastSupport, 0.5f * mAlignment.support))
         return false;
+    // A page that recedes or blurs loses its support by degrees; one that is turned, at once.
+    if (aligned->MayBeLookAlike() && aligned->support < 0.7f * mAlignment.support)
+        return false;
     mAlignment = std::move(*aligned);
     Steady(Map(mAlignment.homography, CornersOf(mReference->GetSize())));
     return true;
