@@ -7,6 +7,7 @@ class App;
 // Each adds one sub-command. A failure is thrown as `std::runtime_error`.
 namespace soma::bench {
 
+void AddViewerCommand(CLI::App& program);
 void AddTrackCommand(CLI::App& program);
 
 } // namespace soma::bench

@@ -5,6 +5,7 @@
 int main(int argc, char** argv) {
     CLI::App program("Measures Soma.", "soma-bench");
     program.require_subcommand(1);
+    soma::bench::AddViewerCommand(program);
     soma::bench::AddTrackCommand(program);
     try {
         program.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "Must.h"
 #include "engine/core/Clock.h"
 #include "engine/media/FrameReader.h"
 #include "engine/tracking/PictureTracker.h"
@@ -16,13 +17,6 @@ struct Options {
     std::string picture, frames;
     std::vector<std::string> others;
 };
-
-template <class T>
-T Must(Result<T> result) {
-    if (!result)
-        throw std::runtime_error(result.error());
-    return std::move(*result);
-}
 
 int AddTarget(PictureTracker& tracker, const std::string& path) {
     const PictureTarget target = Must(PictureTarget::Learn(Must(Picture::Load(path))));
