@@ -17,6 +17,11 @@ struct Build {
     std::string_view streamingFolder;
     std::string_view summary;
 
+    /// A developer scene may ask for another than that of its build.
+    std::string_view StreamingFolderFor(std::string_view given) const {
+        return name == Developer && given == "gadgets" ? "general" : streamingFolder;
+    }
+
     static std::span<const Build> All();
     /// Null for an unknown name.
     static const Build* Find(std::string_view name);

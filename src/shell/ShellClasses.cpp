@@ -16,6 +16,7 @@
 #include "shell/scenes/AnatomyPCScene.h"
 #include "shell/scenes/AuthoringScenes.h"
 #include "shell/scenes/ScramblerScene.h"
+#include "shell/scenes/AtatomyShower.h"
 
 namespace soma {
 
@@ -29,6 +30,7 @@ void RegisterShellClasses() {
     RegisterClasses<AnatomyScene, AnatomyPCScene>(ClassKind::Scene);
     RegisterClasses<AnatomyModelToolsScene, ModelAssetToolScene, ARConfigScene>(ClassKind::Scene);
     RegisterClasses<ScramblerScene>(ClassKind::Scene);
+    RegisterClasses<AnatomyScene, AnatomyPCScene, AtatomyShower>(ClassKind::Scene);
     ManagerCenter::RegistArea<SceneModuleManager>(AreaCode::SCENE);
     RegisterClasses<CheckVisionScene, CheckVisionMobileScene, ExamineLoginScene, ExamineLoginMobileScene,
                     OfflineLoginScene, AnatomyExamineScene>(ClassKind::Scene);

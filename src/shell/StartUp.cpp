@@ -23,12 +23,13 @@
 #include "tools/placement/PlacementClasses.h"
 #include "tools/scrambler/ScramblerClasses.h"
 #include "ui/UIClasses.h"
+#include "display/DisplayClasses.h"
 
 namespace soma {
 namespace {
 
 Result<> SetFolders(const LaunchOptions& launch, const Build& build) {
-    Folders::SetStreamingAssets(fmt::format("{}/streaming/{}", Folders::Share(), build.streamingFolder));
+    Folders::SetStreamingAssets(fmt::format("{}/streaming/{}", Folders::Share(), build.StreamingFolderFor(launch.argument)));
     Folders::SetHome(launch.home);
     return launch.home.empty() ? Result<>() : Files::CreateFolder(launch.home);
 }
@@ -60,6 +61,7 @@ void RegisterAllClasses() {
     RegisterUIClasses();
     RegisterCameraClasses();
     RegisterMediaClasses();
+    RegisterDisplayClasses();
     RegisterAnatomyClasses();
     RegisterARClasses();
     RegisterEditorClasses();

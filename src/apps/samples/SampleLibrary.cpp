@@ -7,6 +7,8 @@
 #include "engine/io/Files.h"
 #include "resources/tables/AnimationInfo.h"
 #include "resources/tables/ExamineResInfo.h"
+#include "apps/samples/eye/ShowObject.h"
+#include "engine/io/Folders.h"
 
 namespace soma::samples {
 namespace {
@@ -161,7 +163,9 @@ Result<> WriteSampleLibrary(const std::string& sourceFolder, const std::string& 
         !listed)
         return listed;
     const auto written = Replace(paths::Join(folder, "dev/Muscle"), DeveloperMuscles(eye));
-    return written ? WriteMedia(eye, studio, paths::Join(folder, Samples[0].folder)) : written;
+    const std::string eyeFolder = paths::Join(folder, Samples[0].folder);
+    const auto filmed = written ? WriteMedia(eye, studio, eyeFolder) : written;
+    return filmed ? WriteShowObject(eye, *names, eyeFolder, Folders::Share() + "/streaming/general") : filmed;
 }
 
 } // namespace soma::samples

@@ -20,13 +20,13 @@ public:
     virtual void Regist() = 0;
 };
 
-struct ObjectTypeInfo {
-    std::string Type;
-    std::vector<std::string> Attribute;
-    std::vector<Any> AttributeValue;
-};
-
 struct SceneObjectInfo {
+    struct ObjectTypeInfo {
+        std::string Type;
+        std::vector<std::string> Attribute;
+        std::vector<Any> AttributeValue;
+    };
+
     std::string ID;
     std::string Name;
     std::vector<ObjectTypeInfo> TypeList;

@@ -160,10 +160,10 @@ void ImageManagerController::Submit() {
             noteData->Remove(info.ID);
         // The index first, so that it never lists a capture whose files are gone.
         if (const auto written = WriteConfig(ToJson(*noteData))) {
-            for (const ThumbInfo& info : std::exchange(mDeleted, {})) {
-                FileUtil::DeleteFile(info.ThumbPath);
-                FileUtil::DeleteFile(info.Path);
-            }
+            for (const ThumbInfo& info : std::exchange(mDeleted, {}))
+                for (const std::string& file : {info.ThumbPath, info.Path})
+                    if (paths::IsWithin(mFolder, file))
+                        FileUtil::DeleteFile(file);
             mRenamed.clear();
         } else {
             Log::Error("{}", written.error());

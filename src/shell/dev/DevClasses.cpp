@@ -14,6 +14,8 @@
 #include "shell/dev/ui/MVVMTestWindow.h"
 #include "shell/dev/ui/Test3DU.h"
 #include "shell/dev/ui/WindowsScene.h"
+#include "shell/dev/GadgetScene.h"
+#include "shell/dev/NewBehaviourScript.h"
 
 namespace soma {
 
@@ -27,7 +29,9 @@ void RegisterDevClasses() {
     RegisterClasses<WindowsScene>(ClassKind::Scene);
     RegisterClasses<DevScene>(ClassKind::Scene);
     RegisterClasses<EngineScene, OverlaysScene, SampleStand>();
-    RegisterClasses<EngineScene, SampleStand, LoadExample, ResMgrProvider>();
+    RegisterClasses<LoadExample, ResMgrProvider>();
+    RegisterClasses<GadgetScene>(ClassKind::Scene);
+    RegisterClasses<NewBehaviourScript>();
 }
 
 } // namespace soma

@@ -58,6 +58,7 @@ public:
     BundleMaker(ModelFolder content, const BundleInfoData& record);
 
     BundleWriter Make() &&;
+    BundleWriter MakeParts() &&;
 
 private:
     void AddSharedAssets();
@@ -97,6 +98,13 @@ BundleWriter BundleMaker::Make() && {
     else
         AddTemplates(assets);
     mWriter.AddData(fmt::format("{}ModelAssets{}", mFolder, asset_path::DataExtension), assets);
+    AddSharedAssets();
+    return std::move(mWriter);
+}
+
+BundleWriter BundleMaker::MakeParts() && {
+    for (const int node : mTopNodes)
+        mWriter.AddTemplate(fmt::format("{}{}{}", mFolder, mModel.nodes[node].name, asset_path::TemplateExtension), Tree(node, ""));
     AddSharedAssets();
     return std::move(mWriter);
 }
@@ -212,6 +220,12 @@ bool BundleMaker::IsAnimationKind() const {
 }
 
 } // namespace
+
+NamedBundle MakePartBundle(Model model, const std::string& bundlePath) {
+    BundleInfoData record;
+    record.BundlePath = bundlePath;
+    return {strings::Lower(bundlePath), BundleMaker({.model = std::move(model)}, record).MakeParts()};
+}
 
 NamedBundle MakeModelBundle(ModelFolder content, const BundleInfoData& record) {
     return {strings::Lower(record.BundlePath), BundleMaker(std::move(content), record).Make()};

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace soma {
+
+void RegisterDisplayClasses();
+
+} // namespace soma
