@@ -1,5 +1,6 @@
 #include "display/DisplayClasses.h"
 
+#include "display/gadgets/Coloring3D.h"
 #include "display/gadgets/DistanceLine.h"
 #include "display/gadgets/SphereDemo.h"
 #include "display/labels/SignLabels.h"
@@ -9,7 +10,6 @@
 #include "display/viewer/ShowObjectController.h"
 #include "display/windows/ModelViewWindow.h"
 #include "display/windows/SelectedObjectWindow.h"
-#include "display/gadgets/Coloring3D.h"
 
 namespace soma {
 

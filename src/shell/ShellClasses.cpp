@@ -14,9 +14,9 @@
 #include "shell/review/ReviewScenes.h"
 #include "shell/scenes/AnatomyMobielScene0.h"
 #include "shell/scenes/AnatomyPCScene.h"
+#include "shell/scenes/AtatomyShower.h"
 #include "shell/scenes/AuthoringScenes.h"
 #include "shell/scenes/ScramblerScene.h"
-#include "shell/scenes/AtatomyShower.h"
 
 namespace soma {
 

@@ -5,6 +5,7 @@
 #include "anatomy/AnatomyClasses.h"
 #include "ar/ARClasses.h"
 #include "camera/CameraClasses.h"
+#include "display/DisplayClasses.h"
 #include "engine/app/EngineClasses.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Builtin.h"
@@ -23,13 +24,13 @@
 #include "tools/placement/PlacementClasses.h"
 #include "tools/scrambler/ScramblerClasses.h"
 #include "ui/UIClasses.h"
-#include "display/DisplayClasses.h"
 
 namespace soma {
 namespace {
 
 Result<> SetFolders(const LaunchOptions& launch, const Build& build) {
-    Folders::SetStreamingAssets(fmt::format("{}/streaming/{}", Folders::Share(), build.StreamingFolderFor(launch.argument)));
+    Folders::SetStreamingAssets(
+        fmt::format("{}/streaming/{}", Folders::Share(), build.StreamingFolderFor(launch.argument)));
     Folders::SetHome(launch.home);
     return launch.home.empty() ? Result<>() : Files::CreateFolder(launch.home);
 }

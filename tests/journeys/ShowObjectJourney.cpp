@@ -3,8 +3,8 @@
 #include "display/gadgets/MeshCreator.h"
 #include "display/viewer/ShowObjectManager.h"
 #include "engine/app/Screen.h"
-#include "engine/canvas/controls/RecyclingList.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/RecyclingList.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
@@ -183,8 +183,12 @@ TEST_F(ShowObject, ASavedViewComesBackAndIsDeleted) {
     Shot("editing");
 
     const std::string folder = PathUtil::GetWritePath() + "ViewData";
-    const auto again = RunAfresh({"eye"}, fmt::format("settle \n tap {} {} \n settle \n click Button_Preview \n settle \n text NameText \n"
-        "click Button_编辑 \n click Toggle_全选 \n click Button_删除 \n click Button_保存 \n gone Button_Preview", views.x, views.y));
+    const auto again = RunAfresh(
+        {"eye"},
+        fmt::format(
+            "settle \n tap {} {} \n settle \n click Button_Preview \n settle \n text NameText \n"
+            "click Button_编辑 \n click Toggle_全选 \n click Button_删除 \n click Button_保存 \n gone Button_Preview",
+            views.x, views.y));
     EXPECT_THAT(again.out, HasSubstr("巩膜"));
     EXPECT_EQ(Files::List(folder).value().size(), 1u);
     EXPECT_THAT(Files::ReadText(folder + "/EyeModel.json").value(), Not(HasSubstr("CamDistance")));

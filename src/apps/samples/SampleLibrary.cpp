@@ -2,13 +2,13 @@
 
 #include "apps/samples/Studio.h"
 #include "apps/samples/eye/Samples.h"
+#include "apps/samples/eye/ShowObject.h"
 #include "apps/samples/media/Media.h"
 #include "engine/core/ParallelFor.h"
 #include "engine/io/Files.h"
+#include "engine/io/Folders.h"
 #include "resources/tables/AnimationInfo.h"
 #include "resources/tables/ExamineResInfo.h"
-#include "apps/samples/eye/ShowObject.h"
-#include "engine/io/Folders.h"
 
 namespace soma::samples {
 namespace {

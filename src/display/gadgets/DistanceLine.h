@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/text/Text3D.h"
-#include "framework/objects/ObjectControlBase.h"
 #include "engine/core/Fields.h"
+#include "framework/objects/ObjectControlBase.h"
 
 namespace soma {
 

@@ -21,8 +21,8 @@ void AddRing(MeshData& mesh, int count, float radius, float z, float slope, floa
 
 } // namespace
 
-SceneObject& MeshCreator::CreateCone(int numVertices, float radiusTop, float radiusBottom, float length, float openingAngle,
-                                     bool addCollider) {
+SceneObject& MeshCreator::CreateCone(int numVertices, float radiusTop, float radiusBottom, float length,
+                                     float openingAngle, bool addCollider) {
     if (openingAngle > 0 && openingAngle < 180) {
         radiusTop = 0;
         radiusBottom = length * std::tan(glm::radians(openingAngle) / 2);

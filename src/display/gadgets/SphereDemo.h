@@ -2,8 +2,8 @@
 
 #include "display/objects/ObjectViewBase.h"
 #include "engine/canvas/events/PointerEvent.h"
-#include "framework/objects/ObjectControlBase.h"
 #include "engine/core/Fields.h"
+#include "framework/objects/ObjectControlBase.h"
 
 namespace soma {
 

@@ -18,8 +18,14 @@ std::optional<Vec3> Parsed(std::string_view textX, std::string_view textY, std::
 } // namespace
 
 SignLabel::SignLabel(std::string id, std::string name, Vec3 position, Vec3 angle)
-    : ID(std::move(id)), Name(std::move(name)), Pos_X(Stored(position.x)), Pos_Y(Stored(position.y)), Pos_Z(Stored(position.z)),
-      Angle_X(Stored(angle.x)), Angle_Y(Stored(angle.y)), Angle_Z(Stored(angle.z)) {}
+    : ID(std::move(id)),
+      Name(std::move(name)),
+      Pos_X(Stored(position.x)),
+      Pos_Y(Stored(position.y)),
+      Pos_Z(Stored(position.z)),
+      Angle_X(Stored(angle.x)),
+      Angle_Y(Stored(angle.y)),
+      Angle_Z(Stored(angle.z)) {}
 
 std::optional<Vec3> SignLabel::GetPosition() const {
     return Parsed(Pos_X, Pos_Y, Pos_Z);
@@ -45,6 +51,5 @@ void SignLabelInfo::Describe(Fields& fields) {
     fields.Add("Type", Type);
     fields.Add("SignLabelList", SignLabelList);
 }
-
 
 } // namespace soma

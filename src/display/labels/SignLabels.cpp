@@ -89,5 +89,4 @@ void SignInfoMono::Describe(Fields& fields) {
     fields.Add("Name", Name);
 }
 
-
 } // namespace soma

@@ -58,5 +58,4 @@ void ModelTreeButtonView::Describe(Fields& fields) {
     fields.Add("btn_visible_icon", btn_visible_icon);
 }
 
-
 } // namespace soma

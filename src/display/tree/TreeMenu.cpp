@@ -57,7 +57,8 @@ void TreeButton::OnInit(TreeMenu& menu, std::shared_ptr<IModeData> record, Scene
     Owner().GetInChildren<Text>()->text = mRecord->Name.empty() ? mRecord->ID : mRecord->Name;
     if (SceneObject* opener = root.FindDescendant("Label")) {
         RectTransform& label = RectTransform::Of(Part("Label"));
-        label.SetOffsets({RectTransform::Of(*opener).OffsetMin().x + Indent, label.OffsetMin().y}, {0, label.OffsetMax().y});
+        label.SetOffsets({RectTransform::Of(*opener).OffsetMin().x + Indent, label.OffsetMin().y},
+                         {0, label.OffsetMax().y});
     }
     Owner().SetActive(true);
 }

@@ -1,6 +1,5 @@
 #include "display/viewer/ModelData.h"
 
-
 namespace soma {
 
 void ModelPathInfo::Describe(Fields& fields) {
@@ -28,6 +27,5 @@ void ModelInfo::Describe(Fields& fields) {
     fields.Add("Images", Images);
     fields.Add("Info", Info);
 }
-
 
 } // namespace soma

@@ -250,7 +250,8 @@ std::optional<SignLabelInfo> ShowObjectManager::GetSignLabelInfo(const std::stri
 }
 
 IShowObjectView* ShowObjectManager::LabelledPart() const {
-    return mCurrentClicked || !RootShowObject() ? mCurrentClicked.Get() : RootShowObject()->GetInChildren<IShowObjectView>();
+    return mCurrentClicked || !RootShowObject() ? mCurrentClicked.Get()
+                                                : RootShowObject()->GetInChildren<IShowObjectView>();
 }
 
 void ShowObjectManager::ShowSignLabel() {

@@ -28,7 +28,8 @@ void ModelViewManager::ClickThumb(const std::string& id) {
 void ModelViewWindow::InitView() {
     GalleryWindowBase::InitView();
     ShowObjectManager::Instance().UnloadAction.Add(this, [this] { HideSelf(); });
-    OnClick("Button_添加", [this] { ImageManager::Instance().Capture(nullptr, false, {this, &ModelViewWindow::AskToSave}); });
+    OnClick("Button_添加",
+            [this] { ImageManager::Instance().Capture(nullptr, false, {this, &ModelViewWindow::AskToSave}); });
 }
 
 void ModelViewWindow::AskToSave(const std::shared_ptr<Sprite>& capture) {

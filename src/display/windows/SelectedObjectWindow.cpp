@@ -51,7 +51,8 @@ void SelectedObjectWindow::BindToggles() {
         Manager().HideOther();
         Child<Toggle>("Toggle_隐藏其他").SetOnSilently(false);
     });
-    OnToggle("Toggle_标注", [this](bool on) { on ? mCurrentObjectView->ShowSignLabel() : mCurrentObjectView->HideSignLabel(); });
+    OnToggle("Toggle_标注",
+             [this](bool on) { on ? mCurrentObjectView->ShowSignLabel() : mCurrentObjectView->HideSignLabel(); });
     OnToggle("Toggle_信息", [this](bool on) { on ? OpenInfoPanel() : FoldInfoPanel(); });
 }
 

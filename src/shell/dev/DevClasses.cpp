@@ -4,7 +4,9 @@
 #include "shell/dev/DevScene.h"
 #include "shell/dev/EngineScene.h"
 #include "shell/dev/FlowTour.h"
+#include "shell/dev/GadgetScene.h"
 #include "shell/dev/LoadExample.h"
+#include "shell/dev/NewBehaviourScript.h"
 #include "shell/dev/OverlaysScene.h"
 #include "shell/dev/TestLoad.h"
 #include "shell/dev/TreeMenuTest.h"
@@ -14,8 +16,6 @@
 #include "shell/dev/ui/MVVMTestWindow.h"
 #include "shell/dev/ui/Test3DU.h"
 #include "shell/dev/ui/WindowsScene.h"
-#include "shell/dev/GadgetScene.h"
-#include "shell/dev/NewBehaviourScript.h"
 
 namespace soma {
 

@@ -8,11 +8,11 @@
 #include "display/viewer/ShowObjectManager.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/PointerEvents.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tracking/CameraImageRenderer.h"
 #include "engine/tracking/PageFilm.h"
-#include "engine/core/Strings.h"
 
 namespace soma {
 
@@ -28,7 +28,8 @@ T& Named(std::string_view name) {
 /// Four coloured fields, which move round by one with each page.
 Picture ColouredPage(int number) {
     constexpr int Side = 64;
-    const Color fields[] = {*strings::ParseColor("#E5484D"), *strings::ParseColor("#F5BA5B"), *strings::ParseColor("#2DD4BF"), *strings::ParseColor("#4C7DF0")};
+    const Color fields[] = {*strings::ParseColor("#E5484D"), *strings::ParseColor("#F5BA5B"),
+                            *strings::ParseColor("#2DD4BF"), *strings::ParseColor("#4C7DF0")};
     Picture page(Size(Side), PixelFormat::RGB24);
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x)
@@ -59,7 +60,8 @@ void GadgetScene::ShowLine() {
     DistanceLine::Instance->SetLineWidth(0.02f);
     DistanceLine::Instance->SetTextDirection(90);
     DistanceLine::Instance->SetUnit(CENTIMETER);
-    Named<Toggle>("Metres").OnValueChanged.Add([](bool on) { DistanceLine::Instance->SetUnit(on ? METER : CENTIMETER); });
+    Named<Toggle>("Metres").OnValueChanged.Add(
+        [](bool on) { DistanceLine::Instance->SetUnit(on ? METER : CENTIMETER); });
     // The camera holds still while one of these is dragged.
     for (const char* name : {"Sphere", "Handle"}) {
         auto& events = Handle(World::Find(name))->GetOrAdd<PointerEvents>();

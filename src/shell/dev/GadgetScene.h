@@ -5,8 +5,8 @@
 
 namespace soma {
 
-/// `soma dev gadgets`: the eye model with the nested button tree, the measuring line, the sphere with its handle, a cone
-/// and the live colouring.
+/// `soma dev gadgets`: the eye model with the nested button tree, the measuring line, the sphere with its handle, a
+/// cone and the live colouring.
 class GadgetScene : public DevScene {
 public:
     Routine OpenScene() override;

@@ -2,6 +2,7 @@
 
 #include "camera/CameraCode.h"
 #include "camera/CameraControlManager.h"
+#include "camera/CameraManage.h"
 #include "camera/RotateCameraData.h"
 #include "display/viewer/ShowObjectManager.h"
 #include "display/windows/ModelViewWindow.h"
@@ -10,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/Camera.h"
-#include "camera/CameraManage.h"
 #include "media/audio/AudioManager.h"
 #include "media/captures/ImageManager.h"
 #include "media/notes/NoteController.h"
@@ -58,7 +58,8 @@ void AtatomyShower::InitScene() {
 
 Routine AtatomyShower::OpenScene() {
     ActiveProgressBar(true);
-    co_await LoadBundles({"bundles/datas", "bundles/ui/common", "bundles/ui/ObjectShower", "bundles/prefabs/ModelSignLabel"});
+    co_await LoadBundles(
+        {"bundles/datas", "bundles/ui/common", "bundles/ui/ObjectShower", "bundles/prefabs/ModelSignLabel"});
     SetRightToolBar();
     SetTopBar();
     UIGlobeVariable::RightButtonActions = rightBarAction;
@@ -120,9 +121,9 @@ void AtatomyShower::SetRightToolBar() {
 
 void AtatomyShower::AddTool(std::string caption, std::string_view icon, std::function<void()> action) {
     rightBarAction->emplace_back(std::move(caption), IconPath(icon), ButtonAction::Click(this, [this, action] {
-        action();
-        SetModes(false, false);
-    }));
+                                     action();
+                                     SetModes(false, false);
+                                 }));
 }
 
 void AtatomyShower::AddMode(ModeButton& button, std::string_view icon, std::function<void()> toggle) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "display/viewer/IShowObjectView.h"
+#include "engine/core/Clock.h"
 #include "shell/core/PSceneBase.h"
 #include "ui/bars/ButtonAction.h"
-#include "engine/core/Clock.h"
 
 namespace soma {
 

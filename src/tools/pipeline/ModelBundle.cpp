@@ -104,7 +104,8 @@ BundleWriter BundleMaker::Make() && {
 
 BundleWriter BundleMaker::MakeParts() && {
     for (const int node : mTopNodes)
-        mWriter.AddTemplate(fmt::format("{}{}{}", mFolder, mModel.nodes[node].name, asset_path::TemplateExtension), Tree(node, ""));
+        mWriter.AddTemplate(fmt::format("{}{}{}", mFolder, mModel.nodes[node].name, asset_path::TemplateExtension),
+                            Tree(node, ""));
     AddSharedAssets();
     return std::move(mWriter);
 }

@@ -23,18 +23,27 @@ ModelData Group(std::string id, std::string name, std::vector<ModelData> childre
 }
 
 ModelData PartTree() {
-    const ModelData wall =
-        Group("Wall", "眼球壁",
-              {Group("FibrousCoat", "纤维膜", {{"Cornea"}, {"Sclera"}, {"ScleralVenousSinus"}}),
-               Group("VascularCoat", "血管膜", {{"Iris"}, {"CiliaryBody"}, {"Choroid"}}),
-               Group("InnerCoat", "内膜", {{"Retina"}, {"Macula"}, {"OpticDisc"}})});
+    const ModelData wall = Group("Wall", "眼球壁",
+                                 {Group("FibrousCoat", "纤维膜", {{"Cornea"}, {"Sclera"}, {"ScleralVenousSinus"}}),
+                                  Group("VascularCoat", "血管膜", {{"Iris"}, {"CiliaryBody"}, {"Choroid"}}),
+                                  Group("InnerCoat", "内膜", {{"Retina"}, {"Macula"}, {"OpticDisc"}})});
     return Group(ModelId, "眼",
-                 {wall, Group("Contents", "眼球内容物", {{"Lens"}, {"Zonules"}, {"VitreousBody"}}),
+                 {wall,
+                  Group("Contents", "眼球内容物", {{"Lens"}, {"Zonules"}, {"VitreousBody"}}),
                   Group("Muscles", "眼球外肌",
-                        {{"SuperiorRectus"}, {"InferiorRectus"}, {"MedialRectus"}, {"LateralRectus"}, {"SuperiorOblique"},
-                         {"InferiorOblique"}, {"Trochlea"}, {"CommonTendinousRing"}}),
+                        {{"SuperiorRectus"},
+                         {"InferiorRectus"},
+                         {"MedialRectus"},
+                         {"LateralRectus"},
+                         {"SuperiorOblique"},
+                         {"InferiorOblique"},
+                         {"Trochlea"},
+                         {"CommonTendinousRing"}}),
                   Group("Vessels", "血管",
-                        {{"RetinalArteries"}, {"RetinalVeins"}, {"AnteriorCiliaryArteries"}, {"PosteriorCiliaryArteries"},
+                        {{"RetinalArteries"},
+                         {"RetinalVeins"},
+                         {"AnteriorCiliaryArteries"},
+                         {"PosteriorCiliaryArteries"},
                          {"VorticoseVeins"}}),
                   {"OpticNerve"}});
 }
@@ -48,10 +57,30 @@ struct Sign {
 std::vector<Sign> Signs() {
     using namespace eye;
     return {
-        {"Sclera", "Limbus", "角膜缘", "角膜与巩膜的移行区，深部有巩膜静脉窦。", OnGlobe(Limbus + 2, 130, ScleraRadius), {0.1f, 0.1f, -1}},
-        {"Sclera", "Equator", "赤道", "眼球前、后极之间最宽的一圈。", OnGlobe(90, 120, ScleraRadius), {-1, 0.45f, 0.25f}},
-        {"Retina", "Fovea", "中央凹", "黄斑中央的凹陷，只有视锥细胞，是视觉最敏锐的部位。", OnFundus({}), {-1, 0.7f, -0.2f}},
-        {"Retina", "OraSerrata", "锯状缘", "视网膜视部与盲部的分界。", OnGlobe(OraSerrata, 0, CavityRadius), {-0.5f, 0.5f, -0.7f}},
+        {"Sclera",
+         "Limbus",
+         "角膜缘",
+         "角膜与巩膜的移行区，深部有巩膜静脉窦。",
+         OnGlobe(Limbus + 2, 130, ScleraRadius),
+         {0.1f, 0.1f, -1}},
+        {"Sclera",
+         "Equator",
+         "赤道",
+         "眼球前、后极之间最宽的一圈。",
+         OnGlobe(90, 120, ScleraRadius),
+         {-1, 0.45f, 0.25f}},
+        {"Retina",
+         "Fovea",
+         "中央凹",
+         "黄斑中央的凹陷，只有视锥细胞，是视觉最敏锐的部位。",
+         OnFundus({}),
+         {-1, 0.7f, -0.2f}},
+        {"Retina",
+         "OraSerrata",
+         "锯状缘",
+         "视网膜视部与盲部的分界。",
+         OnGlobe(OraSerrata, 0, CavityRadius),
+         {-0.5f, 0.5f, -0.7f}},
         {"Lens", "AnteriorPole", "晶状体前极", "晶状体前面的中心。", {0, 0, -9.3f}, {0, 0, -1}},
     };
 }
@@ -80,7 +109,9 @@ public:
 private:
     Quat Turn() const { return glm::inverse(FromEuler({mEye.view.pitch, mEye.view.yaw, 0})); }
 
-    void Add(const std::string& name, const Record auto& record) { mFiles[name] = ToJson(record, Json::Layout::Indented); }
+    void Add(const std::string& name, const Record auto& record) {
+        mFiles[name] = ToJson(record, Json::Layout::Indented);
+    }
 
     void Complete(ModelData& part) {
         part.Index = std::to_string(++mCount);
@@ -138,8 +169,9 @@ private:
 Result<> AddToBundleSet(const std::string& folder, const NamedBundle& bundle) {
     const std::string path = paths::Join(folder, BundleManifest::FileName);
     auto manifest = BundleManifest::Load(path);
-    const auto text = manifest ? WriteBundleSet(folder, {&bundle, 1}, BundleEncryption::Default().Cipher(BundleCipher::Mode::Cbc))
-                               : Fail(manifest);
+    const auto text =
+        manifest ? WriteBundleSet(folder, {&bundle, 1}, BundleEncryption::Default().Cipher(BundleCipher::Mode::Cbc))
+                 : Fail(manifest);
     const auto added = text ? FromJson<BundleManifest>(*text) : Fail(text);
     if (!added)
         return Fail(added);
@@ -150,7 +182,8 @@ Result<> AddToBundleSet(const std::string& folder, const NamedBundle& bundle) {
 
 } // namespace
 
-Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::string& eyeFolder, const std::string& streaming) {
+Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::string& eyeFolder,
+                         const std::string& streaming) {
     auto [files, model] = ShowObjectMaker(eye, names).Make();
     for (const char* name : {"front.jpg", "pupil.mp4", "eye.wav"}) {
         const auto file = Files::Read(fmt::format("{}/media/{}", eyeFolder, name));
@@ -159,7 +192,8 @@ Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::
         files[name] = AsText(*file);
     }
     for (const auto& [name, content] : files) {
-        const std::string path = fmt::format("{}/{}{}/{}", streaming, name.ends_with(".wav") ? "Audios/Bundles/" : "", ModelId, name);
+        const std::string path =
+            fmt::format("{}/{}{}/{}", streaming, name.ends_with(".wav") ? "Audios/Bundles/" : "", ModelId, name);
         const auto made = Files::CreateFolder(paths::Parent(path));
         if (const auto written = made ? Files::Write(path, content) : made; !written)
             return written;
