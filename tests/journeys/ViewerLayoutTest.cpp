@@ -44,7 +44,8 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
                 "marks");
 
     Run("click Toggle_link Pupil \n settle \n click Toggle_动画 \n frames 10 \n click Button_Pause");
-    ExpectApart({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame",
+    EXPECT_FALSE(IsVisible("AnatomyModelButton")) << "this kind has no part operations";
+    ExpectApart({"AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame",
                  "BottomPanel/Scroll View", "NamePanel"},
                 "seek");
 }
