@@ -46,7 +46,10 @@ protected:
     }
 
     static const anatomy::ModelShowerBase* Model() { return anatomy::AnatomyManager::Instance().CurrentModelControl(); }
-    static std::string Shown() { return Model() && Model()->Root->IsActive() ? Model()->ModelIdentifier() : ""; }
+    static std::string Shown() {
+        const SceneObject* root = Model() ? Model()->Root.Get() : nullptr;
+        return root && root->IsActive() ? Model()->ModelIdentifier() : "";
+    }
     static RUNMODEL Mode() { return SimpleContext::Get<IVRARSetup>()->GetState(); }
 
     /// The film is half as wide as the screen, and cropped above and below.
