@@ -17,7 +17,7 @@ Journey::~Journey() {
     for (const std::string& part : mExpectedErrors)
         EXPECT_TRUE(HasLogged(part)) << "no error line says: " << part;
     for (const LogLine& line : mLines)
-        if (std::ranges::none_of(mExpectedErrors, [&](const std::string& part) { return line.text.contains(part); }))
+        if (std::ranges::none_of(mAllowedErrors, [&](const std::string& part) { return line.text.contains(part); }))
             ADD_FAILURE() << "unexpected error line: " << line.text << "\n  from " << line.trace;
 }
 
@@ -83,6 +83,11 @@ Picture Journey::Shot(std::string_view name) {
     if (!name.empty())
         KeepPicture(screen, name);
     return screen;
+}
+
+void Journey::ExpectError(std::string part) {
+    AllowError(part);
+    mExpectedErrors.push_back(std::move(part));
 }
 
 bool Journey::HasLogged(std::string_view part) const {

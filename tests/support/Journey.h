@@ -47,8 +47,10 @@ protected:
     Picture Shot(std::string_view name = {});
     drive::Driver& Driver() { return mDriver.value(); }
 
-    /// Allows the error lines that contain `part`, and demands at least one by the end of the test.
-    void ExpectError(std::string part) { mExpectedErrors.push_back(std::move(part)); }
+    /// Allows the error lines that contain `part`.
+    void AllowError(std::string part) { mAllowedErrors.push_back(std::move(part)); }
+    /// The same, and demands at least one by the end of the test.
+    void ExpectError(std::string part);
     /// Of any kind; information lines only with "--log".
     bool HasLogged(std::string_view part) const;
 
@@ -62,7 +64,7 @@ private:
     std::unique_ptr<Application> mApplication;
     std::optional<drive::Driver> mDriver;
     std::vector<LogLine> mLines;
-    std::vector<std::string> mExpectedErrors;
+    std::vector<std::string> mAllowedErrors, mExpectedErrors;
 };
 
 } // namespace soma::test

@@ -41,7 +41,7 @@ void TestWorldView::HideOnClick(std::string_view button) {
 }
 
 void TestWorldView::ShowOnClick(std::string_view button, std::string viewName) {
-    OnClick(button, [viewName] { UIMgr::Instance().ShowUI(viewName); });
+    OnClick(button, [viewName] { UIMgr::Instance().Show3DUI(viewName); });
 }
 
 void TestWorldUI::InitView() {
