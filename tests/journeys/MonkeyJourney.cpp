@@ -48,7 +48,8 @@ TEST_P(MonkeyJourney, Survives) {
     Start(arguments);
     ASSERT_TRUE(Driver().RunUntil([] { return !LoadingScope::IsAnyOpen(); }));
     Run("frames 20");
-    if (const auto special = std::ranges::find(Specials, GetParam().back(), &Special::entry); special != std::end(Specials)) {
+    if (const auto special = std::ranges::find(Specials, GetParam().back(), &Special::entry);
+        special != std::end(Specials)) {
         if (!special->error.empty())
             AllowError(std::string(special->error));
         Run(strings::Replace(special->opening, "{}", WriteModel(home / "models/small")));
