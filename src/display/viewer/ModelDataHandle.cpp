@@ -16,10 +16,11 @@ const T* Lookup(const std::map<std::string, const T*>& table, const std::string&
 
 } // namespace
 
-std::string ModelDataHandle::ReadText(const std::string& path) {
+std::string ModelDataHandle::ReadText(const std::string& path, Presence presence) {
     if (path.empty())
         return {};
-    return std::string(strings::Trim(Handle(SimpleContext::Get<IFileOperation>())->ReadFile(path).value_or("")));
+    return std::string(
+        strings::Trim(Handle(SimpleContext::Get<IFileOperation>())->ReadFile(path, presence).value_or("")));
 }
 
 const ModelData* ModelDataHandle::ReadModelData(const std::string& path) {

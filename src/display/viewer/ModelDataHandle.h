@@ -2,6 +2,7 @@
 
 #include "display/viewer/ModelData.h"
 #include "engine/core/Log.h"
+#include "resources/files/FileUtil.h"
 
 #include <map>
 #include <optional>
@@ -13,8 +14,8 @@ class ModelDataHandle {
 public:
     /// From a file of the registered file operation. One that is there and does not parse is logged.
     template <Record T>
-    static std::optional<T> GetData(const std::string& path) {
-        const std::string text = ReadText(path);
+    static std::optional<T> GetData(const std::string& path, Presence presence = Presence::Required) {
+        const std::string text = ReadText(path, presence);
         if (text.empty())
             return std::nullopt;
         auto record = FromJson<T>(text);
@@ -45,7 +46,7 @@ public:
     void Clear();
 
 private:
-    static std::string ReadText(const std::string& path);
+    static std::string ReadText(const std::string& path, Presence presence);
     ModelInfo DetailOrWarn(const std::string& id) const;
 
     std::optional<ModelData> mModelData;

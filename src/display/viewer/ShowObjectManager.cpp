@@ -246,7 +246,7 @@ std::shared_ptr<IModeData> ShowObjectManager::GetMenuData(const ModelData& data)
 std::optional<SignLabelInfo> ShowObjectManager::GetSignLabelInfo(const std::string& id) const {
     const std::string path = paths::Inside(mLoader.ModelSignInfoPath(), id + ".json").value_or("");
     Log::Info("{}", path);
-    return ModelDataHandle::GetData<SignLabelInfo>(path);
+    return ModelDataHandle::GetData<SignLabelInfo>(path, Presence::Optional);
 }
 
 IShowObjectView* ShowObjectManager::LabelledPart() const {

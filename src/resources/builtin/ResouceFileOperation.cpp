@@ -14,7 +14,7 @@ std::optional<std::string> LoadText(const std::string& assetPath) {
 
 } // namespace
 
-std::optional<std::string> ResouceFileOperation::ReadFile(const std::string& path) {
+std::optional<std::string> ResouceFileOperation::ReadFile(const std::string& path, Presence) {
     const std::string assetPath = AssetPath(path);
     const auto text = LoadText(assetPath);
     Log::Info("文本加载路径:{}", assetPath);

@@ -9,7 +9,7 @@ class ResouceFileOperation : public AbstractFileOperation {
 public:
     explicit ResouceFileOperation(std::string rootPath) : AbstractFileOperation(std::move(rootPath)) {}
 
-    std::optional<std::string> ReadFile(const std::string& path) override;
+    std::optional<std::string> ReadFile(const std::string& path, Presence presence = Presence::Required) override;
     Routine ReadFileAsyn(std::string path, TextAction result, Presence presence = Presence::Required) override;
 
 private:

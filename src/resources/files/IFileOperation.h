@@ -22,7 +22,7 @@ public:
     virtual void SetRootPath(std::string rootPath) = 0;
 
     /// Nothing when the file cannot be read.
-    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual std::optional<std::string> ReadFile(const std::string& path, Presence presence = Presence::Required) = 0;
     /// `result` is raised also after a failure.
     virtual Routine ReadFileAsyn(std::string path, TextAction result, Presence presence = Presence::Required) = 0;
     /// Replaces the file whole or not at all.

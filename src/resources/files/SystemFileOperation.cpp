@@ -7,8 +7,8 @@
 
 namespace soma {
 
-std::optional<std::string> SystemFileOperation::ReadFile(const std::string& path) {
-    return FileUtilExtensions::ReadFile(FullPath(path));
+std::optional<std::string> SystemFileOperation::ReadFile(const std::string& path, Presence presence) {
+    return FileUtilExtensions::ReadFile(FullPath(path), presence);
 }
 
 Routine SystemFileOperation::ReadFileAsyn(std::string path, TextAction result, Presence presence) {
