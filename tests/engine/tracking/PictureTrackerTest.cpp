@@ -26,6 +26,19 @@ Picture Page(unsigned seed) {
     return page;
 }
 
+/// Lines of words within the same margins, different for each seed.
+Picture TextPage(unsigned seed) {
+    Picture page({480, 640}, PixelFormat::RGB24, colors::White);
+    std::minstd_rand random(seed);
+    for (int top = 40; top < 600; top += 10)
+        for (int x = 40, end = 360 + static_cast<int>(random() % 80); x < end; x += 3) {
+            const int height = random() % 6 == 0 ? 0 : 4 + static_cast<int>(random() % 4);
+            for (int i = 0; i < 2 * height; ++i)
+                page.SetPixel(x + i % 2, top + i / 2, colors::Black);
+        }
+    return page;
+}
+
 class PictureTrackerTest : public testing::Test {
 protected:
     PictureTrackerTest() {
@@ -65,6 +78,28 @@ TEST_F(PictureTrackerTest, FollowsAPageThroughTiltRollDistanceBlurLightAndCover)
         EXPECT_THAT(pose.position, Near(shot.pose.position, 0.03));
         EXPECT_THAT(pose.rotation * Vec3(1, 0, 1), Near(rotation * Vec3(1, 0, 1), 0.05));
     }
+}
+
+TEST_F(PictureTrackerTest, HoldsATextPageTooSmallAndBlurredForPatchesUntilItIsTurned) {
+    const PictureTarget text = PictureTarget::Learn(TextPage(1)).value();
+    tracker->Add(text);
+    const PageFilm film(TextPage(1), lens);
+    constexpr int Frames = 30;
+    PageShot shot;
+    for (int frame = 0; frame <= Frames; ++frame) {
+        const float t = static_cast<float>(frame) / Frames;
+        shot = {.pose = {{0.5f * t, 0, 2.5f * std::pow(3.6f, t)}, FromEuler({35 * t, 0, 60 * t})},
+                .blur = 0.6f + 1.2f * t,
+                .noise = 4,
+                .light = {1 - 0.6f * t, 1 - 0.4f * t},
+                .seed = static_cast<unsigned>(frame)};
+        const auto seen = tracker->Process(film.Shoot(shot), lens);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(seen.size(), 1u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_THAT(seen[0].corners[i], Near(film.Corners(shot)[i], 2));
+    }
+    EXPECT_TRUE(tracker->Process(PageFilm(TextPage(2), lens).Shoot(shot), lens).empty());
 }
 
 TEST_F(PictureTrackerTest, AStillPageDoesNotShake) {

@@ -21,6 +21,19 @@ Mat4 ToOurAxes(const cv::Mat& rotationVector, const cv::Vec3d& translation) {
     return pose;
 }
 
+/// A page that shares only a heading or a border with the followed one must not take its place.
+bool Continues(const Alignment& now, const Alignment& before) {
+    constexpr float LeastSupport = 0.3f;
+    // A page that recedes or blurs loses its support by degrees; one that is turned, at once.
+    const float shareToKeep = now.MayBeLookAlike() ? 0.7f : 0.5f;
+    return now.support >= std::max(LeastSupport, shareToKeep * before.support);
+}
+
+/// Without patches only the misfit tells of a turned page: it leaps, where that of a receding page creeps.
+bool Continues(const std::optional<Overlay>& now, const std::optional<Overlay>& before) {
+    return now && before && now->misfit < 1.5 * before->misfit + 0.003;
+}
+
 } // namespace
 
 Track::Track(int id, std::shared_ptr<const Reference> reference, Alignment found)
@@ -30,15 +43,23 @@ Track::Track(int id, std::shared_ptr<const Reference> reference, Alignment found
       mSteadied(Map(mAlignment.homography, CornersOf(mReference->GetSize()))) {}
 
 bool Track::Follow(const Pyramid& previous, const Pyramid& frame) {
-    // A page that shares only a heading or a border with this one must not take its place.
-    constexpr float LeastSupport = 0.3f;
-    auto aligned = Align(*mReference, frame, Motion(previous, frame) * mAlignment.homography);
-    if (!aligned || aligned->support < std::max(LeastSupport, 0.5f * mAlignment.support))
+    const Homography before = mAlignment.homography, guess = Motion(previous, frame) * before;
+    auto aligned = Align(*mReference, frame, guess);
+    const bool patchesHold = aligned && Continues(*aligned, mAlignment);
+    auto overlay = FitOverlay(*mReference, frame, patchesHold ? aligned->homography : guess);
+    // The flow over a faint page can go astray; then it has likely moved as it did the frame before.
+    if (!patchesHold && !Continues(overlay, mOverlay))
+        overlay = FitOverlay(*mReference, frame, mLastMotion * before);
+    if (!patchesHold && !Continues(overlay, mOverlay))
         return false;
-    // A page that recedes or blurs loses its support by degrees; one that is turned, at once.
-    if (aligned->MayBeLookAlike() && aligned->support < 0.7f * mAlignment.support)
-        return false;
-    mAlignment = std::move(*aligned);
+    if (patchesHold)
+        mAlignment = std::move(*aligned);
+    if (overlay) {
+        mAlignment.homography = overlay->homography;
+        cv::perspectiveTransform(mAlignment.inliers.from, mAlignment.inliers.to, overlay->homography);
+    }
+    mOverlay = overlay;
+    mLastMotion = mAlignment.homography * before.inv();
     Steady(Map(mAlignment.homography, CornersOf(mReference->GetSize())));
     return true;
 }

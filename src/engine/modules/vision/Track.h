@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/modules/vision/Alignment.h"
+#include "engine/modules/vision/Overlay.h"
 
 namespace soma::vision {
 
@@ -23,6 +24,9 @@ private:
     int mId;
     std::shared_ptr<const Reference> mReference;
     Alignment mAlignment;
+    /// Only while the page is small.
+    std::optional<Overlay> mOverlay;
+    Homography mLastMotion = Homography::eye();
     Corners mSteadied;
     /// The last pose as OpenCV has it; empty at first.
     cv::Mat mRotation, mTranslation;
