@@ -1,6 +1,7 @@
 #include "anatomy/manager/AnatomyManager.h"
 #include "ar/modes/RunModes.h"
 #include "ar/tracking/ARCameraSession.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Folders.h"
 #include "engine/tracking/PageFilm.h"
 #include "framework/services/SimpleContext.h"
@@ -54,7 +55,9 @@ protected:
 
     /// The film is half as wide as the screen, and cropped above and below.
     void ExpectOnPage(const std::string& model) {
-        ASSERT_TRUE(Driver().RunUntil([&] { return Shown() == model; }));
+        // On a slow machine the root is there many frames before the load ends.
+        ASSERT_TRUE(Driver().RunUntil([&] { return Shown() == model && !LoadingScope::IsAnyOpen(); }));
+        Run("gone WaitPage");
         Run("frames 10");
         const Vec3 stored = ARCardInfo::Load(Sample(model)).value().transform.value().localPosition;
         const Vec3 seen = TransformPoint(LastPose.Matrix(), stored);

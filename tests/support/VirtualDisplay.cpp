@@ -44,7 +44,7 @@ Picture VirtualDisplay::Shot() const {
 
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 1min;
+    const auto deadline = steady_clock::now() + 4min;
     while (!condition()) {
         if (steady_clock::now() > deadline)
             return false;

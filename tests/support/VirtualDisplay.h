@@ -25,7 +25,7 @@ private:
     Process mServer;
 };
 
-/// Polls something outside the process. Gives false after a minute.
+/// Polls something outside the process. Gives false after four minutes.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
 } // namespace soma::test
