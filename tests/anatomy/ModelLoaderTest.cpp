@@ -160,7 +160,7 @@ TEST_F(ModelLoaderTest, EachDamagedFileIsReported) {
             const auto manifest = BundleManifest::Load(folder / place + "manifest.dat").value();
             const std::string name = place + (file == "bundle" ? manifest.bundleInfos[0].filename : file);
             std::string content = folder.Read(name);
-            Files::Remove(folder / name);
+            ASSERT_TRUE(Files::Remove(folder / name));
             if (damage) {
                 damage(content);
                 folder.Write(name, content);

@@ -16,7 +16,7 @@ protected:
     /// Loads the table "T" from a file with this text, or from none.
     template <class T>
     void Load(std::optional<std::string> text) {
-        Files::Remove(folder / "T.dat");
+        std::ignore = Files::Remove(folder / "T.dat");
         if (text)
             folder.Write("T.dat", *text);
         Finish(store.LoadAsynData<T>(folder.Path() + "/", "T"));

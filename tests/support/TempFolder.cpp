@@ -20,7 +20,7 @@ T OrThrow(Result<T> result) {
 TempFolder::TempFolder() : mPath(OrThrow(Files::CreateUniqueFolder(Folders::Temporary() + "/soma-test-"))) {}
 
 TempFolder::~TempFolder() {
-    Files::RemoveAll(mPath);
+    std::ignore = Files::RemoveAll(mPath);
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view text) const {

@@ -47,7 +47,7 @@ void LoginPanel::Confirm() {
             Log::Warning("{}", folder.error());
             return SetError("账号不能是 . 或 ..，也不能含有 / 或 \\");
         }
-        Preferences::Set(AuthorKey, choice.AuthorID);
+        std::ignore = Preferences::Set(AuthorKey, choice.AuthorID);
     }
     ButtonAction();
 }

@@ -70,7 +70,8 @@ Routine ARBookMenuControl::LoadNext() {
     if (mIndex >= count)
         co_return Finish();
 
-    const std::string folder = ARBookXML::modelPalthList[mIndex];
+    // A copy: the list may change while this routine waits.
+    const std::string folder = ARBookXML::modelPalthList[mIndex]; // NOLINT(performance-unnecessary-copy-initialization)
     const auto progress = [index = mIndex, count](float share) { ShowProgress((index + share) / count); };
     progress(0);
     if (FitsBudget(folder) && WantsPreloading(folder)) {

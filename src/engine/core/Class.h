@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct Class {
     std::unique_ptr<T> Create() const {
         std::unique_ptr<Object> object = create ? create() : nullptr;
         T* typed = dynamic_cast<T*>(object.get());
-        if (typed)
-            object.release();
+        if (!typed)
+            return nullptr;
+        std::ignore = object.release(); // now owned by the typed pointer
         return std::unique_ptr<T>(typed);
     }
 

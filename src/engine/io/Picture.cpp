@@ -1,6 +1,7 @@
 #include "engine/io/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace soma {
 namespace {
 
 std::uint8_t ToByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.f) * 255 + 0.5f) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 1.f) * 255)) : 0;
 }
 
 /// The source pixels that make one pixel of a resized row or column.

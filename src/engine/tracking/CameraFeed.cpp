@@ -42,7 +42,7 @@ void CameraFeed::Step() {
     auto frame = Next();
     if (!frame && !mNewest)
         return;
-    Picture picture = frame ? std::move(frame->picture) : mNewest->picture;
+    Picture picture = frame ? std::move(frame->picture) : Picture(mNewest->picture);
     auto sightings = Track(picture);
     const std::scoped_lock lock(mMutex);
     Publish(std::move(picture), std::move(sightings));

@@ -9,7 +9,7 @@ namespace soma {
 void ManageBase::Excute(std::string_view eventCode, const Any& message) {
     // A module may destroy what the caller's arguments point into.
     const std::string code(eventCode);
-    const Any payload = message;
+    const Any payload = message; // NOLINT(performance-unnecessary-copy-initialization)
     std::vector<IModuleBase*> called;
     while (IModuleBase* module = NextModule(code, called)) {
         called.insert(std::ranges::upper_bound(called, module), module);

@@ -82,7 +82,7 @@ Size Util::ChooseResolution(std::span<const Size> resolutions, bool fullScreen) 
     Size lastNew{};
     int sizes = 0;
     for (auto i = std::ssize(resolutions) - 1; !fullScreen && i > 0; --i) {
-        const Size size = resolutions[i];
+        const Size& size = resolutions[i];
         if (size.x != lastNew.x && size.y != lastNew.y) {
             if (++sizes > SizesToPass)
                 break;

@@ -35,14 +35,14 @@ void AudioManager::Clear() {
 void AudioManager::SetBGMusicVolume(float volume) {
     mMusicVolume = volume;
     Music().volume = mMusicVolume * mMusicFade;
-    Preferences::Set(MusicVolumeKey, volume);
+    std::ignore = Preferences::Set(MusicVolumeKey, volume);
 }
 
 void AudioManager::SetSoundVolume(float volume) {
     mSoundVolume = volume;
     for (const Playing& playing : mUsed)
         playing.source->volume = volume;
-    Preferences::Set(SoundVolumeKey, volume);
+    std::ignore = Preferences::Set(SoundVolumeKey, volume);
 }
 
 AudioSource& AudioManager::Music() {

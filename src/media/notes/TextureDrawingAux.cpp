@@ -55,7 +55,8 @@ struct Brush {
     static bool Encloses(std::span<const Vec2> corners, Vec2 point) {
         bool inside = false;
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+            const Vec2& a = corners[i];
+            const Vec2& b = corners[(i + 1) % corners.size()];
             if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
                 inside = !inside;
         }

@@ -50,7 +50,7 @@ Result<> InfoLibrary::Import(const std::string& path) {
     const auto entries = ReadEntries(file);
     if (!entries)
         return Fail(entries);
-    Preferences::Set(PathKey, file);
+    std::ignore = Preferences::Set(PathKey, file);
     Take(file, *entries);
     return {};
 }

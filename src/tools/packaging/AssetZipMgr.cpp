@@ -84,7 +84,7 @@ Task<std::string> AssetZipMgr::SelectUnzipFile() {
     if (file.empty())
         co_return initialDir;
     Log::Info("====strZipPath :{}", mPackageToExtract);
-    Preferences::Set(PackageFolderKey, paths::Parent(mPackageToExtract));
+    std::ignore = Preferences::Set(PackageFolderKey, paths::Parent(mPackageToExtract));
     co_return mPackageToExtract;
 }
 

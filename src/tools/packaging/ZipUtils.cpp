@@ -101,7 +101,7 @@ Result<std::string> Unpack(const std::string& package, const std::string& stagin
     if (moved)
         return root;
     if (Files::IsFolder(earlier)) {
-        Files::RemoveAll(*root);
+        std::ignore = Files::RemoveAll(*root);
         std::ignore = Files::Rename(earlier, *root);
     }
     return Fail(moved);
@@ -114,7 +114,7 @@ Result<std::string> Extract(const std::string& package, const std::string& folde
     if (!staging)
         return staging;
     const auto root = Unpack(package, *staging, folder, overWrite);
-    Files::RemoveAll(*staging);
+    std::ignore = Files::RemoveAll(*staging);
     return root;
 }
 
@@ -161,7 +161,7 @@ Task<std::string> ZipUtils::OpenFolderOfFile(std::string key, std::string type) 
     const std::string folder = paths::Parent(strings::Replace(file, "\\", "/"));
     Log::Info("====:{}", folder);
     if (paths::Parent(folder) != initialDir)
-        Preferences::Set(key, paths::Parent(folder));
+        std::ignore = Preferences::Set(key, paths::Parent(folder));
     co_return folder;
 }
 

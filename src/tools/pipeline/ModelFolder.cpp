@@ -101,7 +101,7 @@ Result<> CopyAllButBundles(const std::string& from, const std::string& to) {
         return {};
     for (const BundleInfo& bundle : manifest->bundleInfos)
         if (const auto file = paths::Inside(to, bundle.filename))
-            Files::Remove(*file);
+            std::ignore = Files::Remove(*file);
     return {};
 }
 
@@ -118,7 +118,7 @@ Result<> Replace(const std::string& folder, ModelFolder content, const std::stri
         return moved;
     const auto placed = Files::Rename(fresh, folder);
     if (placed)
-        Files::RemoveAll(old);
+        std::ignore = Files::RemoveAll(old);
     else if (exists && !Files::Rename(old, folder))
         return Fail("{}; what it held is now in {}", placed.error(), old);
     return placed;
@@ -173,7 +173,7 @@ Result<> WriteModelFolder(ModelFolder content, const std::string& path, const Pa
     const std::string fresh = fmt::format("{}.{}", folder, cipher::ToHex(cipher::RandomBytes(4)));
     const auto created = Files::CreateFolder(fresh);
     const auto replaced = created ? Replace(folder, std::move(content), fresh) : created;
-    Files::RemoveAll(fresh);
+    std::ignore = Files::RemoveAll(fresh);
     return replaced;
 }
 

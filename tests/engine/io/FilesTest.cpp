@@ -139,7 +139,7 @@ TEST(Locations, NamePlainFilesAddressesAndArchiveEntries) {
     // "心脏" and "乗" in GBK; the latter ends in the byte of a backslash.
     WriteZip(folder / "Book.ZIP",
              {{"assets/x.dat", "packed"}, {"\xD0\xC4\xD4\xE0\\\x81\x5C.dat", "gbk"}, {"肺", "utf"}});
-    const std::string root = folder.Path();
+    const std::string& root = folder.Path();
 
     const std::pair<std::string, std::string> cases[] = {
         {root + "/a.zipped/Hi!/心 #1.dat", "plain"},

@@ -88,7 +88,7 @@ TEST_F(VideoTest, ThePictureFollowsASpeakerThatRunsAtItsOwnPace) {
     int sounding = 0;
     for (std::size_t at = 0; at + sizeof(float) <= heard.size(); at += sizeof(float) * Sound::Channels)
         sounding += heard.compare(at, sizeof(float), std::string(sizeof(float), '\0')) != 0;
-    EXPECT_NEAR(sounding, Sound::Rate, Sound::Rate / 8);
+    EXPECT_NEAR(sounding, Sound::Rate, Sound::Rate / 8.0);
 }
 
 TEST_F(VideoTest, PlaysFromArchivesAndServers) {

@@ -175,7 +175,7 @@ TEST_F(Pack, TexturesStandUpright) {
         root.DestroyNow();
     }
 
-    Files::Remove(temp / "flag.png");
+    ASSERT_TRUE(Files::Remove(temp / "flag.png"));
     EXPECT_EQ(Run("flag.obj out"), 0);
     EXPECT_THAT(temp.Read("errors"), HasSubstr("flag.png"));
 }

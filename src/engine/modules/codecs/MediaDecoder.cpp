@@ -96,8 +96,10 @@ Owned<AVPacket> MediaDecoder::NextPacket(Track& track) {
         if (!packet)
             return nullptr;
         for (Track* owner : {&mPictures, &mSound})
-            if (packet && owner->stream && owner->stream->index == packet->stream_index)
+            if (owner->stream && owner->stream->index == packet->stream_index) {
                 owner->waiting.push_back(std::move(packet));
+                break;
+            }
     }
     auto packet = std::move(track.waiting.front());
     track.waiting.pop_front();

@@ -36,7 +36,8 @@ std::optional<Point> Summit(const cv::Mat1f& scores, cv::Point peak) {
 } // namespace
 
 bool Patch::Fits(const cv::Mat1b& frame, Point center, int reach) {
-    const auto margin = static_cast<float>(Side / 2 + reach + 1);
+    const int whole = Side / 2 + reach + 1;
+    const auto margin = static_cast<float>(whole);
     return center.x >= margin && center.y >= margin && center.x < static_cast<float>(frame.cols) - margin &&
            center.y < static_cast<float>(frame.rows) - margin;
 }

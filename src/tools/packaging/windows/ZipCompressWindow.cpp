@@ -37,7 +37,7 @@ Routine ZipCompressWindow::ChooseFolder() {
 
 void ZipCompressWindow::Confirm() {
     if (!mFolder.empty())
-        Preferences::Set(IZIP::SaveFolderKey, mFolder);
+        std::ignore = Preferences::Set(IZIP::SaveFolderKey, mFolder);
     HideSelf();
 }
 
