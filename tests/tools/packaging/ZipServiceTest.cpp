@@ -173,5 +173,33 @@ TEST_F(ZipService, ArchivesInMemory) {
     EXPECT_EQ(ZipUtil::Replace("a.a.a", "a", "b", 2), "a.b.a");
 }
 
+/// "heart/Config.dat" holding "sealed", stored under the password "secret" with the classic zip encryption.
+constexpr char Sealed[] = "\x50\x4b\x03\x04\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d\x70\xbe"
+                          "\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00\x68\x65"
+                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x19\x18"
+                          "\xab\xbe\x62\xe1\x34\x33\xc2\x8a\x56\x85\x16\x12\xbc\xac\x84\x86"
+                          "\x50\x4b\x07\x08\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00"
+                          "\x50\x4b\x01\x02\x1e\x03\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d"
+                          "\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00"
+                          "\x00\x00\x00\x00\x01\x00\x00\x00\xa4\x81\x00\x00\x00\x00\x68\x65"
+                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x50\x4b"
+                          "\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x3e\x00\x00\x00\x50\x00"
+                          "\x00\x00\x00\x00";
+
+TEST_F(ZipService, UnzipsWhatAPasswordSeals) {
+    const ByteView sealed = AsBytes(std::string_view(Sealed, sizeof Sealed - 1));
+    const Bytes archive(sealed.begin(), sealed.end());
+    Finish(ZipUtil::UnZip(archive, folder / "out", "secret"));
+    EXPECT_EQ(folder.Read("out/heart/Config.dat"), "sealed");
+
+    for (const char* wrong : {"", "wrong"}) {
+        SCOPED_TRACE(wrong);
+        log.Clear();
+        Finish(ZipUtil::UnZip(archive, folder / "wrong", wrong));
+        EXPECT_EQ(log.Lines(LogKind::Error).size(), 1);
+        EXPECT_FALSE(Files::IsFile(folder / "wrong/heart/Config.dat"));
+    }
+}
+
 } // namespace
 } // namespace soma::test
