@@ -10,8 +10,8 @@ void CanvasScaler::SetMode(ScaleMode mode) {
 }
 
 void CanvasScaler::SetScaleFactor(float factor) {
-    mFactor = factor;
-    Apply();
+    if (std::exchange(mFactor, factor) != factor)
+        Apply();
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {

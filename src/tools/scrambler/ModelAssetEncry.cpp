@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/immediate/Gui.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,8 @@ void ModelAssetEncry::Describe(Fields& fields) {
 }
 
 void ModelAssetEncry::Update() {
+    // The texts of this canvas line up with the buttons.
+    Owner().GetOrAdd<CanvasScaler>().SetScaleFactor(Gui::Scale());
     const auto offer = [this](const char* caption, float y, Kind kind) {
         if (Gui::Button(caption, {.at = GuiRect{100, y, 100, 60}}))
             StartSetAsset(kind);

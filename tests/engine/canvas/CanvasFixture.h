@@ -7,12 +7,13 @@
 
 namespace soma::test {
 
-/// A screen canvas of 800 x 600 pixels, and objects for it as a template would give them.
+/// A screen canvas, of 800 x 600 pixels unless a test asks for another size, and objects for it as a template would
+/// give them.
 class CanvasFixture : public EngineTest {
 protected:
     using Attributes = std::vector<std::pair<std::string, std::string>>;
 
-    explicit CanvasFixture(Display display = Display::None) : EngineTest(display, {800, 600}) {}
+    explicit CanvasFixture(Display display = Display::None, Size screen = {800, 600}) : EngineTest(display, screen) {}
     ~CanvasFixture() override { EXPECT_THAT(log.Lines(LogKind::Error), testing::IsEmpty()); }
 
     template <class T = RectTransform>

@@ -35,6 +35,9 @@ private:
 
 class GuiTest : public CanvasFixture {
 protected:
+    GuiTest() = default;
+    explicit GuiTest(Size screen) : CanvasFixture(Display::None, screen) {}
+
     static Rect Where(std::string_view name) {
         const SceneObject* object = World::Find(name);
         return object ? Canvas::VisibleRect(*object) : Rect{};
@@ -74,6 +77,19 @@ TEST_F(GuiTest, ControlsAnswerAndLastAsLongAsTheyAreAskedFor) {
     tool.SetEnabled(false);
     Frames();
     EXPECT_EQ(World::Find("Gui")->ChildCount(), 0);
+}
+
+class GuiOnALargeScreen : public GuiTest {
+protected:
+    GuiOnALargeScreen() : GuiTest({3840, 2160}) {}
+};
+
+TEST_F(GuiOnALargeScreen, KeepsItsShareOfTheScreen) {
+    Frames();
+    EXPECT_EQ(Gui::Scale(), 3);
+    EXPECT_EQ(Where("视频"), (Rect{{1500, 1470}, {1800, 1650}}));
+    Drag(Where("Title").Center(), {150, -90});
+    EXPECT_EQ(tool.place, (GuiRect{150, 130, 300, 200}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/assets/Builtin.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Toggle.h"
@@ -101,6 +102,7 @@ Element& Container() {
         root->Owner().SetName("Gui");
         root->Owner().KeepAcrossScenes();
     }
+    root->Owner().GetOrAdd<CanvasScaler>().SetScaleFactor(Gui::Scale());
     return container ? *container : *root;
 }
 
@@ -146,13 +148,19 @@ Element& AskWithCaption(std::string_view kind, const std::string& caption, const
 
 } // namespace
 
+float Gui::Scale() {
+    constexpr float Step = 720;
+    return std::max(1.f, std::floor(Screen::Height() / Step));
+}
+
 GuiRect Gui::Window(int id, GuiRect rect, const std::string& title, const Body& body) {
     Element& window = Ask("Window", {.at = rect}, id);
-    if (const Vec2 dragged = std::exchange(window.dragged, {}); dragged != Vec2()) {
+    if (const Vec2 dragged = std::exchange(window.dragged, {}) / Scale(); dragged != Vec2()) {
         // Enough of the title stays on the screen to take hold of it again.
         constexpr float Grip = 20;
-        rect.x = std::max(std::min(rect.x + dragged.x, Screen::Width() - Grip), Grip - rect.width);
-        rect.y = std::max(std::min(rect.y - dragged.y, Screen::Height() - Grip), 0.f);
+        const Vec2 screen = Vec2(Screen::Extent()) / Scale();
+        rect.x = std::max(std::min(rect.x + dragged.x, screen.x - Grip), Grip - rect.width);
+        rect.y = std::max(std::min(rect.y - dragged.y, screen.y - Grip), 0.f);
         Place(window, rect);
     }
     SetCaption(window, *window.Owner().Find("Title")->Get<Text>(), title);

@@ -8,7 +8,7 @@
 
 namespace soma {
 
-/// In pixels from the top left of the screen, or of the window's content.
+/// In units of `Gui::Scale()` pixels from the top left of the screen, or of the window's content.
 struct GuiRect {
     float x = 0, y = 0, width = 0, height = 0;
 
@@ -18,7 +18,7 @@ struct GuiRect {
 struct GuiStyle {
     /// Of the text.
     Color color;
-    /// In pixels; 0 leaves it to the content.
+    /// In units; 0 leaves it to the content.
     float width = 0, height = 0;
     /// Takes a share of the room that is left in its row or column.
     bool grow = false;
@@ -38,6 +38,10 @@ struct GuiStyle {
 class Gui {
 public:
     using Body = std::function<void()>;
+
+    /// Pixels to a unit: 1 up to a screen 1439 pixels high, and a whole number more for every 720 pixels above, so
+    /// that the controls keep their share of the screen that they have at 1280 x 720.
+    static float Scale();
 
     /// Gives the place to which its title has been dragged. To resize a window from its body, take over only x and y.
     [[nodiscard]] static GuiRect Window(int id, GuiRect rect, const std::string& title, const Body& body);
