@@ -149,8 +149,8 @@ Element& AskWithCaption(std::string_view kind, const std::string& caption, const
 } // namespace
 
 float Gui::Scale() {
-    constexpr float Step = 720;
-    return std::max(1.f, std::floor(Screen::Height() / Step));
+    const Vec2 steps = Vec2(Screen::Extent()) / Vec2(1280, 720);
+    return std::max(1.f, std::floor(std::min(steps.x, steps.y)));
 }
 
 GuiRect Gui::Window(int id, GuiRect rect, const std::string& title, const Body& body) {

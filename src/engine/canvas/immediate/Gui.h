@@ -39,8 +39,8 @@ class Gui {
 public:
     using Body = std::function<void()>;
 
-    /// Pixels to a unit: 1 up to a screen 1439 pixels high, and a whole number more for every 720 pixels above, so
-    /// that the controls keep their share of the screen that they have at 1280 x 720.
+    /// Pixels to a unit: the number of times that 1280 x 720 fits into the screen, whole and at least 1, so that the
+    /// controls keep the share of the screen that they have at that size.
     static float Scale();
 
     /// Gives the place to which its title has been dragged. To resize a window from its body, take over only x and y.
