@@ -1,6 +1,7 @@
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/menu/ModelMenuMsgControl.h"
 #include "engine/canvas/controls/RecyclingList.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "framework/services/SimpleContext.h"
@@ -66,6 +67,23 @@ TEST_F(Marks, ARowLightsItsMarkerAndAMarkerItsRow) {
     EXPECT_FALSE(IsVisible("MobileTreeMenuPanel/Image"));
     EXPECT_FALSE(IsVisible("hp_Lens"));
     Shot("summary");
+}
+
+TEST_F(Marks, TheHotpointsTakeTheMarksPlaceAndTheirToggleToo) {
+    Open();
+    const auto isOn = [](std::string_view toggle) { return Handle(World::Find(toggle))->Get<Toggle>()->IsOn(); };
+    Run("click Toggle_标识 \n settle \n click Toggle_热点 \n settle");
+    EXPECT_TRUE(IsVisible("hot_Pupil"));
+    EXPECT_FALSE(IsVisible("hp_Iris"));
+    EXPECT_FALSE(isOn("Toggle_标识"));
+    EXPECT_TRUE(isOn("Toggle_热点"));
+    EXPECT_TRUE(IsVisible("Cell 0")) << "the menu stays, with the hotpoints' rows";
+
+    Run("click Toggle_标识 \n settle");
+    EXPECT_TRUE(IsVisible("hp_Iris"));
+    EXPECT_FALSE(IsVisible("hot_Pupil"));
+    EXPECT_FALSE(isOn("Toggle_热点"));
+    EXPECT_TRUE(IsVisible("Cell 0"));
 }
 
 TEST_F(Marks, TheRowsOfAHotpointReachTheHost) {

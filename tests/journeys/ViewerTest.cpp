@@ -59,12 +59,13 @@ TEST_F(ViewerJourney, SelectIsolateXrayFocusUndoAndReset) {
     EXPECT_LT(ChangedShare(opening, Shot()), 0.01f);
 }
 
-TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenAndBroughtBack) {
+TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenIsolatedXrayedInvertedAndBroughtBack) {
     const auto heart = PackedHeart();
     if (!heart)
         GTEST_SKIP() << "the real models are not here";
     Open(*heart);
-    Run("tap 512 360 \n settle");
+    const std::string pick = "tap 512 360 \n settle";
+    Run(pick);
     ASSERT_EQ(Selected().size(), 1u);
     const std::string part = Selected().front();
     EXPECT_GT(Yellow("selected"), Trace);
@@ -73,6 +74,24 @@ TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenAndBroughtBack) {
     EXPECT_FALSE(IsDrawn(part));
     Run("click Button_撤销 \n settle");
     EXPECT_TRUE(IsDrawn(part));
+    EXPECT_LT(Yellow(), Trace);
+
+    const auto& parts = ViewModelBinder::Add<AnatomyViewModel>().CurrentAnatomyModelViews;
+    const auto count = [&parts](auto test) { return std::ranges::count_if(parts, test); };
+    const auto isDrawn = [](const IAnatomyModelView* view) { return !view->Trans()->IsCollapsed(); };
+    const auto isXrayed = [](const IAnatomyModelView* view) { return !view->OpaqueState(); };
+    Run(pick + "\n click Button_孤立选择 \n settle");
+    EXPECT_EQ(count(isDrawn), 1);
+    Run("click Button_重置 \n settle \n" + pick + "\n click Button_透明其他 \n settle");
+    Shot("xray");
+    EXPECT_EQ(count(isXrayed), static_cast<std::ptrdiff_t>(parts.Count()) - 1);
+    EXPECT_TRUE(IsDrawn(part));
+    Run("click Button_撤销 \n settle");
+    EXPECT_EQ(count(isXrayed), 0);
+    Run(pick + "\n click Button_反选其他 \n settle");
+    EXPECT_EQ(std::ssize(Selected()), static_cast<std::ptrdiff_t>(parts.Count()) - 1);
+    Run("click Button_重置 \n settle");
+    EXPECT_EQ(count(isDrawn), static_cast<std::ptrdiff_t>(parts.Count()));
     EXPECT_LT(Yellow(), Trace);
 }
 

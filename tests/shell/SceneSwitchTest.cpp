@@ -106,10 +106,12 @@ TEST_F(SceneSwitchTest, TheAnatomyInstallerOpensASceneAndScalesTheCanvas) {
     ExpectOpenViewer();
     EXPECT_EQ(SimpleContext::Get<IResLoad>(), BundleResManager::Existing());
     EXPECT_NE(SimpleContext::Get<IMessenger>(), nullptr);
-    for (const auto& [height, factor] : {std::pair(600, 0.6f), std::pair(1800, 1.5f), std::pair(3000, 2.f)}) {
-        Application::Resize({1000, height});
+    // By the height, and upright by the width too.
+    for (const auto& [size, factor] : {std::pair(Size{1000, 600}, 0.6f), std::pair(Size{2400, 1800}, 1.5f),
+                                       std::pair(Size{5000, 3000}, 2.f), std::pair(Size{720, 1280}, 0.8f)}) {
+        Application::Resize(size);
         Frames();
-        EXPECT_EQ(World::FindWithTag("UICanvas")->Get<Canvas>()->ScaleFactor(), factor);
+        EXPECT_FLOAT_EQ(World::FindWithTag("UICanvas")->Get<Canvas>()->ScaleFactor(), factor);
     }
 }
 

@@ -71,19 +71,30 @@ void AnatomyToolBar::FreezeView() {
 }
 
 void AnatomyToolBar::OnMarkToggle(bool on) {
+    if (on)
+        GiveWay(*mHotpoints);
     mController->OnMarkPoint(on);
     if (on)
         OpenMenu(MenuRows::Entries);
-    else
+    else if (!mIsGivingWay)
         CloseMenu();
 }
 
 void AnatomyToolBar::OnHotToggle(bool on) {
-    if (on)
+    if (on) {
+        GiveWay(*mMarks);
         OpenMenu(MenuRows::Hotpoints);
-    else
+    } else if (!mIsGivingWay) {
         CloseMenu();
+    }
     mController->OnHotPoint(on);
+}
+
+/// Only one kind of marks is shown at a time, so the other toggle goes off; the menu stays for the new kind.
+void AnatomyToolBar::GiveWay(Toggle& other) {
+    const bool wasGivingWay = std::exchange(mIsGivingWay, true);
+    other.SetOn(false);
+    mIsGivingWay = wasGivingWay;
 }
 
 void AnatomyToolBar::OnMenuButton() {

@@ -17,6 +17,7 @@ private:
     void OnHotToggle(bool on);
     void OnMenuButton();
     void OnAnimToggle(bool on);
+    void GiveWay(Toggle& other);
 
     void OnEnableMarkpointButton(bool has) { Offer(*mMarks, has); }
     void OnEnableHotpintButton(bool has) { Offer(*mHotpoints, has); }
@@ -34,6 +35,7 @@ private:
     Handle<Button> mMenu;
     Handle<Toggle> mAnimation;
     bool mIsMenuOpen = false;
+    bool mIsGivingWay = false;
 };
 
 } // namespace soma::anatomy

@@ -12,6 +12,9 @@ namespace {
 
 /// The height at which windows are authored.
 constexpr float ReferenceHeight = 1200;
+/// Upright, the width that the windows take as if it were this many units, so that the model keeps most of a narrow
+/// screen.
+constexpr float UprightWidth = 900;
 constexpr float SmallestScale = 0.6f;
 constexpr float LargestScale = 2;
 
@@ -53,7 +56,8 @@ void AnatomyGameInstall::RegistRayCast() {
 
 void AnatomyGameInstall::ScaleCanvas() {
     if (canvas)
-        canvas->SetScaleFactor(std::clamp(Screen::Height() / ReferenceHeight, SmallestScale, LargestScale));
+        canvas->SetScaleFactor(std::clamp(std::min(Screen::Height() / ReferenceHeight, Screen::Width() / UprightWidth),
+                                          SmallestScale, LargestScale));
 }
 
 } // namespace soma
