@@ -6,6 +6,7 @@
 #include "media/audio/AudioManager.h"
 #include "media/documents/ImageWordPanel.h"
 #include "media/images/ImageThumbButton.h"
+#include "media/video/VideoInfo.h"
 #include "media/video/VideoPlayerWindow.h"
 #include "support/Journey.h"
 #include "ui/UIEventCode.h"
@@ -65,6 +66,19 @@ TEST_F(MediaJourney, AVideoPlaysPausesSeeksAndFillsTheScreen) {
 
     Run("click Window/Image/Button_关闭 \n gone VideoPlayerWindow \n click Header/Button_关闭 \n gone VideoListWindow");
     EXPECT_TRUE(Camera::Main()->IsEnabled());
+}
+
+TEST_F(MediaJourney, AVideoListThatIsShownAgainHasEachVideoOnce) {
+    VideoInfo video;
+    video.Name = "操作引导";
+    video.Path = "Media/guide.mp4";
+    video.Thumb = "Media/s_guide.jpg";
+    for (int time = 0; time < 2; ++time) {
+        ShowWindow("VideoListWindow", std::vector{video, video});
+        Run("settle");
+    }
+    const auto cells = World::Find("Videos/Viewport/Content")->Children();
+    EXPECT_EQ(std::ranges::count_if(cells, &SceneObject::IsActive), 2);
 }
 
 TEST_F(MediaJourney, ABadVideoIsLoggedAndTheNextOnePlays) {

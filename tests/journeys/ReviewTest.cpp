@@ -1,4 +1,5 @@
 #include "engine/assets/Builtin.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text3D.h"
 #include "engine/io/Files.h"
@@ -104,6 +105,13 @@ TEST_F(Journey, TheWatermarksHopAndCarryTheUsersName) {
     const Vec2 first = Where("FloatLogo");
     Run("frames 150");
     EXPECT_NE(Where("FloatLogo"), first);
+    const auto logoWidth = [] {
+        SceneObject& logo = *World::Find("FloatLogo");
+        return RectTransform::Of(logo).Extent().x * Canvas::RootOf(logo)->ScaleFactor();
+    };
+    const float small = logoWidth();
+    Run("resize 1920 1440 \n frames 2");
+    EXPECT_FLOAT_EQ(logoWidth(), 2 * small) << "pixels";
     const std::string& text = World::Find("UserLogo")->Get<Text3D>()->text;
     EXPECT_EQ(std::ranges::count(text, '\n'), 20);
     EXPECT_THAT(text, HasSubstr("\n审阅者\u3000\u3000\u3000审阅者"));

@@ -17,4 +17,9 @@ Result<> Write(const Output& output) {
     return module ? (*module)->Write(output) : Fail(module);
 }
 
+Result<std::unique_ptr<Stretcher>> Stretch(float tempo) {
+    const auto module = OpenModule<Module>("codecs");
+    return module ? (*module)->Stretch(tempo) : Fail(module);
+}
+
 } // namespace soma::codecs

@@ -69,16 +69,27 @@ struct Output {
     const Sound& sound;
 };
 
+/// Changes the speed of sound and keeps its pitch. It holds the last few milliseconds back, so the pieces it is given
+/// must follow one another.
+class Stretcher {
+public:
+    virtual ~Stretcher() = default;
+    virtual Result<Sound> Stretch(const Sound& sound) = 0;
+};
+
 class Module {
 public:
     virtual ~Module() = default;
     virtual Result<std::unique_ptr<Decoder>> Open(Input input) = 0;
     virtual Result<> Write(const Output& output) = 0;
+    virtual Result<std::unique_ptr<Stretcher>> Stretch(float tempo) = 0;
 };
 
-// The engine's side. Both load the module on first need, which takes a tenth of a second.
+// The engine's side. All load the module on first need, which takes a tenth of a second.
 
 Result<std::unique_ptr<Decoder>> Open(Input input);
 Result<> Write(const Output& output);
+/// `tempo` is from a quarter to four: 2 plays in half the time.
+Result<std::unique_ptr<Stretcher>> Stretch(float tempo);
 
 } // namespace soma::codecs

@@ -1,5 +1,6 @@
 #include "engine/media/VideoPlayer.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Locations.h"
 #include "engine/media/VideoFeed.h"
@@ -34,6 +35,8 @@ void VideoPlayer::Close() {
         Workers::Post([feed = std::move(mFeed)] {});
     }
     mVoice.Clear();
+    mStretcher.reset();
+    mStretched = 1;
     mOutput->SetPixels({});
     mTime = mDuration = mVoiceStart = 0;
     mWaiting.reset();
@@ -58,6 +61,8 @@ void VideoPlayer::Seek(double time) {
     mTime = mVoiceStart = std::clamp(time, 0.0, mDuration);
     mFeed->Seek(mTime);
     mVoice.Clear();
+    mStretcher.reset();
+    mStretched = 1;
     mWaiting.emplace();
     SetState(mState == State::Ended ? State::Paused : mState);
 }
@@ -78,9 +83,9 @@ void VideoPlayer::Update() {
         mWaiting.reset();
     else
         mWaiting.emplace();
-    ApplyToVoice();
     for (Sound& sound : delivery->sounds)
-        mVoice.Queue(std::make_shared<Sound>(std::move(sound)));
+        Queue(std::move(sound));
+    ApplyToVoice();
     if (auto& frame = delivery->frame) {
         const bool isFirst = mOutput->Pixels().IsEmpty();
         mOutput->SetPixels(Picture(frame->size, PixelFormat::RGBA32, std::move(frame->pixels)));
@@ -100,7 +105,29 @@ void VideoPlayer::SetState(State state) {
 }
 
 void VideoPlayer::ApplyToVoice() {
-    mVoice.Set({.isPaused = mState != State::Playing || mWaiting, .volume = volume, .rate = Rate()});
+    const float voiceRate = mStretcher ? Rate() / mStretched : Rate();
+    mVoice.Set({.isPaused = mState != State::Playing || mWaiting, .volume = volume, .rate = voiceRate});
+}
+
+void VideoPlayer::Queue(Sound sound) {
+    if (Rate() != std::exchange(mStretched, Rate())) {
+        mStretcher.reset();
+        if (mStretched != 1) {
+            if (auto made = codecs::Stretch(mStretched))
+                mStretcher = std::move(*made);
+            else
+                Log::Warning("The video's sound changes its pitch with its speed: {}", made.error());
+        }
+    }
+    const double seconds = sound.Seconds();
+    if (mStretcher) {
+        auto stretched = mStretcher->Stretch(sound);
+        if (stretched)
+            return mVoice.Queue(std::make_shared<Sound>(std::move(*stretched)), seconds);
+        Log::Warning("The video's sound changes its pitch with its speed: {}", stretched.error());
+        mStretcher.reset();
+    }
+    mVoice.Queue(std::make_shared<Sound>(std::move(sound)));
 }
 
 float VideoPlayer::Rate() const {

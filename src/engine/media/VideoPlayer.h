@@ -6,6 +6,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Threads.h"
+#include "engine/media/Codecs.h"
 #include "engine/media/Voice.h"
 #include "engine/render/Texture.h"
 
@@ -41,7 +42,7 @@ public:
     const std::shared_ptr<Texture>& Output() const { return mOutput; }
 
     float volume = 1;
-    /// From a quarter to four times the speed; the pitch follows.
+    /// From a quarter to four times the speed. The sound keeps its pitch.
     float rate = 1;
 
     /// The first frame is there.
@@ -53,12 +54,16 @@ public:
 private:
     void SetState(State state);
     void ApplyToVoice();
+    void Queue(Sound sound);
     float Rate() const;
     double NextTime() const;
 
     std::unique_ptr<VideoFeed> mFeed;
     std::shared_ptr<Texture> mOutput = std::make_shared<Texture>();
     Voice mVoice;
+    /// For the rate that it was made for; none where that is 1, and where it could not be made the voice is faster.
+    std::unique_ptr<codecs::Stretcher> mStretcher;
+    float mStretched = 1;
     State mState = State::Closed;
     double mTime = 0, mDuration = 0;
     /// The time at which the voice was last cleared.

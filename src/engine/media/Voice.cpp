@@ -78,12 +78,13 @@ void Voice::Set(const Settings& settings) {
     mSettings = settings;
 }
 
-void Voice::Queue(std::shared_ptr<const Sound> piece) {
+void Voice::Queue(std::shared_ptr<const Sound> piece, std::optional<double> seconds) {
     if (piece->Count() == 0)
         return;
+    const double scale = seconds ? *seconds / piece->Seconds() : 1;
     HasSpeaker();
     const std::scoped_lock lock(Speaker::mutex);
-    mPieces.push_back(std::move(piece));
+    mPieces.push_back({std::move(piece), scale});
 }
 
 void Voice::Clear() {
@@ -108,17 +109,17 @@ bool Voice::IsEmpty() const {
 
 double Voice::Time() const {
     const std::scoped_lock lock(Speaker::mutex);
-    return (mPassed + mCursor) / Sound::Rate;
+    return (mPassed + (mPieces.empty() ? 0 : mCursor * mPieces.front().scale)) / Sound::Rate;
 }
 
 bool Voice::FindPiece() {
-    while (!mPieces.empty() && mCursor >= mPieces.front()->Count()) {
-        const auto count = static_cast<double>(mPieces.front()->Count());
+    while (!mPieces.empty() && mCursor >= mPieces.front().sound->Count()) {
+        const auto count = static_cast<double>(mPieces.front().sound->Count());
         if (mSettings.loop && mPieces.size() == 1) {
             mCursor = std::fmod(mCursor, count);
         } else {
             mCursor -= count;
-            mPassed += count;
+            mPassed += count * mPieces.front().scale;
             mPieces.pop_front();
         }
     }
@@ -128,7 +129,7 @@ bool Voice::FindPiece() {
 void Voice::MixInto(std::span<float> samples) {
     const float gain = Clamp01(mSettings.volume) / 32768;
     for (std::size_t at = 0; at < samples.size() && !mSettings.isPaused && FindPiece(); at += Sound::Channels) {
-        const Sound& piece = *mPieces.front();
+        const Sound& piece = *mPieces.front().sound;
         const auto before = static_cast<std::size_t>(mCursor);
         const std::size_t after = std::min(before + 1, piece.Count() - 1);
         for (int channel = 0; channel < Sound::Channels; ++channel)

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/media/Sound.h"
@@ -29,13 +30,14 @@ public:
     static bool HasSpeaker();
 
     void Set(const Settings& settings);
-    void Queue(std::shared_ptr<const Sound> piece);
+    /// `seconds` is how much of the recording it stands for, where that was stretched.
+    void Queue(std::shared_ptr<const Sound> piece, std::optional<double> seconds = {});
     void Clear();
     /// Once a frame.
     void Advance(double seconds);
 
     bool IsEmpty() const;
-    /// Seconds since `Clear`. A loop goes back to the start of its piece.
+    /// Seconds of the recording since `Clear`. A loop goes back to the start of its piece.
     double Time() const;
 
 private:
@@ -45,9 +47,15 @@ private:
     /// Moves on to the piece that the cursor lies in. False when there is none.
     bool FindPiece();
 
+    struct Piece {
+        std::shared_ptr<const Sound> sound;
+        /// Samples of the recording in one of the piece.
+        double scale = 1;
+    };
+
     Settings mSettings;
-    std::deque<std::shared_ptr<const Sound>> mPieces;
-    /// In samples: within the first piece, and of the pieces before it.
+    std::deque<Piece> mPieces;
+    /// In samples: within the first piece, and of the recording before it.
     double mCursor = 0, mPassed = 0;
 };
 

@@ -7,7 +7,7 @@
 
 namespace soma {
 
-/// A picture with its caption. Relative paths lie in the streaming-assets folder.
+/// A picture or a video with its caption. Relative paths lie in the streaming-assets folder.
 struct ImageInfoBase {
     std::string Name{};
     std::string Path{};

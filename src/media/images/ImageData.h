@@ -5,7 +5,7 @@
 namespace soma {
 
 struct ImageData {
-    /// Pictures, in spite of its name.
+    /// Named for videos, which have lists of the same kind.
     std::vector<ImageInfo> VideoInfoList;
 
     void Describe(Fields& fields) { fields.Add("VideoInfoList", VideoInfoList); }

@@ -70,7 +70,8 @@ void NoteControlWindow::ConnectTools() {
     };
     connect("Button_铅笔", &NoteController::OpenBrush, &NoteController::CloseBrush);
     connect("Button_箭头", &NoteController::OpenArrow, &NoteController::CloseArrow);
-    RegistButtonClickEvent("Button_撤销", [this] {
+    // On the button itself, which reports every click: a listener takes the second of a quick pair for a double click.
+    OnClick("Button_撤销", [this] {
         if (mIsActive)
             Hub().Undo();
     });

@@ -20,6 +20,8 @@ void VideoListWindow::InitView() {
 
 void VideoListWindow::UpdateView(const Any& uiData) {
     CommonUIBase::UpdateView(uiData);
+    // A list that is shown again replaces the one before, which would otherwise stand twice.
+    UIUtil::DestroyAll(mCells);
     if (const auto* videos = uiData.Get<std::vector<VideoInfo>>())
         for (const VideoInfo& video : *videos)
             AddCell(video);

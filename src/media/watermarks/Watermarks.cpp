@@ -1,7 +1,6 @@
 #include "media/watermarks/Watermarks.h"
 
 #include "engine/animation/Tween.h"
-#include "engine/app/Screen.h"
 #include "engine/canvas/RectTransform.h"
 
 namespace soma {
@@ -31,7 +30,7 @@ Routine FloatLogo::Hop() {
 }
 
 Vec2 FloatLogo::NextPlace() {
-    const Vec2 half = Vec2(Screen::Width(), Screen::Height()) / 2.f;
+    const Vec2 half = RectTransform::Of(*Owner().Parent()).Extent() / 2.f;
     const Vec2 reach = glm::max(half - RectTransform::Of(Owner()).Extent() / 2.f, 0.f);
     const auto next = [this] { return 2 * static_cast<float>(random()) / static_cast<float>(random.max()) - 1; };
     return glm::clamp(Vec2{next(), next()} * half, -reach, reach);

@@ -7,8 +7,8 @@
 
 namespace soma {
 
-/// A faint logo that hops to another place every five seconds: the same places in every run. It belongs on a canvas of
-/// its own at scale 1, anchored at the centre.
+/// A faint logo that hops to another place on its canvas every five seconds: the same places in every run. It belongs
+/// on a screen canvas of its own, anchored at the centre.
 class FloatLogo : public Component {
 private:
     void Created() override { Owner().KeepAcrossScenes(); }

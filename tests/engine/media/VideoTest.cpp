@@ -35,6 +35,25 @@ protected:
 
     int Shown() const { return FrameNumberOf(player.Output()->Pixels()); }
 
+    /// Plays through a speaker that writes to a file, with the delay between its blocks in milliseconds. The speaker,
+    /// and not the frame clock, sets the pace.
+    void Listen(const char* delay = nullptr) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+        if (delay)
+            setenv("SDL_DISKAUDIODELAY", delay, 1);
+        Clock::SetFixedStep({});
+    }
+
+    /// The left channel of what the speaker wrote.
+    std::vector<float> Heard() const {
+        const std::string bytes = folder.Read("heard");
+        std::vector<float> left;
+        for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float) * Sound::Channels)
+            std::memcpy(&left.emplace_back(), bytes.data() + at, sizeof(float));
+        return left;
+    }
+
     TempFolder folder;
     const std::string film = WriteCountingFilm(folder / "影 片.mp4", 3);
     VideoPlayer player;
@@ -77,18 +96,26 @@ TEST_F(VideoTest, ShowsTheFrameOfItsTime) {
 }
 
 TEST_F(VideoTest, ThePictureFollowsASpeakerThatRunsAtItsOwnPace) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
     // Half the speed of a real one: by the frame clock the film would end with half its sound unheard.
-    setenv("SDL_DISKAUDIODELAY", "46", 1);
-    Clock::SetFixedStep({});
+    Listen("46");
     EXPECT_EQ(PlayThrough(WriteCountingFilm(folder / "short.mp4", 1)), State::Ended);
     EXPECT_EQ(Shown(), 9);
-    const std::string heard = folder.Read("heard");
-    int sounding = 0;
-    for (std::size_t at = 0; at + sizeof(float) <= heard.size(); at += sizeof(float) * Sound::Channels)
-        sounding += heard.compare(at, sizeof(float), std::string(sizeof(float), '\0')) != 0;
-    EXPECT_NEAR(sounding, Sound::Rate, Sound::Rate / 8.0);
+    EXPECT_NEAR(std::ranges::count_if(Heard(), [](float sample) { return sample != 0; }), Sound::Rate,
+                Sound::Rate / 8.0);
+}
+
+TEST_F(VideoTest, AFasterVideoSoundsAtTheSamePitch) {
+    Listen();
+    player.rate = 2;
+    EXPECT_EQ(PlayThrough(WriteCountingFilm(folder / "short.mp4", 2)), State::Ended);
+    EXPECT_EQ(Shown(), 19);
+    std::vector<float> sounding = Heard();
+    std::erase(sounding, 0.f);
+    EXPECT_NEAR(sounding.size(), Sound::Rate, Sound::Rate / 8.0);
+    int rises = 0;
+    for (std::size_t at = 1; at < sounding.size(); ++at)
+        rises += sounding[at - 1] < 0 && sounding[at] >= 0;
+    EXPECT_NEAR(rises * static_cast<double>(Sound::Rate) / sounding.size(), 440, 20) << "Hz";
 }
 
 TEST_F(VideoTest, PlaysFromArchivesAndServers) {

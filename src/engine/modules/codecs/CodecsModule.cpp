@@ -1,6 +1,7 @@
 #include "engine/io/Module.h"
 #include "engine/modules/codecs/MediaDecoder.h"
 #include "engine/modules/codecs/MediaEncoder.h"
+#include "engine/modules/codecs/TempoFilter.h"
 
 namespace soma::codecs {
 namespace {
@@ -15,6 +16,10 @@ public:
 
     Result<> Write(const Output& output) override {
         return Caught([&] { MediaEncoder(output).Write(); });
+    }
+
+    Result<std::unique_ptr<Stretcher>> Stretch(float tempo) override {
+        return Caught([&]() -> std::unique_ptr<Stretcher> { return std::make_unique<TempoFilter>(tempo); });
     }
 };
 
