@@ -97,6 +97,10 @@ TEST_F(WindowsJourney, TheAboutBoxLocksTheCameraAndReopensOnItsFirstTab) {
     Run("click OpenAboutUsWindow \n settle");
     EXPECT_THAT(ChildrenOf("Image_TextBg"), testing::ElementsAre("Scroll View_主编"));
     EXPECT_TRUE(At("Toggle_主编").Get<Toggle>()->IsOn());
+
+    ManagerCenter::Dispatch(AreaCode::UI, UIEventCode::UI_CLEAR);
+    Run("gone AboutUsWindow");
+    EXPECT_FALSE(camera.LockCamera);
 }
 
 TEST_F(WindowsJourney, AToastLeavesTheBarsAloneAndASecondOneRestartsItsTime) {

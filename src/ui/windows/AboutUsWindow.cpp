@@ -31,13 +31,24 @@ void AboutUsWindow::ShowView(const Action<>& action) {
     Child<Toggle>(ToggleOf(Tabs.front())).SetOn(true);
     SetTextContentActive(Tabs.front());
     // Before the show, whose action may hide the window again.
-    ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_LOCK");
+    HoldCamera(true);
     CommonUIBase::ShowView(action);
 }
 
 void AboutUsWindow::HideView(const Action<>& action) {
-    ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_UNLOCK");
+    HoldCamera(false);
     CommonUIBase::HideView(action);
+}
+
+void AboutUsWindow::Dispose() {
+    if (mHoldsCamera)
+        HoldCamera(false);
+    CommonUIBase::Dispose();
+}
+
+void AboutUsWindow::HoldCamera(bool hold) {
+    mHoldsCamera = hold;
+    ManagerCenter::Dispatch(AreaCode::CAMERA, hold ? "CAM_LOCK" : "CAM_UNLOCK");
 }
 
 void AboutUsWindow::SetTextContentActive(std::string_view tab) {

@@ -12,9 +12,16 @@ public:
     void InitView() override;
     void ShowView(const Action<>& action) override;
     void HideView(const Action<>& action) override;
+    /// A window that is cleared away while open gives the camera back.
+    void Dispose() override;
 
     /// Shows that tab's text, from its top. An unknown name changes nothing.
     void SetTextContentActive(std::string_view tab);
+
+private:
+    void HoldCamera(bool hold);
+
+    bool mHoldsCamera = false;
 };
 
 } // namespace soma
