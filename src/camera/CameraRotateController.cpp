@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "framework/util/Util.h"
+#include "ui/input/ITouchEvent.h"
 
 namespace soma {
 namespace {
@@ -14,9 +15,8 @@ namespace {
 constexpr std::string_view SettingsAsset = "RotateCamera";
 
 constexpr float DegreesPerStep = 10;
-/// These two are shares of the distance.
+/// A share of the distance.
 constexpr float ZoomPerStep = 0.05f;
-constexpr float PanPerStep = 0.02f;
 /// The fit distance in radii of the target.
 constexpr float FitFactor = 3;
 
@@ -146,7 +146,17 @@ void CameraRotateController::SetDealDistance(float step) {
 }
 
 void CameraRotateController::SetMoveXYZ(Vec3 step) {
-    mMoveXYZ = mIsMovingToTarget ? Vec3{} : step * mDistance * PanPerStep;
+    mMoveXYZ = mIsMovingToTarget ? Vec3{} : step * WorldPerMoveStep();
+}
+
+float CameraRotateController::WorldPerMoveStep() const {
+    const Camera* camera = CurrentCamera();
+    const float pixels = camera ? camera->PixelRect().Height() : 0;
+    if (pixels <= 0)
+        return 0;
+    const float seen = camera->orthographic ? 2 * camera->orthographicSize
+                                            : 2 * mDistance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    return seen / pixels / ITouchEvent::MovePerPixel;
 }
 
 void CameraRotateController::MoveToTarget(SceneObject* target, Action<> action) {

@@ -26,6 +26,8 @@ public:
     void SetDealX(float step) override;
     void SetDealY(float step) override;
     void SetDealDistance(float step) override;
+    /// In the touch service's move units, which carry the pivot as far as the pointer travels at its depth, so
+    /// that the model stays under the fingers.
     void SetMoveXYZ(Vec3 step) override;
 
     /// Gestures are ignored on the way.
@@ -59,6 +61,7 @@ private:
     void Glide(float& value, float to, float seconds);
     void ResetView(SceneObject* target, bool atOnce);
     void StopMoving();
+    float WorldPerMoveStep() const;
 
     RotateCameraData mSettings;
     Handle<SceneObject> mPivot;

@@ -7,7 +7,6 @@ namespace soma {
 namespace {
 
 constexpr float RotatePerPixel = 0.05f;
-constexpr float MovePerPixel = 0.03f;
 constexpr float ScaleGain = 1.5f;
 /// A pinch whose ratio changes by more than a hundredth between two updates does not pan. The rest is for rounding.
 constexpr float SteadyPinch = 0.01f + 1e-6f;

@@ -16,6 +16,9 @@ public:
     Action<float, float> OnRotateAction;
     /// A relative change, positive when the fingers spread.
     Action<float> OnScaleAction;
+    /// The units of `OnMoveAction` in a pixel.
+    static constexpr float MovePerPixel = 0.03f;
+
     /// A drag of several pointers, and (0, 0) when they halt or leave.
     Action<float, float> OnMoveAction;
     /// A hovering mouse counts as an update.
