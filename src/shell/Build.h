@@ -13,14 +13,7 @@ struct Build {
     std::string_view name;
     /// What may follow the name on the command line; empty for nothing.
     std::string_view argument;
-    /// Its streaming-assets folder. The bundles in "anatomy" and in "general" are enciphered differently.
-    std::string_view streamingFolder;
     std::string_view summary;
-
-    /// A developer scene may ask for another than that of its build.
-    std::string_view StreamingFolderFor(std::string_view given) const {
-        return name == Developer && given == "gadgets" ? "general" : streamingFolder;
-    }
 
     static std::span<const Build> All();
     /// Null for an unknown name.

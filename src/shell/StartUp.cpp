@@ -28,9 +28,9 @@
 namespace soma {
 namespace {
 
-Result<> SetFolders(const LaunchOptions& launch, const Build& build) {
-    Folders::SetStreamingAssets(
-        fmt::format("{}/streaming/{}", Folders::Share(), build.StreamingFolderFor(launch.argument)));
+/// An entry scene's root may choose another streaming-assets folder than "anatomy".
+Result<> SetFolders(const LaunchOptions& launch) {
+    Folders::SetStreamingAssets(Folders::Share() + "/streaming/anatomy");
     Folders::SetHome(launch.home);
     return launch.home.empty() ? Result<>() : Files::CreateFolder(launch.home);
 }
@@ -81,7 +81,7 @@ Result<std::unique_ptr<Application>> StartUp(const LaunchOptions& launch, Displa
         return Fail("there is no build \"{}\"", launch.build);
     LaunchOptions::Current() = launch;
     Log::ShowInfo(launch.log);
-    if (const auto folders = SetFolders(launch, *build); !folders)
+    if (const auto folders = SetFolders(launch); !folders)
         return Fail(folders);
     RegisterAllClasses();
 

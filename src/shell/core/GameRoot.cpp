@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/io/Folders.h"
 #include "framework/services/SimpleContext.h"
 #include "media/audio/IAudioLoader.h"
 #include "shell/LaunchOptions.h"
@@ -14,9 +15,13 @@ void GameRoot::Describe(Fields& fields) {
     fields.Add("SceneName", SceneName);
     fields.Add("Frame", Frame);
     fields.Add("ShowLog", ShowLog);
+    fields.Add("StreamingFolder", StreamingFolder);
 }
 
 void GameRoot::Created() {
+    // Before the installer, which comes next and registers the loaders of that folder.
+    if (!StreamingFolder.empty())
+        Folders::SetStreamingAssets(fmt::format("{}/streaming/{}", Folders::Share(), StreamingFolder));
     SimpleContext::Regist<ISceneController>(&SceneController::Instance());
     Owner().KeepAcrossScenes();
     Application::SetTargetFrameRate(Frame);

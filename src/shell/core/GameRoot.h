@@ -18,6 +18,9 @@ public:
     int Frame = 30;
     /// Shows information lines, as `--log` does.
     bool ShowLog = false;
+    /// The streaming-assets folder under the share that the installer reads ("anatomy", "general"), set as the root
+    /// is created; empty leaves the folder as it is.
+    std::string StreamingFolder;
 
     void Describe(Fields& fields) override;
 
