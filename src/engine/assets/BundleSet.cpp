@@ -1,5 +1,8 @@
 #include "engine/assets/BundleSet.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/assets/BundleManifest.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Cipher.h"
@@ -38,15 +41,14 @@ Result<BundleInfo> WriteBundle(const std::string& folder, const NamedBundle& bun
     return info;
 }
 
-} // namespace
-
-Result<std::string> WriteBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
-                                   const std::optional<BundleCipher>& cipher) {
+Result<std::string> WriteInto(BundleManifest manifest, const std::string& folder, std::span<const NamedBundle> bundles,
+                              const std::optional<BundleCipher>& cipher) {
     if (const auto made = Files::CreateFolder(folder); !made)
         return Fail(made);
-    BundleManifest manifest{.version = "1.0.0"};
+    const std::size_t kept = manifest.bundleInfos.size();
     for (const NamedBundle& bundle : bundles) {
-        if (std::ranges::count(manifest.bundleInfos, FileNameOf(bundle), &BundleInfo::filename) > 0)
+        if (std::ranges::count(manifest.bundleInfos | std::views::drop(kept), FileNameOf(bundle),
+                               &BundleInfo::filename) > 0)
             return Fail("two bundles would be written to {}", FileNameOf(bundle));
         auto info = WriteBundle(folder, bundle, cipher);
         if (!info)
@@ -57,6 +59,26 @@ Result<std::string> WriteBundleSet(const std::string& folder, std::span<const Na
     if (const auto written = Files::Write(paths::Join(folder, BundleManifest::FileName), text); !written)
         return Fail(written);
     return text;
+}
+
+} // namespace
+
+Result<std::string> WriteBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
+                                   const std::optional<BundleCipher>& cipher) {
+    return WriteInto({.version = "1.0.0"}, folder, bundles, cipher);
+}
+
+Result<std::string> ExtendBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
+                                    const std::optional<BundleCipher>& cipher) {
+    auto manifest = BundleManifest::Load(paths::Join(folder, BundleManifest::FileName));
+    if (!manifest)
+        return Fail(manifest);
+    std::erase_if(manifest->bundleInfos, [&](const BundleInfo& info) {
+        return std::ranges::any_of(bundles, [&](const NamedBundle& bundle) {
+            return info.name == strings::Lower(bundle.name) || info.filename == FileNameOf(bundle);
+        });
+    });
+    return WriteInto(std::move(*manifest), folder, bundles, cipher);
 }
 
 } // namespace soma

@@ -20,5 +20,9 @@ struct NamedBundle {
 /// be. Gives the manifest's text, from which the key of the folder's "encode" file is derived.
 Result<std::string> WriteBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
                                    const std::optional<BundleCipher>& cipher);
+/// The same into a folder that has a manifest, which keeps the bundles that it lists, unless one of `bundles` takes
+/// their place. A manifest that cannot be read is left as it is.
+Result<std::string> ExtendBundleSet(const std::string& folder, std::span<const NamedBundle> bundles,
+                                    const std::optional<BundleCipher>& cipher);
 
 } // namespace soma

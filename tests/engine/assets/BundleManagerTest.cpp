@@ -67,6 +67,18 @@ TEST_F(BundleManagerTest, EachRecordKeepsItsFolderAndCipher) {
     EXPECT_THAT(temp.Read("b/b.bundle"), Not(HasSubstr("chained")));
 }
 
+TEST_F(BundleManagerTest, AnExtendedSetKeepsItsBundlesAndReplacesThoseOfTheSameName) {
+    EXPECT_FALSE(ExtendBundleSet(temp / "set", std::vector{Holding("a", "none yet")}, Ctr));
+    Write(temp / "set", {Holding("a", "old"), Holding("b", "kept")});
+    ASSERT_TRUE(ExtendBundleSet(temp / "set", std::vector{Holding("a", "new"), Holding("c", "added")}, Ctr));
+    manager.Add(BundleManifest::Load(temp / "set/manifest.dat").value(), {temp / "set/manifest.dat", Ctr});
+
+    EXPECT_EQ(TextOf("a"), "new");
+    EXPECT_EQ(TextOf("b"), "kept");
+    EXPECT_EQ(TextOf("c"), "added");
+    EXPECT_EQ(BundleManifest::Load(temp / "set/manifest.dat")->bundleInfos.size(), 3);
+}
+
 TEST_F(BundleManagerTest, ALaterRecordCountsOnceTheLoadedBundleIsLetGo) {
     Publish("old", {Holding("a", "old")});
     auto held = Finish(manager.Load("a")).value();

@@ -4,7 +4,6 @@
 #include "apps/samples/modelling/Editing.h"
 #include "display/labels/SignLabelInfo.h"
 #include "display/viewer/ModelData.h"
-#include "engine/assets/BundleManifest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "resources/catalog/BundleEncryption.h"
@@ -166,20 +165,6 @@ private:
     int mCount = 0;
 };
 
-Result<> AddToBundleSet(const std::string& folder, const NamedBundle& bundle) {
-    const std::string path = paths::Join(folder, BundleManifest::FileName);
-    auto manifest = BundleManifest::Load(path);
-    const auto text =
-        manifest ? WriteBundleSet(folder, {&bundle, 1}, BundleEncryption::Default().Cipher(BundleCipher::Mode::Cbc))
-                 : Fail(manifest);
-    const auto added = text ? FromJson<BundleManifest>(*text) : Fail(text);
-    if (!added)
-        return Fail(added);
-    std::erase_if(manifest->bundleInfos, [&](const BundleInfo& info) { return info.name == bundle.name; });
-    manifest->bundleInfos.push_back(added->bundleInfos.front());
-    return Files::Write(path, ToJson(*manifest));
-}
-
 } // namespace
 
 Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::string& eyeFolder,
@@ -198,7 +183,10 @@ Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::
         if (const auto written = made ? Files::Write(path, content) : made; !written)
             return written;
     }
-    return AddToBundleSet(streaming + "/bundles", MakePartBundle(std::move(model), BundlePath));
+    const NamedBundle bundle = MakePartBundle(std::move(model), BundlePath);
+    const auto extended = ExtendBundleSet(streaming + "/bundles", {&bundle, 1},
+                                          BundleEncryption::Default().Cipher(BundleCipher::Mode::Cbc));
+    return extended ? Result<>() : Fail(extended);
 }
 
 } // namespace soma::samples
