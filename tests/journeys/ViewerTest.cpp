@@ -148,6 +148,14 @@ TEST_F(ViewerJourney, TheMenuComesBackAfterTheSummaryHasClosedIt) {
     EXPECT_TRUE(IsVisible("Cell 0"));
 }
 
+TEST_F(ViewerJourney, TheToolButtonOpensTheSettingsAndTheHelpAndComesBackWhenTheyClose) {
+    Open();
+    Run("click Button_工具 \n settle \n click Button_设置 \n until SystemSetWindow \n click Button_close");
+    EXPECT_FALSE(IsVisible("Button_工具"));
+    Run("gone SystemSetWindow \n click Button_Help \n until HelpWindow \n click Button_关闭 \n gone HelpWindow");
+    Run("click Button_工具关闭 \n until Button_工具");
+}
+
 TEST_F(ViewerJourney, ClipsAreChosenPlayedPausedSoughtAndClosed) {
     Open(Sample("EyeMotion"));
     const auto& playback = ViewModelBinder::Add<AnimationViewModel>();

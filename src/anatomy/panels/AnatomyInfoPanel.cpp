@@ -33,7 +33,6 @@ void AnatomyInfoPanel::InitView() {
     WireButtons();
     Layout::Rebuild(*UIObject);
     mSummary->text = NoSummary;
-    Child("Button_工具").SetActive(false);
     SetBtnBackActive(false);
     OnReset();
     FollowViewModel();
@@ -57,8 +56,8 @@ void AnatomyInfoPanel::WireButtons() {
     Forward("Button_back", &AnatomyUIController::OnBackModel);
     mStrip->OnPicked.Add(this, &AnatomyInfoPanel::OpenLink);
 
-    OnClick("Button_工具", [this] { SetUnfolded(*mToolPanel, true); });
-    OnClick("Button_工具关闭", [this] { SetUnfolded(*mToolPanel, false); });
+    OnClick("Button_工具", [this] { ShowTools(true); });
+    OnClick("Button_工具关闭", [this] { ShowTools(false); });
     Forward("Button_画笔", &AnatomyUIController::OnNote);
     Forward("Button_设置", &AnatomyUIController::OnSetUp);
     Forward("Button_Help", &AnatomyUIController::OnHelp);
@@ -197,9 +196,14 @@ void AnatomyInfoPanel::ClickObject(const IAnatomyModelView* view) {
 }
 
 void AnatomyInfoPanel::OnReset() {
-    SetUnfolded(*mToolPanel, false);
+    ShowTools(false);
     SetInfoPanelBgEnable(false);
     ShowOperations(false);
+}
+
+void AnatomyInfoPanel::ShowTools(bool show) {
+    SetUnfolded(*mToolPanel, show);
+    Child("Button_工具").SetActive(!show);
 }
 
 void AnatomyInfoPanel::ShowOperations(bool show) {

@@ -33,6 +33,8 @@ private:
     void IsShowBbuttonPanel();
     void ClickObject(const IAnatomyModelView* view);
     void OnReset();
+    /// The pen, the settings and the help, in place of the button that opens them.
+    void ShowTools(bool show);
     void ShowOperations(bool show);
     /// Rests the summary box on whatever is topmost below it.
     void PlaceSummary();
