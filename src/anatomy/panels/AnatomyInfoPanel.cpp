@@ -203,7 +203,7 @@ void AnatomyInfoPanel::OnReset() {
 
 void AnatomyInfoPanel::ShowTools(bool show) {
     SetUnfolded(*mToolPanel, show);
-    Child("Button_工具").SetActive(!show);
+    Child("ToolOpener").SetActive(!show);
 }
 
 void AnatomyInfoPanel::ShowOperations(bool show) {
