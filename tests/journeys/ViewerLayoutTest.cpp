@@ -40,8 +40,10 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
     Run("click Sclera \n click NameCN \n click Toggle_标识 \n settle");
     EXPECT_FALSE(IsVisible("ContentTextArea")) << "the menu takes the summary's place";
     ExpectApart({"AnatomyModelButton", "Toggle_界面", "Button_画笔", "AnatomyToolBar/Frame", "MobileTreeMenuPanel",
-                 "BottomPanel/Scroll View", "ButtonPanel", "NamePanel"},
+                 "BottomPanel/Scroll View", "ButtonPanel", "NamePanel", "ToolOpener"},
                 "marks");
+    Run("click Toggle_标识 \n click NameCN \n settle");
+    ExpectApart({"InfoPanel", "ToolOpener", "BottomPanel/Scroll View", "ButtonPanel", "NamePanel"}, "summary");
 
     Run("click Toggle_link Pupil \n settle \n click Toggle_动画 \n frames 10 \n click Button_Pause");
     EXPECT_FALSE(IsVisible("AnatomyModelButton")) << "this kind has no part operations";

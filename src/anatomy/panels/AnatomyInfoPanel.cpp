@@ -141,8 +141,10 @@ void AnatomyInfoPanel::ToggleSummary() {
 void AnatomyInfoPanel::SetInfoPanelBgEnable(bool open) {
     const bool wasOpen = mInfoPanel->IsActive();
     mInfoPanel->SetActive(open);
-    if (!open)
+    if (!open) {
+        PlaceTools();
         return;
+    }
     const float height = std::clamp(mSummary->PreferredHeight(), 40.f, 150.f) + 60;
     Log::Info("{}", height);
     RectTransform::Of(*mInfoPanel).SetSizeDelta({0, height});
@@ -220,6 +222,15 @@ void AnatomyInfoPanel::PlaceSummary() {
     else if (!mButtonPanel->IsCollapsed())
         below = mButtonPanel;
     RectTransform::Of(*mInfoPanel).SetAnchoredPosition({0, TopOf(*below) + SummaryGap});
+    PlaceTools();
+}
+
+void AnatomyInfoPanel::PlaceTools() {
+    const float bottomTop = RectTransform::Of(Child("BottomPanel")).Height();
+    const float summaryTop = mInfoPanel->IsActive() ? TopOf(*mInfoPanel) : 0;
+    const Vec2 above{0, std::max(bottomTop, summaryTop) - bottomTop + SummaryGap};
+    for (const char* tools : {"ToolOpener", "ToolPanel"})
+        RectTransform::Of(Child(tools)).SetAnchoredPosition(above);
 }
 
 } // namespace soma::anatomy

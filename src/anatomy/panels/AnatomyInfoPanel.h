@@ -38,6 +38,8 @@ private:
     void ShowOperations(bool show);
     /// Rests the summary box on whatever is topmost below it.
     void PlaceSummary();
+    /// Over the summary box while it is open.
+    void PlaceTools();
 
     Handle<Text> mName;
     Handle<SceneObject> mInfoIcon;
