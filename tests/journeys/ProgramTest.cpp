@@ -55,6 +55,17 @@ TEST(Programs, EndWithTheRightCodeAndOneClearLine) {
     }
 }
 
+TEST(Programs, EachSaysWhatItDoesAndRefusesBadUsage) {
+    for (const char* program : {"soma-pack", "soma-drive", "soma-bench", "soma-samples", "soma-assets", "soma-book"}) {
+        const ProcessResult help = RunProgram(program, {"--help"});
+        EXPECT_EQ(help.exitCode, 0) << program;
+        EXPECT_THAT(help.out, HasSubstr(fmt::format("Usage: {}", program)));
+        const ProcessResult wrong = RunProgram(program, {"--no-such-option"}, "");
+        EXPECT_EQ(wrong.exitCode, 2) << program;
+        EXPECT_THAT(wrong.err, testing::Not(testing::IsEmpty())) << program;
+    }
+}
+
 TEST_F(Journey, ARestartShowsTheSameAndStopsAtTheFirstFailingStep) {
     Start({"dev", "engine", "--size", "640x360"});
     EXPECT_EQ(Folders::Writable(), home.Path());

@@ -1,5 +1,6 @@
 // Packs assets/ into the folder that the build ships. The build runs it; see docs/bundles.md.
 
+#include "apps/Program.h"
 #include "apps/assets/Downloads.h"
 #include "apps/assets/Logo.h"
 #include "apps/assets/Sounds.h"
@@ -74,13 +75,11 @@ Result<> Build(const std::string& source, const std::string& share) {
 } // namespace
 } // namespace soma
 
-int main(int count, char** arguments) {
-    if (count != 3) {
-        fmt::print(stderr, "usage: soma-assets ASSETS_FOLDER SHARE_FOLDER\n");
-        return 2;
-    }
-    const auto built = soma::Build(arguments[1], arguments[2]);
-    if (!built)
-        fmt::print(stderr, "error: {}\n", built.error());
-    return built ? 0 : 1;
+int main(int argc, char** argv) {
+    std::string source, share;
+    CLI::App app("Packs the assets folder into the built-in assets and the streaming folders that the build ships.",
+                 "soma-assets");
+    app.add_option("ASSETS", source, "The assets folder of the source tree")->required();
+    app.add_option("SHARE", share, "The folder that the programs read their data from")->required();
+    return soma::ParseAndRun(app, argc, argv, [&] { return soma::Build(source, share); });
 }

@@ -1,5 +1,4 @@
-#include <CLI/CLI.hpp>
-
+#include "apps/Program.h"
 #include "engine/core/Clock.h"
 #include "engine/import/ModelImport.h"
 #include "engine/io/Paths.h"
@@ -52,7 +51,7 @@ Result<> Pack(const Options& options) {
 } // namespace
 } // namespace soma
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     using namespace soma;
     Options options;
     CLI::App app("Packs a glTF, FBX or OBJ file into a model folder.", "soma-pack");
@@ -65,17 +64,5 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& kind) {
             return ParseEnum<ModelType>(kind) ? "" : fmt::format("expected {}", Kinds);
         });
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2;
-    }
-
-    const auto packed = Pack(options);
-    if (!packed)
-        fmt::print(stderr, "soma-pack: {}\n", packed.error());
-    return packed ? 0 : 1;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "soma-pack: {}\n", error.what());
-    return 1;
+    return ParseAndRun(app, argc, argv, [&] { return Pack(options); });
 }

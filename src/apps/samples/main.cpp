@@ -1,18 +1,11 @@
+#include "apps/Program.h"
 #include "apps/samples/SampleLibrary.h"
 
 // The build runs this; see docs/model-folder.md.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: soma-samples SOURCES FOLDER\n");
-        return 2;
-    }
-    soma::Result<> written;
-    try {
-        written = soma::samples::WriteSampleLibrary(argv[1], argv[2]);
-    } catch (const std::exception& error) {
-        written = soma::Fail("{}", error.what());
-    }
-    if (!written)
-        fmt::print(stderr, "soma-samples: {}\n", written.error());
-    return written ? 0 : 1;
+    std::string sources, folder;
+    CLI::App app("Makes the sample library, the eye of the show-object viewer and the sample media.", "soma-samples");
+    app.add_option("SOURCES", sources, "The samples folder of the source tree")->required();
+    app.add_option("FOLDER", folder, "Where the library goes")->required();
+    return soma::ParseAndRun(app, argc, argv, [&] { return soma::samples::WriteSampleLibrary(sources, folder); });
 }
