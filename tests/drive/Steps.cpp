@@ -171,7 +171,7 @@ const Step Steps[] = {
     {"tree", "", "print the visible objects", [](Call& c) { c.Print(sight::Tree()); }},
     {"clock", "", "print the real milliseconds since the start",
      [](Call& c) { c.Print(strings::Fixed(Clock::RealTime() * 1000, 0)); }},
-    {"shot", "FILE.png", "save the screen",
+    {"shot", "FILE.png|jpg", "save the screen",
      [](Call& c) { Must(FrameRenderer::Current().ReadScreen().Save(c.Rest())); }},
     {"monkey", "SEED STEPS", "random clicks, drags and keys; fails on a caught exception", Monkey},
 };

@@ -53,6 +53,7 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
     Run("click Button_item EyeMuscles \n until NameCN \n settle \n click Sclera \n settle");
     Shot("model");
     EXPECT_EQ(TextOf("NameCN"), "巩膜\nSclera");
+    Run("click Button_目录 \n until MobileTreeMenuPanel \n click Button_目录 \n gone MobileTreeMenuPanel");
     Run("click Button_Exit \n until Button_item Lens \n click Button_item Lens \n until NameCN \n settle");
     EXPECT_EQ(ShownIdentifier(), "Lens");
     EXPECT_FALSE(IsVisible("Toggle_拆解"));

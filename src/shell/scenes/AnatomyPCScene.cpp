@@ -4,7 +4,6 @@
 #include "engine/app/Application.h"
 #include "framework/services/SimpleContext.h"
 #include "media/captures/ImageManagerController.h"
-#include "shell/host/MobileMsgControll.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
@@ -15,8 +14,6 @@ AnatomyPCScene::AnatomyPCScene() {
 }
 
 void AnatomyPCScene::InitScene() {
-    if (auto* bridge = dynamic_cast<MobileMsgControll*>(SimpleContext::Get<ISendMsgMobile>()))
-        SimpleContext::Regist<anatomy::IMenuListMsg>(bridge);
     AnatomyScene::InitScene();
     anatomyViewModel->AppQuit.Add(this, &AnatomyPCScene::Quit);
 }

@@ -16,6 +16,7 @@
 #include "framework/services/SimpleContext.h"
 #include "media/captures/ImageManagerController.h"
 #include "resources/loaders/BundleResManager.h"
+#include "shell/host/MobileMsgControll.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
@@ -39,6 +40,9 @@ AnatomyScene::AnatomyScene() : anatomyViewModel(ViewModelBinder::Add<AnatomyView
 }
 
 void AnatomyScene::InitScene() {
+    // Without a receiver of its picks the tool bar's menu cannot open, in the review builds as in the player.
+    if (auto* bridge = dynamic_cast<MobileMsgControll*>(SimpleContext::Get<ISendMsgMobile>()))
+        SimpleContext::Regist<IMenuListMsg>(bridge);
     anatomyViewModel->ClickObject.Add(this, &AnatomyScene::LoadSelectData);
     CameraControlManager::Instance().OnInit();
     RegistOnce<IMarkPointCtrl, AnatomyMarkPointCtrl>();
