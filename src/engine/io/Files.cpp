@@ -95,11 +95,14 @@ bool Commit(const std::string& temporary, const fs::path& target) {
 }
 
 Result<> CopyFile(const std::string& from, const std::string& to) {
-    return Files::WriteWith(to, [&](const std::string& temporary) {
-        std::error_code error;
-        fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-        return Outcome("copy", from, error);
-    });
+    return Files::WriteWith(
+        to,
+        [&](const std::string& temporary) {
+            std::error_code error;
+            fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+            return Outcome("copy", from, error);
+        },
+        Files::Parents::Create);
 }
 
 /// Reading a large file is mostly page faults, and huge pages spare nearly all of them.
@@ -137,19 +140,26 @@ Result<std::string> Files::ReadText(const std::string& path) {
     return std::string(strings::WithoutByteOrderMark(AsText(*bytes)));
 }
 
-Result<> Files::Write(const std::string& path, ByteView bytes) {
-    return WriteWith(path, [&](const std::string& temporary) {
-        return OpenFile(temporary, O_WRONLY).Write(bytes) ? Result<>() : Cannot("write", path);
-    });
+Result<> Files::Write(const std::string& path, ByteView bytes, Parents parents) {
+    return WriteWith(
+        path,
+        [&](const std::string& temporary) {
+            return OpenFile(temporary, O_WRONLY).Write(bytes) ? Result<>() : Cannot("write", path);
+        },
+        parents);
 }
 
-Result<> Files::Write(const std::string& path, std::string_view text) {
-    return Write(path, AsBytes(text));
+Result<> Files::Write(const std::string& path, std::string_view text, Parents parents) {
+    return Write(path, AsBytes(text), parents);
 }
 
-Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(const std::string&)>& fill) {
+Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(const std::string&)>& fill,
+                          Parents parents) {
     if (paths::FileName(path).empty())
         return Fail("cannot write \"{}\": it names no file", path);
+    if (parents == Parents::Create)
+        if (const auto made = CreateFolder(paths::Parent(Absolute(path))); !made)
+            return made;
     const fs::path target = Resolved(path);
     const std::string temporary = TemporaryBeside(target);
     if (!OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).IsOpen())
