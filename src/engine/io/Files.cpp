@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Strings.h"
+#include "engine/io/WriteFaults.h"
 
 namespace soma {
 namespace {
@@ -57,7 +58,14 @@ public:
         return true;
     }
 
+    /// A test may break it after half the bytes.
     bool Write(ByteView bytes) const {
+        const std::size_t half = bytes.size() / 2;
+        return WriteAll(bytes.first(half)) && !write_faults::Strike() && WriteAll(bytes.subspan(half));
+    }
+
+private:
+    bool WriteAll(ByteView bytes) const {
         while (IsOpen() && !bytes.empty()) {
             const ssize_t count = write(mDescriptor, bytes.data(), bytes.size());
             if (count >= 0)
@@ -68,7 +76,6 @@ public:
         return IsOpen();
     }
 
-private:
     int mDescriptor;
 };
 
@@ -87,7 +94,8 @@ std::string TemporaryBeside(const fs::path& target) {
 bool Commit(const std::string& temporary, const fs::path& target) {
     if (struct stat old; stat(target.c_str(), &old) == 0)
         chmod(temporary.c_str(), old.st_mode & 0777);
-    if (!OpenFile(temporary, O_RDONLY).Sync() || rename(temporary.c_str(), target.c_str()) != 0)
+    if (write_faults::Strike() || !OpenFile(temporary, O_RDONLY).Sync() || write_faults::Strike() ||
+        rename(temporary.c_str(), target.c_str()) != 0)
         return false;
     // The file is whole either way, and some file systems cannot sync a folder.
     OpenFile(target.parent_path(), O_RDONLY).Sync();
@@ -245,6 +253,8 @@ Result<> Files::Copy(const std::string& from, const std::string& to) {
 }
 
 Result<> Files::Rename(const std::string& from, const std::string& to) {
+    if (write_faults::Strike())
+        return Cannot("move to", to);
     std::error_code error;
     fs::rename(from, to, error);
     return Outcome("move to", to, error);
