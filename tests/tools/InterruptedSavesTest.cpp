@@ -19,6 +19,7 @@
 #include "support/StartedPrograms.h"
 #include "support/TempFolder.h"
 #include "tools/editor/ModelToolEditorMgr.h"
+#include "tools/packaging/ZipUtils.h"
 
 namespace soma::test {
 namespace {
@@ -29,7 +30,7 @@ using write_faults::Fault;
 using Snapshot = std::map<std::string, std::string>;
 
 bool IsTemporary(std::string_view name) {
-    return name.contains(".soma-");
+    return name.contains(".soma-") || name.contains(".unpacking-");
 }
 
 /// A kill leaves the temporary file it was writing, which nothing reads.
@@ -177,6 +178,7 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
         return views.SaveImage(name, picture);
     };
     const auto pack = [this] { return bool(zips::Write(Home("heart_pc.zip"), {{"heart", Home("heart")}})); };
+    const auto unpack = [this] { return bool(ZipUtils::Extract(Home("heart_pc.zip"), Home("models"), true)); };
     const Save rows[] = {
         {"captures and their index", [&] { capture("ScreenShot", "NoteConfig.json", "old"); },
          [&] { return capture("ScreenShot", "NoteConfig.json", "new"); }},
@@ -190,6 +192,12 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
              home.Write("heart/table_ModelInfo.dat", "{}");
          },
          pack},
+        {"unpacking over a model folder",
+         [&] {
+             home.Write("models/heart/Config.dat", "{\"Id\":\"old\"}");
+             home.Write("models/heart/old.dat", "{}");
+         },
+         unpack},
     };
     for (const Save& row : rows)
         interruptions.Interrupt(row);

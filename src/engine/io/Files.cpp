@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -258,6 +259,12 @@ Result<> Files::Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
     return Outcome("move to", to, error);
+}
+
+Result<> Files::Exchange(const std::string& first, const std::string& second) {
+    if (write_faults::Strike() || renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0)
+        return Cannot("exchange with", second);
+    return {};
 }
 
 Result<> Files::Remove(const std::string& path) {

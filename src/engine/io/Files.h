@@ -58,6 +58,8 @@ public:
     [[nodiscard]] static Result<> Copy(const std::string& from, const std::string& to);
     /// Within one file system. Replaces a file or an empty folder.
     [[nodiscard]] static Result<> Rename(const std::string& from, const std::string& to);
+    /// Swaps two files or folders at once, within one file system: nobody ever finds either name missing.
+    [[nodiscard]] static Result<> Exchange(const std::string& first, const std::string& second);
     /// A file or an empty folder. One that is missing is no failure.
     static Result<> Remove(const std::string& path);
     /// A file, or a folder with all it holds.
