@@ -34,19 +34,19 @@ bool IsTemporary(std::string_view name) {
 }
 
 /// A kill leaves the temporary file it was writing, which nothing reads.
-enum class Temporaries { Left, Out };
+enum class Temporaries { Skipped, Listed };
 
-Snapshot Take(const std::string& folder, Temporaries temporaries = Temporaries::Left) {
+Snapshot Take(const std::string& folder, Temporaries temporaries = Temporaries::Skipped) {
     Snapshot files;
     for (const FolderEntry& entry : Files::List(folder, Files::Depth::All).value())
-        if (!entry.isFolder && (temporaries == Temporaries::Out || !IsTemporary(entry.name)))
+        if (!entry.isFolder && (temporaries == Temporaries::Listed || !IsTemporary(entry.name)))
             files[entry.name] = AsText(Files::Read(entry.path).value());
     return files;
 }
 
 /// Puts back what differs, so that unchanged files keep their times.
 void Restore(const std::string& folder, const Snapshot& files) {
-    for (const auto& [name, content] : Take(folder, Temporaries::Out))
+    for (const auto& [name, content] : Take(folder, Temporaries::Listed))
         if (!files.contains(name))
             ASSERT_TRUE(Files::Remove(paths::Join(folder, name)));
     for (const auto& [name, content] : files)
@@ -133,7 +133,7 @@ private:
         write_faults::Disarm();
         const std::string what = fmt::format("{}, failing at step {}", row.kind, step);
         EXPECT_FALSE(saved) << what;
-        const Snapshot after = Take(mRoot, Temporaries::Out);
+        const Snapshot after = Take(mRoot, Temporaries::Listed);
         EXPECT_TRUE(std::ranges::none_of(after, [](const auto& file) { return IsTemporary(file.first); })) << what;
         ExpectOldOrNew(old, whole, after, what);
     }
