@@ -262,8 +262,23 @@ Result<> Files::Rename(const std::string& from, const std::string& to) {
 }
 
 Result<> Files::Exchange(const std::string& first, const std::string& second) {
-    if (write_faults::Strike() || renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0)
+    if (write_faults::Strike())
         return Cannot("exchange with", second);
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Cannot("exchange with", second);
+    // Some file systems, such as NFS, cannot swap at once; there `second` is missing for a moment.
+    const std::string parked = TemporaryBeside(Resolved(second));
+    if (rename(second.c_str(), parked.c_str()) != 0)
+        return Cannot("exchange with", second);
+    if (rename(first.c_str(), second.c_str()) != 0) {
+        const Result<> failed = Cannot("exchange with", second);
+        rename(parked.c_str(), second.c_str());
+        return failed;
+    }
+    if (rename(parked.c_str(), first.c_str()) != 0)
+        return Cannot("exchange with", first);
     return {};
 }
 

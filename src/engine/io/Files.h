@@ -58,7 +58,7 @@ public:
     [[nodiscard]] static Result<> Copy(const std::string& from, const std::string& to);
     /// Within one file system. Replaces a file or an empty folder.
     [[nodiscard]] static Result<> Rename(const std::string& from, const std::string& to);
-    /// Swaps two files or folders at once, within one file system: nobody ever finds either name missing.
+    /// Swaps two files or folders within one file system. Where it can, at once: nobody ever finds either name missing.
     [[nodiscard]] static Result<> Exchange(const std::string& first, const std::string& second);
     /// A file or an empty folder. One that is missing is no failure.
     static Result<> Remove(const std::string& path);

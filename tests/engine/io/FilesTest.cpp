@@ -98,6 +98,10 @@ TEST(Files, CopiesListsAndRemovesTrees) {
     EXPECT_EQ(folder.Read("to/new/b.txt"), "b");
     EXPECT_FALSE(Files::Copy(folder / "absent", folder / "to/b.txt"));
     EXPECT_EQ(folder.Read("to/b.txt"), "b");
+    ASSERT_TRUE(Files::Exchange(folder / "to/new", folder / "to/b.txt"));
+    EXPECT_EQ(folder.Read("to/new"), "b");
+    EXPECT_EQ(folder.Read("to/b.txt/b.txt"), "b");
+    EXPECT_FALSE(Files::Exchange(folder / "to/new", folder / "absent"));
     EXPECT_FALSE(Files::Remove(folder / "to"));
     EXPECT_TRUE(Files::RemoveAll(folder / "to"));
     EXPECT_FALSE(Files::List(folder / "to"));
