@@ -15,8 +15,7 @@ Result<> WriteBuiltin(const BundleWriter& builtin, const std::string& folder) {
     const auto bytes = builtin.Finish();
     if (!bytes)
         return Fail(bytes);
-    const auto made = Files::CreateFolder(folder);
-    return made ? Files::Write(folder + "/assets.bundle", *bytes) : made;
+    return Files::Write(folder + "/assets.bundle", *bytes, Files::Parents::Create);
 }
 
 /// In counter mode the set is like a model folder's, and so has an "encode" file.
@@ -36,9 +35,7 @@ Result<> WriteDownloads(const CompiledAssets& assets, const std::string& source,
     if (!files)
         return Fail(files);
     for (const auto& [name, bytes] : *files) {
-        const std::string path = paths::Join(folder, name);
-        const auto made = Files::CreateFolder(paths::Parent(path));
-        if (const auto written = made ? Files::Write(path, bytes) : made; !written)
+        if (const auto written = Files::Write(paths::Join(folder, name), bytes, Files::Parents::Create); !written)
             return written;
     }
     return {};

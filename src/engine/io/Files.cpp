@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Strings.h"
+#include "engine/io/WriteFaults.h"
 
 namespace soma {
 namespace {
@@ -57,7 +59,14 @@ public:
         return true;
     }
 
+    /// A test may break it after half the bytes.
     bool Write(ByteView bytes) const {
+        const std::size_t half = bytes.size() / 2;
+        return WriteAll(bytes.first(half)) && !write_faults::Strike() && WriteAll(bytes.subspan(half));
+    }
+
+private:
+    bool WriteAll(ByteView bytes) const {
         while (IsOpen() && !bytes.empty()) {
             const ssize_t count = write(mDescriptor, bytes.data(), bytes.size());
             if (count >= 0)
@@ -68,7 +77,6 @@ public:
         return IsOpen();
     }
 
-private:
     int mDescriptor;
 };
 
@@ -87,7 +95,8 @@ std::string TemporaryBeside(const fs::path& target) {
 bool Commit(const std::string& temporary, const fs::path& target) {
     if (struct stat old; stat(target.c_str(), &old) == 0)
         chmod(temporary.c_str(), old.st_mode & 0777);
-    if (!OpenFile(temporary, O_RDONLY).Sync() || rename(temporary.c_str(), target.c_str()) != 0)
+    if (write_faults::Strike() || !OpenFile(temporary, O_RDONLY).Sync() || write_faults::Strike() ||
+        rename(temporary.c_str(), target.c_str()) != 0)
         return false;
     // The file is whole either way, and some file systems cannot sync a folder.
     OpenFile(target.parent_path(), O_RDONLY).Sync();
@@ -95,11 +104,14 @@ bool Commit(const std::string& temporary, const fs::path& target) {
 }
 
 Result<> CopyFile(const std::string& from, const std::string& to) {
-    return Files::WriteWith(to, [&](const std::string& temporary) {
-        std::error_code error;
-        fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-        return Outcome("copy", from, error);
-    });
+    return Files::WriteWith(
+        to,
+        [&](const std::string& temporary) {
+            std::error_code error;
+            fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
+            return Outcome("copy", from, error);
+        },
+        Files::Parents::Create);
 }
 
 /// Reading a large file is mostly page faults, and huge pages spare nearly all of them.
@@ -137,19 +149,26 @@ Result<std::string> Files::ReadText(const std::string& path) {
     return std::string(strings::WithoutByteOrderMark(AsText(*bytes)));
 }
 
-Result<> Files::Write(const std::string& path, ByteView bytes) {
-    return WriteWith(path, [&](const std::string& temporary) {
-        return OpenFile(temporary, O_WRONLY).Write(bytes) ? Result<>() : Cannot("write", path);
-    });
+Result<> Files::Write(const std::string& path, ByteView bytes, Parents parents) {
+    return WriteWith(
+        path,
+        [&](const std::string& temporary) {
+            return OpenFile(temporary, O_WRONLY).Write(bytes) ? Result<>() : Cannot("write", path);
+        },
+        parents);
 }
 
-Result<> Files::Write(const std::string& path, std::string_view text) {
-    return Write(path, AsBytes(text));
+Result<> Files::Write(const std::string& path, std::string_view text, Parents parents) {
+    return Write(path, AsBytes(text), parents);
 }
 
-Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(const std::string&)>& fill) {
+Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(const std::string&)>& fill,
+                          Parents parents) {
     if (paths::FileName(path).empty())
         return Fail("cannot write \"{}\": it names no file", path);
+    if (parents == Parents::Create)
+        if (const auto made = CreateFolder(paths::Parent(Absolute(path))); !made)
+            return made;
     const fs::path target = Resolved(path);
     const std::string temporary = TemporaryBeside(target);
     if (!OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).IsOpen())
@@ -235,9 +254,32 @@ Result<> Files::Copy(const std::string& from, const std::string& to) {
 }
 
 Result<> Files::Rename(const std::string& from, const std::string& to) {
+    if (write_faults::Strike())
+        return Cannot("move to", to);
     std::error_code error;
     fs::rename(from, to, error);
     return Outcome("move to", to, error);
+}
+
+Result<> Files::Exchange(const std::string& first, const std::string& second) {
+    if (write_faults::Strike())
+        return Cannot("exchange with", second);
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Cannot("exchange with", second);
+    // Some file systems, such as NFS, cannot swap at once; there `second` is missing for a moment.
+    const std::string parked = TemporaryBeside(Resolved(second));
+    if (rename(second.c_str(), parked.c_str()) != 0)
+        return Cannot("exchange with", second);
+    if (rename(first.c_str(), second.c_str()) != 0) {
+        const Result<> failed = Cannot("exchange with", second);
+        rename(parked.c_str(), second.c_str());
+        return failed;
+    }
+    if (rename(parked.c_str(), first.c_str()) != 0)
+        return Cannot("exchange with", first);
+    return {};
 }
 
 Result<> Files::Remove(const std::string& path) {

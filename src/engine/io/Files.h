@@ -27,12 +27,17 @@ public:
     /// Without a byte-order mark.
     static Result<std::string> ReadText(const std::string& path);
 
-    /// Whatever happens, the file is afterwards either as it was or wholly new. Its folder must exist.
-    [[nodiscard]] static Result<> Write(const std::string& path, ByteView bytes);
-    [[nodiscard]] static Result<> Write(const std::string& path, std::string_view text);
+    /// Whether a write makes the missing folders on the way to its file, or fails without them.
+    enum class Parents { MustExist, Create };
+
+    /// Whatever happens, the file is afterwards either as it was or wholly new.
+    [[nodiscard]] static Result<> Write(const std::string& path, ByteView bytes, Parents parents = Parents::MustExist);
+    [[nodiscard]] static Result<> Write(const std::string& path, std::string_view text,
+                                        Parents parents = Parents::MustExist);
     /// The same promise for a writer that needs a file name: `fill` writes the empty temporary file it is given.
     [[nodiscard]] static Result<> WriteWith(const std::string& path,
-                                            const std::function<Result<>(const std::string& temporary)>& fill);
+                                            const std::function<Result<>(const std::string& temporary)>& fill,
+                                            Parents parents = Parents::MustExist);
     /// Creates a missing file.
     [[nodiscard]] static Result<> Append(const std::string& path, std::string_view text);
 
@@ -48,10 +53,13 @@ public:
     [[nodiscard]] static Result<> CreateFolder(const std::string& path);
     /// A new empty folder named `prefix` and six random characters.
     static Result<std::string> CreateUniqueFolder(const std::string& prefix);
-    /// A file, or a folder with all it holds. Each file is replaced as by `Write`.
+    /// A file, or a folder with all it holds, into folders that are made when missing. Each file is replaced as by
+    /// `Write`.
     [[nodiscard]] static Result<> Copy(const std::string& from, const std::string& to);
     /// Within one file system. Replaces a file or an empty folder.
     [[nodiscard]] static Result<> Rename(const std::string& from, const std::string& to);
+    /// Swaps two files or folders within one file system. Where it can, at once: nobody ever finds either name missing.
+    [[nodiscard]] static Result<> Exchange(const std::string& first, const std::string& second);
     /// A file or an empty folder. One that is missing is no failure.
     static Result<> Remove(const std::string& path);
     /// A file, or a folder with all it holds.

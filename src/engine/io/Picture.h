@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
+#include "engine/io/Files.h"
 
 namespace soma {
 
@@ -29,7 +30,7 @@ public:
     /// Alpha is dropped. `quality` is from 1 to 100.
     Result<Bytes> EncodeJpeg(int quality = 90) const;
     /// JPEG for a name that ends in ".jpg" or ".jpeg", else PNG.
-    [[nodiscard]] Result<> Save(const std::string& path) const;
+    [[nodiscard]] Result<> Save(const std::string& path, Files::Parents parents = Files::Parents::MustExist) const;
 
     Size GetSize() const { return mSize; }
     int Width() const { return mSize.x; }

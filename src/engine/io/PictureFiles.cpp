@@ -104,10 +104,10 @@ Result<Bytes> Picture::EncodeJpeg(int quality) const {
     return Bytes(file, file + size);
 }
 
-Result<> Picture::Save(const std::string& path) const {
+Result<> Picture::Save(const std::string& path, Files::Parents parents) const {
     const std::string extension = strings::Lower(paths::Extension(path));
     const auto file = extension == ".jpg" || extension == ".jpeg" ? EncodeJpeg() : EncodePng();
-    return file ? Files::Write(path, *file) : Fail(file);
+    return file ? Files::Write(path, *file, parents) : Fail(file);
 }
 
 } // namespace soma

@@ -5,15 +5,18 @@
 
 namespace soma {
 
-Result<> Film::Save(const std::string& path) const {
+Result<> Film::Save(const std::string& path, Files::Parents parents) const {
     const auto pixels = [this](int index) {
         const Picture picture = draw(index).Converted(PixelFormat::RGBA32);
         return Bytes(picture.Pixels().begin(), picture.Pixels().end());
     };
-    return Files::WriteWith(path, [&](const std::string& temporary) -> Result<> {
-        const auto written = codecs::Write({temporary, path, size, frameRate, frameCount, pixels, sound});
-        return written ? written : Fail("cannot write \"{}\": {}", path, written.error());
-    });
+    return Files::WriteWith(
+        path,
+        [&](const std::string& temporary) -> Result<> {
+            const auto written = codecs::Write({temporary, path, size, frameRate, frameCount, pixels, sound});
+            return written ? written : Fail("cannot write \"{}\": {}", path, written.error());
+        },
+        parents);
 }
 
 } // namespace soma

@@ -19,7 +19,7 @@ struct Film {
     Sound sound;
 
     /// The extension chooses the format: ".mp4", or for sound alone also ".wav", ".mp3" and ".ogg".
-    [[nodiscard]] Result<> Save(const std::string& path) const;
+    [[nodiscard]] Result<> Save(const std::string& path, Files::Parents parents = Files::Parents::MustExist) const;
 };
 
 } // namespace soma

@@ -33,7 +33,8 @@ public:
     static void ClearMemory() { Builtin::ReleaseUnused(); }
 
     static void FullScreen(bool flag);
-    /// From resolutions ordered smallest first: the largest for full screen, else one about four sizes below it.
+    /// From resolutions ordered smallest first, of which there is at least one: the largest for full screen, else one
+    /// about four sizes below it.
     static Size ChooseResolution(std::span<const Size> resolutions, bool fullScreen);
 
     static SceneObject* FindChildTrans(SceneObject& parent, std::string_view childName) {

@@ -90,32 +90,26 @@ Result<std::string> Unpack(const std::string& package, const std::string& stagin
     const std::string fresh = staging + "/new";
     if (const auto extracted = zips::ExtractAll(*archive, fresh, ForwardTo(&ZipUtils::ExtractProgress)); !extracted)
         return Fail(extracted);
-    if (!Files::IsFolder(*RootIn(fresh, package)))
+    const std::string freshRoot = *RootIn(fresh, package);
+    if (!Files::IsFolder(freshRoot))
         return Fail("{} holds no folder \"{}\"", package, ZipUtils::RootName(package));
 
+    // The old root and the new one trade places at once, so that the model folder is never missing.
     const std::string earlier = staging + "/earlier";
-    if (overWrite && Files::IsFolder(*root))
-        if (const auto setAside = Files::Rename(*root, earlier); !setAside)
+    if (overWrite && Files::IsFolder(*root)) {
+        if (const auto swapped = Files::Exchange(freshRoot, *root); !swapped)
+            return Fail(swapped);
+        if (const auto setAside = Files::Rename(freshRoot, earlier); !setAside) {
+            std::ignore = Files::Exchange(freshRoot, *root);
             return Fail(setAside);
+        }
+    }
     const Result<> moved = MoveInto(fresh, folder, overWrite);
     if (moved)
         return root;
-    if (Files::IsFolder(earlier)) {
-        std::ignore = Files::RemoveAll(*root);
-        std::ignore = Files::Rename(earlier, *root);
-    }
+    if (Files::IsFolder(earlier))
+        std::ignore = Files::Exchange(earlier, *root);
     return Fail(moved);
-}
-
-Result<std::string> Extract(const std::string& package, const std::string& folder, bool overWrite) {
-    if (const auto made = Files::CreateFolder(folder); !made)
-        return Fail(made);
-    const auto staging = Files::CreateUniqueFolder(paths::Join(folder, ".unpacking-"));
-    if (!staging)
-        return staging;
-    const auto root = Unpack(package, *staging, folder, overWrite);
-    std::ignore = Files::RemoveAll(*staging);
-    return root;
 }
 
 } // namespace
@@ -132,12 +126,23 @@ void ZipUtils::CompressMulti(std::vector<ZipFileInfo> list, std::vector<ZipFileI
                 &CompressMultiSuccessAction);
 }
 
+Result<std::string> ZipUtils::Extract(const std::string& package, const std::string& folder, bool overWrite) {
+    if (const auto made = Files::CreateFolder(folder); !made)
+        return Fail(made);
+    const auto staging = Files::CreateUniqueFolder(paths::Join(folder, ".unpacking-"));
+    if (!staging)
+        return staging;
+    const auto root = Unpack(package, *staging, folder, overWrite);
+    std::ignore = Files::RemoveAll(*staging);
+    return root;
+}
+
 void ZipUtils::Decompression(std::string package, std::string folder, bool overWrite) {
     if (folder.empty()) {
         const std::string name = paths::FileName(package);
         folder = paths::Join(paths::Parent(package), name.substr(0, name.find('.')));
     }
-    RunOnWorker(std::bind_front(Extract, std::move(package), std::move(folder), overWrite),
+    RunOnWorker(std::bind_front(&ZipUtils::Extract, std::move(package), std::move(folder), overWrite),
                 &DecompressionSuccessAction);
 }
 

@@ -65,8 +65,7 @@ Result<> WriteInside(const std::string& folder, const std::string& name, std::st
     const auto path = paths::Inside(folder, name);
     if (!path)
         return Fail(path);
-    const auto created = Files::CreateFolder(paths::Parent(*path));
-    return created ? Files::Write(*path, text) : created;
+    return Files::Write(*path, text, Files::Parents::Create);
 }
 
 Result<> WriteEnciphered(const std::string& folder, const NamedBundle& bundle) {

@@ -35,8 +35,7 @@ Result<> WriteScrambled(Kind kind, std::uint8_t mask, Bytes bytes, const std::st
 
     Log::Info("存储路径:{}", folder);
     Log::Info("加密文件名:{}", name);
-    const Result<> made = Files::CreateFolder(folder);
-    return made ? Files::Write(folder + '/' + name, bytes) : made;
+    return Files::Write(folder + '/' + name, bytes, Files::Parents::Create);
 }
 
 Task<Result<>> ScrambleFile(Kind kind, std::uint8_t mask, FolderEntry file, std::string output) {

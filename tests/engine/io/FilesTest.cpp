@@ -80,6 +80,9 @@ TEST(Files, WritingKeepsLinksAndPermissionsAndReportsWhatCannotBe) {
         EXPECT_FALSE(Files::Write(folder / name, "x")) << name;
     EXPECT_FALSE(Files::Read(folder / "sub"));
     EXPECT_THAT(NamesIn(folder.Path()), ElementsAre("link", "real", "sub", "sub/a"));
+    ASSERT_TRUE(Files::Write(folder / "new/b/c", "c", Files::Parents::Create));
+    EXPECT_EQ(folder.Read("new/b/c"), "c");
+    EXPECT_FALSE(Files::Write(folder / "sub/a/c", "c", Files::Parents::Create));
 }
 
 TEST(Files, CopiesListsAndRemovesTrees) {
@@ -91,8 +94,14 @@ TEST(Files, CopiesListsAndRemovesTrees) {
     EXPECT_THAT(NamesIn(folder / "to"), ElementsAre("b.txt", "心", "心/a.txt"));
     EXPECT_THAT(NamesIn(folder / "to/", Files::Depth::Top), ElementsAre("b.txt", "心"));
     EXPECT_EQ(folder.Read("to/b.txt"), "b");
+    ASSERT_TRUE(Files::Copy(folder / "from/b.txt", folder / "to/new/b.txt"));
+    EXPECT_EQ(folder.Read("to/new/b.txt"), "b");
     EXPECT_FALSE(Files::Copy(folder / "absent", folder / "to/b.txt"));
     EXPECT_EQ(folder.Read("to/b.txt"), "b");
+    ASSERT_TRUE(Files::Exchange(folder / "to/new", folder / "to/b.txt"));
+    EXPECT_EQ(folder.Read("to/new"), "b");
+    EXPECT_EQ(folder.Read("to/b.txt/b.txt"), "b");
+    EXPECT_FALSE(Files::Exchange(folder / "to/new", folder / "absent"));
     EXPECT_FALSE(Files::Remove(folder / "to"));
     EXPECT_TRUE(Files::RemoveAll(folder / "to"));
     EXPECT_FALSE(Files::List(folder / "to"));

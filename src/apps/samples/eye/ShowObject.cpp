@@ -179,8 +179,7 @@ Result<> WriteShowObject(const eye::Eye& eye, const NameList& names, const std::
     for (const auto& [name, content] : files) {
         const std::string path =
             fmt::format("{}/{}{}/{}", streaming, name.ends_with(".wav") ? "Audios/Bundles/" : "", ModelId, name);
-        const auto made = Files::CreateFolder(paths::Parent(path));
-        if (const auto written = made ? Files::Write(path, content) : made; !written)
+        if (const auto written = Files::Write(path, content, Files::Parents::Create); !written)
             return written;
     }
     const NamedBundle bundle = MakePartBundle(std::move(model), BundlePath);

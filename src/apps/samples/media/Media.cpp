@@ -24,8 +24,7 @@ public:
     template <class T>
     void Add(std::string path, T content) {
         mJobs.push_back([path = std::move(path), content = std::move(content)] {
-            const auto made = Files::CreateFolder(paths::Parent(path));
-            return made ? content.Save(path) : made;
+            return content.Save(path, Files::Parents::Create);
         });
     }
 

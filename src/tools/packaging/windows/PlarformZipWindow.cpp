@@ -43,9 +43,7 @@ Result<> CopySharedFiles(const std::string& from, const std::string& to) {
     if (!Files::IsFile(preview))
         return {};
     Log::Info("所copy的 --缩略图--文件：{}", preview);
-    const std::string copy = paths::Join(to, Preview);
-    const Result<> made = Files::CreateFolder(paths::Parent(copy));
-    return made ? Files::Copy(preview, copy) : made;
+    return Files::Copy(preview, paths::Join(to, Preview));
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+// Breaks the writing of files on purpose, for the tests that prove a save whole or absent. Nothing but a test arms it.
+//
+// The steps of writing are counted across all of `Files`: each write into a temporary file (after half of its bytes),
+// each sync of one, and each rename.
+namespace soma::write_faults {
+
+enum class Fault {
+    None, ///< Only counts.
+    Fail, ///< The step fails as a full or broken disk would, with EIO.
+    Kill, ///< The process dies there, by SIGKILL.
+};
+
+/// Counts from 0 again; the `step`th step from now, counted from 1, meets `fault`.
+void Arm(int step, Fault fault);
+/// Neither counts nor breaks anything any more.
+void Disarm();
+/// Since the last `Arm`.
+int Counted();
+
+/// Marks one step; true when it is to fail, and `errno` then says so.
+bool Strike();
+
+} // namespace soma::write_faults
