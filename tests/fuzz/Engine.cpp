@@ -9,13 +9,14 @@
 namespace soma::fuzz {
 namespace {
 
-std::string& Home() {
-    static std::string home = [] {
-        std::string folder = Files::CreateUniqueFolder(Folders::Temporary() + "/soma-fuzz-").value();
+/// Never destroyed, so that it is still there for the removal at exit.
+const std::string& Home() {
+    static const std::string* home = [] {
+        const auto* folder = new std::string(Files::CreateUniqueFolder(Folders::Temporary() + "/soma-fuzz-").value());
         std::atexit([] { std::ignore = Files::RemoveAll(Home()); });
         return folder;
     }();
-    return home;
+    return *home;
 }
 
 } // namespace
