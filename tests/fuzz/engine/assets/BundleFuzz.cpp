@@ -1,4 +1,5 @@
-// A bundle file, as the bundle manager hands it over, and then each of its assets, as a scene asks for them.
+// A bundle file, as the bundle manager hands it over, and then each of its assets, as a scene asks for them: a
+// template is also put into the scene.
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCipher.h"
@@ -47,7 +48,10 @@ void Run(ByteView input) {
     if (!bundle)
         return;
     for (const std::string& path : (*bundle)->AssetPaths())
-        (*bundle)->Load(path);
+        if (const auto made = std::dynamic_pointer_cast<Template>((*bundle)->Load(path)))
+            Instantiate(*made).DestroyNow();
+    // Frees what was destroyed.
+    Engine().Frame();
 }
 
 } // namespace soma::fuzz
