@@ -2,24 +2,11 @@
 
 #include "anatomy/ShowerTest.h"
 #include "ar/ARClasses.h"
-#include "ar/ISendMsgMobile.h"
 #include "ar/book/ARBookXML.h"
 #include "ar/book/ARModelLoader.h"
+#include "support/BookHost.h"
 
 namespace soma::test {
-
-struct BookHost : Object, ISendMsgMobile {
-    std::string GetCommonPath() override { return book; }
-    std::string BookModelXML() override { return list; }
-    bool HotSpotVideo(const std::string&, const std::string&) override { return false; }
-    bool HotSpotAudio(const std::string&) override { return false; }
-    bool HotSpotImage(const std::string&, const std::string&) override { return false; }
-    bool HotLink(const std::string&) override { return false; }
-    void NotFoundModelContent(const std::string&) override {}
-    void UnityQuit() override {}
-
-    std::string book, list;
-};
 
 /// The model manager with the host scene's loader, and a host whose book lies in `folder`.
 class BookFixture : public ShowerTest {

@@ -64,7 +64,7 @@ struct Tween::State {
     float duration;
     std::function<void(float)> apply;
     Ease ease = DefaultEase;
-    double elapsed = 0; ///< Negative during a delay.
+    double elapsed = 0;
     Action<> completion;
     bool ended = false;
 
@@ -74,8 +74,6 @@ struct Tween::State {
         // Fifteen frames of a thirtieth must make half a second, whichever way they round.
         constexpr double Slack = 1e-5;
         elapsed += Clock::Delta();
-        if (elapsed < 0)
-            return;
         const bool arrives = elapsed >= duration - Slack;
         Guarded([&] { apply(arrives ? 1 : Eased(ease, static_cast<float>(elapsed / duration))); });
         if (arrives && IsPlaying()) {
@@ -111,12 +109,6 @@ Tween Tween::Scale(SceneObject& object, Vec3 scale, float seconds) {
 Tween Tween::SetEase(Ease ease) {
     if (const auto state = mState.lock())
         state->ease = ease;
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) {
-    if (const auto state = mState.lock())
-        state->elapsed = -seconds;
     return *this;
 }
 

@@ -53,7 +53,6 @@ public:
     static Tween Scale(SceneObject& object, Vec3 scale, float seconds);
 
     Tween SetEase(Ease ease);
-    Tween SetDelay(float seconds);
     Tween OnComplete(const Action<>& completion);
 
     bool IsPlaying() const;

@@ -177,10 +177,6 @@ void Application::SetTargetFrameRate(int rate) {
     Current().mTargetFrameRate = rate;
 }
 
-int Application::TargetFrameRate() {
-    return Current().mTargetFrameRate;
-}
-
 void Application::Resize(Size size) {
     Current().mWantedSize = glm::max(size, 1);
 }

@@ -45,7 +45,6 @@ public:
 
     /// Frames a second at most; 0 or less for no limit. There is none while something loads.
     static void SetTargetFrameRate(int rate);
-    static int TargetFrameRate();
 
     /// `Screen` follows at the start of a later frame.
     static void Resize(Size size);

@@ -55,10 +55,6 @@ void Window::SetTitle(const std::string& title) {
     Tell(SDL_SetWindowTitle, title.c_str());
 }
 
-bool Window::IsBorderless() {
-    return HasFlag(SDL_WINDOW_BORDERLESS);
-}
-
 void Window::SetBorderless(bool borderless) {
     KeepFlag(SDL_WINDOW_BORDERLESS, borderless);
     Tell(SDL_SetWindowBordered, borderless ? SDL_FALSE : SDL_TRUE);
@@ -70,10 +66,6 @@ void Window::SetAlwaysOnTop(bool onTop) {
 
 void Window::Raise() {
     Tell(SDL_RaiseWindow);
-}
-
-bool Window::IsMinimized() {
-    return HasFlag(SDL_WINDOW_MINIMIZED);
 }
 
 bool Window::IsMaximized() {

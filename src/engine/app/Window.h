@@ -20,13 +20,11 @@ class Window {
 public:
     static std::string Title();
     static void SetTitle(const std::string& title);
-    static bool IsBorderless();
     static void SetBorderless(bool borderless);
     static void SetAlwaysOnTop(bool onTop);
     /// Brings it to the front and asks for the keyboard.
     static void Raise();
 
-    static bool IsMinimized();
     static bool IsMaximized();
     static void Minimize();
     static void Maximize();

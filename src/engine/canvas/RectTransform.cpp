@@ -59,11 +59,6 @@ void RectTransform::SetAnchor(Anchor anchor) {
     SetAnchors(anchors.min, anchors.max);
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    mState.pivot = pivot;
-    Place();
-}
-
 Vec2 RectTransform::AnchoredPosition() const {
     return mAnchored + (Vec2(Owner().LocalPosition()) - mState.position);
 }
@@ -147,11 +142,6 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Canvas* canvas = Canvas::RootOf(Owner());
     const auto world = canvas ? canvas->ScreenToWorld(screenPoint, Owner()) : std::nullopt;
     return world.transform([this](Vec3 point) { return Vec2(Owner().ToLocal(point)); });
-}
-
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-    const auto local = ScreenToLocal(screenPoint);
-    return local && LocalRect().Contains(*local);
 }
 
 void RectTransform::Describe(Fields& fields) {

@@ -52,7 +52,6 @@ public:
     /// Anchors and the pivot that goes with them.
     void SetAnchor(Anchor anchor);
     Vec2 Pivot() const { return mState.pivot; }
-    void SetPivot(Vec2 pivot);
 
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
@@ -89,7 +88,6 @@ public:
     /// Where a pixel lies in the object's own space, inside the rectangle or not. None for a collapsed object, and on a
     /// world canvas whose plane the pixel does not show.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
-    bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     void Describe(Fields& fields) override;
 

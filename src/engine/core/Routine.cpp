@@ -183,10 +183,6 @@ void Routines::ResumeAtEndOfFrame() {
             runner->Advance();
 }
 
-bool Routines::IsEndOfFrameAwaited() {
-    return std::ranges::any_of(runners, [](const auto& r) { return r->IsRunning() && r->AwaitsEndOfFrame(); });
-}
-
 void Routines::StopAll() {
     for (const auto& runner : std::exchange(runners, {}))
         runner->Stop();

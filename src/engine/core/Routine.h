@@ -161,7 +161,6 @@ public:
     /// For the frame loop.
     static void Resume();
     static void ResumeAtEndOfFrame();
-    static bool IsEndOfFrameAwaited();
     static void StopAll();
 };
 

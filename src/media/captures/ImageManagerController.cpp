@@ -5,7 +5,6 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
@@ -70,10 +69,7 @@ Result<> ImageManagerController::ReadIndex(ThumbInfoData& index) const {
     const auto text = ReadConfig();
     if (!text)
         return Fail(text);
-    if (strings::Trim(*text).empty())
-        return {};
-    const auto json = Json::Parse(*text);
-    const auto read = json ? Fields(index).Read(*json) : Fail(json);
+    const auto read = index.Read(*text);
     return read ? read : Fail("cannot read {}: {}", mIndexPath, read.error());
 }
 

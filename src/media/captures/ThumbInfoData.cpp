@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
+
 namespace soma {
 
 void ThumbInfo::Describe(Fields& fields) {
@@ -10,6 +12,13 @@ void ThumbInfo::Describe(Fields& fields) {
     fields.Add("Time", Time);
     fields.Add("ThumbPath", ThumbPath);
     fields.Add("Path", Path);
+}
+
+Result<> ThumbInfoData::Read(std::string_view text) {
+    if (strings::Trim(text).empty())
+        return {};
+    const auto json = Json::Parse(text);
+    return json ? Fields(*this).Read(*json) : Fail(json);
 }
 
 void ThumbInfoData::Remove(std::string_view id) {

@@ -25,6 +25,8 @@ public:
     /// In the order of saving.
     std::vector<ThumbInfo> ScreenShotInfoList;
 
+    /// From the text of an index file, into what this holds; a blank text is an empty index.
+    Result<> Read(std::string_view text);
     void Add(ThumbInfo info) { ScreenShotInfoList.push_back(std::move(info)); }
     virtual void Remove(std::string_view id);
     /// Null, and -1, for an id that is not there.

@@ -41,10 +41,8 @@ public:
     void Clear() { mTables.clear(); }
     void Remove(const std::string& tableName) { mTables.erase(tableName); }
 
-private:
-    /// Null for a record that is no table.
+    /// What a load makes of a file's text, before it is stored and indexed. Null for a record that is no table.
     using Parsed = Result<std::shared_ptr<IDataInfo>>;
-
     template <class T>
     static Parsed Parse(std::string_view text) {
         auto record = FromJson<T>(text);
@@ -55,6 +53,7 @@ private:
         return nullptr;
     }
 
+private:
     Routine Load(std::string path, std::string tableName, Parsed (*parse)(std::string_view));
     void Store(const std::string& tableName, std::shared_ptr<IDataInfo> table);
     std::shared_ptr<IDataInfo> Find(const std::string& tableName) const;

@@ -17,12 +17,6 @@ constexpr float ListMargin = 8;
 
 } // namespace
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    Close();
-    mOptions = std::move(options);
-    SetValueSilently(mValue);
-}
-
 void Dropdown::SetValue(int value) {
     const int before = mValue;
     SetValueSilently(value);

@@ -16,9 +16,6 @@ public:
     Action<int> OnValueChanged;
 
     const std::vector<std::string>& Options() const { return mOptions; }
-    /// The value is clamped to the new options, silently.
-    void SetOptions(std::vector<std::string> options);
-
     /// The index of the chosen option, or -1 for none.
     int Value() const { return mValue; }
     /// The value is clamped.

@@ -13,7 +13,6 @@ public:
     Action<bool> OnScrollingChanged;
 
     RectTransform* Content() const { return mContent; }
-    ScrollBar* HorizontalBar() const { return mHorizontalBar; }
     ScrollBar* VerticalBar() const { return mVerticalBar; }
     Vec2 ViewportSize() const;
     Vec2 ContentSize() const;
@@ -25,7 +24,6 @@ public:
     Vec2 MaxOffset() const;
 
     /// Of the offset, in units a second. However small, it counts as scrolling for one frame.
-    Vec2 Velocity() const { return mVelocity; }
     void SetVelocity(Vec2 velocity) { mVelocity = velocity; }
 
     bool Wants(EventKind kind) const override;

@@ -7,8 +7,6 @@ namespace soma {
 /// The value jumps to a press after the object's listeners have heard of that press.
 class Slider : public Track {
 public:
-    float Min() const { return mMin; }
-    float Max() const { return mMax; }
     /// Reports the value if the new range changes it.
     void SetRange(float min, float max);
 

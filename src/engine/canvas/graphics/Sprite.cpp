@@ -11,12 +11,6 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromIcon(std::string icon) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->icon = std::move(icon);
-    return sprite;
-}
-
 Vec2 Sprite::NativeSize() const {
     return texture ? Vec2(texture->GetSize()) : Vec2(icon.empty() ? 0 : IconSize);
 }

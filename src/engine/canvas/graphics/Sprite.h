@@ -20,7 +20,6 @@ public:
     std::string icon;
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
-    static std::shared_ptr<Sprite> FromIcon(std::string icon);
 
     /// The texture's pixels as canvas units, or the usual size of an icon.
     Vec2 NativeSize() const;

@@ -32,10 +32,6 @@ std::string Text::PlainText() const {
     return strings::Encode(codes);
 }
 
-int Text::LineCount() const {
-    return static_cast<int>(LayoutIn(RectTransform::RectOf(Owner())).Lines().size());
-}
-
 Rect Text::CaretRect(int index) const {
     const Rect rect = RectTransform::RectOf(Owner());
     const auto& lines = LayoutIn(rect).Lines();

@@ -38,7 +38,6 @@ public:
 
     // For editing. An index counts the characters shown and is clamped; places are in the object's own space.
 
-    int LineCount() const;
     /// The caret before that character: no width, one line high.
     Rect CaretRect(int index) const;
     /// The caret nearest to the point.
