@@ -41,6 +41,7 @@ struct Options {
     std::string folder;
     int rounds = 100;
     std::vector<std::string> smaller;
+    std::string pictures;
     Part part = Part::Viewer;
 };
 
@@ -106,7 +107,8 @@ public:
         const double peak = usage::PeakMiB();
         fmt::print("{:<12}{:>7}{:>9.2f} M{:>9.2f} s{:>8.0f} MiB{:>8.1f} ms{:>8.2f} ms\n",
                    paths::FileName(mOptions.folder), Viewed().CurrentAnatomyModelViews.Value()->size(),
-                   TriangleCount() / 1e6, seconds, peak, Turn(true), Median(std::span(picks.times).subspan(1)));
+                   static_cast<double>(TriangleCount()) / 1e6, seconds, peak, Turn(true),
+                   Median(std::span(picks.times).subspan(1)));
     }
 
     void RunEditorList() {
@@ -159,8 +161,8 @@ private:
         return picks;
     }
 
-    static double TriangleCount() {
-        double count = 0;
+    static std::size_t TriangleCount() {
+        std::size_t count = 0;
         for (const MeshRenderer* renderer : Shown().Root->GetAllInChildren<MeshRenderer>())
             for (const SubMesh& subMesh : renderer->SharedMesh()->Data().subMeshes)
                 count += subMesh.levels.front().indexCount / 3;
@@ -264,18 +266,29 @@ private:
         Report("  with all triangles", fmt::format("{:.1f} ms ({:.1f} times as long)", without, without / with));
     }
 
+    /// On the body turned a little, where the parts overlap most. `--pictures` keeps both pictures of each quality.
     void CompareLevelsOfDetail() {
+        mDriver.hand.OutwaitDoubleClick();
+        mDriver.hand.Drag(ScreenMiddle(), ScreenMiddle() + Vec2(120, 40), 4);
+        Must(mDriver.Settle());
         FrameRenderer& renderer = FrameRenderer::Current();
         const RenderSettings usual = renderer.settings;
         const auto changedPercent = [&](Quality quality) {
             renderer.settings = {.quality = quality, .levelsOfDetail = false};
             const Picture full = renderer.ReadScreen();
             renderer.settings.levelsOfDetail = true;
-            return 100 * test::ChangedShare(full, renderer.ReadScreen());
+            const Picture coarse = renderer.ReadScreen();
+            if (!mOptions.pictures.empty()) {
+                const std::string name = paths::Join(mOptions.pictures, std::string(EnumName(quality)));
+                Must(full.Save(name + "-all.png"));
+                Must(coarse.Save(name + "-levels.png"));
+            }
+            return 100 * test::ChangedShare(full, coarse);
         };
         Report("  pixels that differ", fmt::format("{:.2f} % moving, {:.2f} % at rest", changedPercent(Quality::Draft),
                                                    changedPercent(Quality::Fine)));
         renderer.settings = usual;
+        Press("Button_重置");
     }
 
     void MeasureRounds() {
@@ -368,6 +381,8 @@ void AddViewerCommand(CLI::App& program) {
         ->check(CLI::Range(2, 10000))
         ->capture_default_str();
     command.add_option("--beside", options->smaller, "Smaller models, whose figures are set beside those of FOLDER")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--pictures", options->pictures, "Where to keep the pictures with and without levels of detail")
         ->check(CLI::ExistingDirectory);
     const std::map<std::string, Part> parts{{"size", Part::Size}, {"editor-list", Part::EditorList}};
     // Each part runs in a process of its own, which this program starts.

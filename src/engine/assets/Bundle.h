@@ -55,7 +55,10 @@ private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
 
     Bundle();
-    void ReadEntry(ByteReader& reader);
+    /// Indexes the entry, and gives its payload.
+    ByteView ReadEntry(ByteReader& reader);
+    /// From any thread.
+    static void Unpack(Entry& entry, ByteView payload);
     std::shared_ptr<Asset> FirstOf(const Index& index, const std::string& key, AssetType isWanted);
     Result<std::shared_ptr<Asset>> Get(Entry& entry);
     std::shared_ptr<Asset> Decode(const Entry& entry);
