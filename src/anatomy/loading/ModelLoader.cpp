@@ -49,13 +49,10 @@ Routine ModelLoader::LoadAsyn(std::string path, Action<float> progress, RecordAc
 
 Task<bool> ModelLoader::LoadContent(std::string folder, std::shared_ptr<BundleInfoData> record,
                                     Action<float> progress) {
-    // The tables are read and parsed while the bundle is; a load that was given up must not replace them after that.
-    mTables.Stop();
-    mTables = Routines::Start(*this, LoadDataAsyn(folder));
     const bool isLoaded = record && co_await LoadBundle(record->BundlePath, progress);
     if (isLoaded)
         mRecords[paths::Normalize(folder)] = record;
-    co_await mTables;
+    co_await LoadDataAsyn(folder);
     co_return isLoaded;
 }
 

@@ -37,7 +37,6 @@ private:
     Handle<AnatomyViewModel> mViewModel;
     /// The folders that are loaded, by `paths::Normalize` of their paths.
     std::map<std::string, std::shared_ptr<BundleInfoData>> mRecords;
-    RoutineHandle mTables;
 };
 
 } // namespace soma::anatomy

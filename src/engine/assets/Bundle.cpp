@@ -6,7 +6,6 @@
 #include "engine/assets/format/BundleFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
-#include "engine/core/ParallelFor.h"
 #include "engine/media/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -79,38 +78,23 @@ Result<std::shared_ptr<Bundle>> Bundle::Open(ByteView bytes, std::string name) {
         ByteReader reader(bytes.subspan(bundle_format::Signature.size()));
         if (const auto version = reader.Read<std::uint32_t>(); version != bundle_format::Version)
             return Fail("a bundle of format {}, which this version cannot read", version);
-        std::vector<ByteView> payloads;
         for (std::size_t left = reader.ReadCount(); left > 0; --left)
-            payloads.push_back(bundle->ReadEntry(reader));
+            bundle->ReadEntry(reader);
         reader.ExpectEnd();
-        // Most of a model's bytes are meshes, and they are checked and copied one by one.
-        ParallelFor(payloads.size(), [&](std::size_t index) { Unpack(bundle->mEntries[index], payloads[index]); });
     } catch (const FormatError& error) {
         return Fail("a damaged bundle: {}", error.what());
     }
     return bundle;
 }
 
-ByteView Bundle::ReadEntry(ByteReader& reader) {
+void Bundle::ReadEntry(ByteReader& reader) {
     Entry entry{reader.ReadText(), reader.Read<EntryKind>()};
     const ByteView payload = reader.ReadBytes();
-    if (entry.kind > EntryKind::File)
-        throw FormatError("an unknown kind of asset");
-    const std::string key = asset_path::Key(entry.path);
-    mByPath[key].push_back(mEntries.size());
-    mByPath[std::string(asset_path::WithoutExtension(key))].push_back(mEntries.size());
-    if (asset_path::IsListed(key))
-        mByName[std::string(asset_path::Name(key))].push_back(mEntries.size());
-    mEntries.push_back(std::move(entry));
-    return payload;
-}
-
-void Bundle::Unpack(Entry& entry, ByteView payload) {
     switch (entry.kind) {
     case EntryKind::Template:
     case EntryKind::Data:
         entry.stored.assign(payload.begin(), payload.end());
-        return;
+        break;
     case EntryKind::Mesh:
         entry.unpacked = UnpackMesh(ByteReader(payload));
         break;
@@ -120,8 +104,18 @@ void Bundle::Unpack(Entry& entry, ByteView payload) {
     case EntryKind::File:
         entry.unpacked = UnpackFile(ByteReader(payload), entry.path);
         break;
+    default:
+        throw FormatError("an unknown kind of asset");
     }
-    entry.unpacked->name = asset_path::Name(entry.path);
+    if (entry.unpacked)
+        entry.unpacked->name = asset_path::Name(entry.path);
+
+    const std::string key = asset_path::Key(entry.path);
+    mByPath[key].push_back(mEntries.size());
+    mByPath[std::string(asset_path::WithoutExtension(key))].push_back(mEntries.size());
+    if (asset_path::IsListed(key))
+        mByName[std::string(asset_path::Name(key))].push_back(mEntries.size());
+    mEntries.push_back(std::move(entry));
 }
 
 std::vector<std::string> Bundle::AssetPaths(std::string_view folder) const {

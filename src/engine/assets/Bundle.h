@@ -55,10 +55,7 @@ private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
 
     Bundle();
-    /// Indexes the entry, and gives its payload.
-    ByteView ReadEntry(ByteReader& reader);
-    /// From any thread.
-    static void Unpack(Entry& entry, ByteView payload);
+    void ReadEntry(ByteReader& reader);
     std::shared_ptr<Asset> FirstOf(const Index& index, const std::string& key, AssetType isWanted);
     Result<std::shared_ptr<Asset>> Get(Entry& entry);
     std::shared_ptr<Asset> Decode(const Entry& entry);

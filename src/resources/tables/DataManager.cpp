@@ -1,7 +1,6 @@
 #include "resources/tables/DataManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Threads.h"
 #include "framework/services/SimpleContext.h"
 
 namespace soma {
@@ -15,7 +14,7 @@ Routine DataManager::Load(std::string path, std::string tableName, Parsed (*pars
     const auto text = co_await mFileOperation->Read(file, Presence::Optional);
     if (!text || text->empty()) {
         mTables.erase(tableName);
-    } else if (const Parsed table = co_await OnWorker([parse, text = *text] { return parse(text); })) {
+    } else if (const Parsed table = parse(*text)) {
         Store(tableName, *table);
     } else {
         Log::Error("{}: {}", file, table.error());
