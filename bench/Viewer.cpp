@@ -9,27 +9,40 @@
 #include "Usage.h"
 #include "anatomy/AnatomyViewModel.h"
 #include "anatomy/manager/AnatomyManager.h"
+#include "anatomy/menu/ModelMenuMsgControl.h"
+#include "anatomy/operations/AnatomyCommands.h"
+#include "anatomy/operations/IModelView.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Paths.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Renderer.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "shell/StartUp.h"
 #include "support/Pictures.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace soma::bench {
 namespace {
 
-constexpr std::size_t Picks = 10;
+constexpr std::size_t PickCount = 10;
 constexpr int TurningFrames = 40;
 constexpr std::chrono::seconds StandingTime{3};
+constexpr int ScrollingFrames = 60;
+
+/// What a process of its own measures, so that it starts afresh.
+enum class Part { Viewer, Size, EditorList };
 
 struct Options {
     std::string folder;
     int rounds = 100;
+    std::vector<std::string> smaller;
+    std::string pictures;
+    Part part = Part::Viewer;
 };
 
 void Report(std::string_view figure, const std::string& value) {
@@ -72,13 +85,36 @@ public:
         : mApplication(application), mDriver(application), mOptions(std::move(options)) {}
 
     void Run() {
-        MeasureOpening();
-        const Vec2 onPart = MeasurePicks();
-        MeasureOperations(onPart);
+        Report("first picture", fmt::format("{:.2f} s", Open()));
+        const Picks picks = Pick();
+        const auto later = std::span(picks.times).subspan(1);
+        Report("a pick's ray", fmt::format("first {:.2f} ms, later {:.2f} ms (longest {:.2f} ms)", picks.times.front(),
+                                           Median(later), std::ranges::max(later)));
+        Report(fmt::format("peak memory after {} picks", picks.times.size()),
+               fmt::format("{:.0f} MiB", usage::PeakMiB()));
+        MeasureOperations(picks.onPart);
         MeasureTurning();
         CompareLevelsOfDetail();
+        MeasureMenuScrolling();
         MeasureRounds();
         MeasureStandingStill();
+    }
+
+    /// A row of the table in which models of different sizes are set side by side.
+    void RunSize() {
+        const double seconds = Open();
+        const Picks picks = Pick();
+        const double peak = usage::PeakMiB();
+        fmt::print("{:<12}{:>7}{:>9.2f} M{:>9.2f} s{:>8.0f} MiB{:>8.1f} ms{:>8.2f} ms\n",
+                   paths::FileName(mOptions.folder), Viewed().CurrentAnatomyModelViews.Value()->size(),
+                   static_cast<double>(TriangleCount()) / 1e6, seconds, peak, Turn(true),
+                   Median(std::span(picks.times).subspan(1)));
+    }
+
+    void RunEditorList() {
+        Must(mDriver.Run(fmt::format(
+            "until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型 \n settle", mOptions.folder)));
+        Report("  the editor's list", fmt::format("{:.1f} ms a frame", Scroll("ModelListPanel")));
     }
 
 private:
@@ -92,34 +128,80 @@ private:
         glFinish();
     }
 
-    void MeasureOpening() {
+    /// Gives the seconds since the process started.
+    double Open() {
         mDriver.Frames();
         AwaitPicture();
-        Report("first picture", fmt::format("{:.2f} s", usage::SecondsSinceStart()));
+        const double seconds = usage::SecondsSinceStart();
         Must(mDriver.Settle());
+        return seconds;
     }
 
-    /// Picks down the middle of the screen, and gives a point at which there is a part.
-    Vec2 MeasurePicks() {
+    struct Picks {
         std::vector<double> times;
+        /// A point at which there is a part.
         Vec2 onPart{};
-        for (int step = 0; step < 20 && times.size() < Picks; ++step) {
+    };
+
+    /// Picks down the middle of the screen.
+    Picks Pick() {
+        Picks picks;
+        for (int step = 0; step < 20 && picks.times.size() < PickCount; ++step) {
             const Vec2 point = ScreenMiddle() + Vec2(3, step * (step % 2 ? -12 : 12));
             const SceneObject* hit = nullptr;
             const double time = Milliseconds([&] { hit = drive::sight::ObjectAt(point); });
             if (!hit)
                 continue;
-            times.push_back(time);
-            onPart = point;
+            picks.times.push_back(time);
+            picks.onPart = point;
             Tap(point);
         }
-        if (times.size() < 2)
+        if (picks.times.size() < 2)
             throw std::runtime_error("there is nothing to pick in the middle of the screen");
-        const auto later = std::span(times).subspan(1);
-        Report("a pick's ray", fmt::format("first {:.2f} ms, later {:.2f} ms (longest {:.2f} ms)", times.front(),
-                                           Median(later), std::ranges::max(later)));
-        Report(fmt::format("peak memory after {} picks", times.size()), fmt::format("{:.0f} MiB", usage::PeakMiB()));
-        return onPart;
+        return picks;
+    }
+
+    static std::size_t TriangleCount() {
+        std::size_t count = 0;
+        for (const MeshRenderer* renderer : Shown().Root->GetAllInChildren<MeshRenderer>())
+            for (const SubMesh& subMesh : renderer->SharedMesh()->Data().subMeshes)
+                count += subMesh.levels.front().indexCount / 3;
+        return count;
+    }
+
+    static anatomy::ModelShowerBase& Shown() { return *anatomy::AnatomyManager::Instance().CurrentModelControl(); }
+
+    /// The median frame while a finger drags the list up and down.
+    double Scroll(std::string_view list) {
+        Vec2 point = Must(drive::sight::Where(list));
+        mDriver.hand.OutwaitDoubleClick();
+        mDriver.hand.Move(point);
+        mDriver.hand.Press();
+        std::vector<double> times;
+        for (int frame = 0; frame < ScrollingFrames; ++frame) {
+            point.y += frame < ScrollingFrames / 2 ? -3 : 3;
+            times.push_back(Milliseconds([&] {
+                mDriver.hand.Move(point);
+                glFinish();
+            }));
+        }
+        mDriver.hand.Release();
+        Must(mDriver.Settle());
+        return Median(times);
+    }
+
+    /// Lists every part in the viewer's tree menu.
+    void MeasureMenuScrolling() {
+        const auto rows = std::make_shared<anatomy::TreeMenuDataList>();
+        for (const auto& view : *Viewed().CurrentAnatomyModelViews.Value())
+            rows->InfoList.push_back(
+                std::make_shared<anatomy::TreeMenuData>(view->Trans()->Name(), view->Trans()->Name()));
+        anatomy::ModelMenuMsgControl::Instance().SendMsgBy(rows, nullptr);
+        Must(mDriver.Settle());
+        Report(fmt::format("scrolling a list of {} rows", rows->InfoList.size()),
+               fmt::format("{:.1f} ms a frame in the viewer's tree menu",
+                           Scroll("MobileTreeMenuPanel/Image/Scroll View")));
+        Press("Button_重置");
     }
 
     void Tap(Vec2 point) {
@@ -184,18 +266,29 @@ private:
         Report("  with all triangles", fmt::format("{:.1f} ms ({:.1f} times as long)", without, without / with));
     }
 
+    /// On the body turned a little, where the parts overlap most. `--pictures` keeps both pictures of each quality.
     void CompareLevelsOfDetail() {
+        mDriver.hand.OutwaitDoubleClick();
+        mDriver.hand.Drag(ScreenMiddle(), ScreenMiddle() + Vec2(120, 40), 4);
+        Must(mDriver.Settle());
         FrameRenderer& renderer = FrameRenderer::Current();
         const RenderSettings usual = renderer.settings;
         const auto changedPercent = [&](Quality quality) {
             renderer.settings = {.quality = quality, .levelsOfDetail = false};
             const Picture full = renderer.ReadScreen();
             renderer.settings.levelsOfDetail = true;
-            return 100 * test::ChangedShare(full, renderer.ReadScreen());
+            const Picture coarse = renderer.ReadScreen();
+            if (!mOptions.pictures.empty()) {
+                const std::string name = paths::Join(mOptions.pictures, std::string(EnumName(quality)));
+                Must(full.Save(name + "-all.png"));
+                Must(coarse.Save(name + "-levels.png"));
+            }
+            return 100 * test::ChangedShare(full, coarse);
         };
         Report("  pixels that differ", fmt::format("{:.2f} % moving, {:.2f} % at rest", changedPercent(Quality::Draft),
                                                    changedPercent(Quality::Fine)));
         renderer.settings = usual;
+        Press("Button_重置");
     }
 
     void MeasureRounds() {
@@ -242,10 +335,40 @@ private:
 void MeasureViewer(const Options& options) {
     const test::TempFolder home;
     LaunchOptions launch;
-    launch.argument = options.folder;
+    launch.build = options.part == Part::EditorList ? "editor" : "player";
+    launch.argument = options.part == Part::EditorList ? "" : options.folder;
     launch.home = home.Path();
     const auto application = Must(StartUp(launch, Display::Offscreen, drive::Driver::FrameSeconds));
-    ViewerBench(*application, options).Run();
+    ViewerBench bench(*application, options);
+    switch (options.part) {
+    case Part::Viewer:
+        return bench.Run();
+    case Part::Size:
+        return bench.RunSize();
+    case Part::EditorList:
+        return bench.RunEditorList();
+    }
+}
+
+/// Runs this program again for one part of the figures, and prints what that prints.
+void MeasureApart(std::string_view part, const std::string& folder) {
+    const test::ProcessResult run = test::RunProgram("soma-bench", {"viewer", folder, "--part", std::string(part)});
+    if (run.exitCode != 0)
+        throw std::runtime_error(fmt::format("measuring {} of \"{}\" failed: {}", part, folder, run.err));
+    fmt::print("{}", run.out);
+    std::fflush(stdout);
+}
+
+void MeasureAll(const Options& options) {
+    if (options.part != Part::Viewer)
+        return MeasureViewer(options);
+    MeasureViewer(options);
+    MeasureApart("editor-list", options.folder);
+    fmt::print("\n{:<12}{:>7}{:>11}{:>11}{:>12}{:>11}{:>11}\n", "model", "parts", "triangles", "first", "peak",
+               "turning", "pick");
+    for (const std::string& folder : options.smaller)
+        MeasureApart("size", folder);
+    MeasureApart("size", options.folder);
 }
 
 } // namespace
@@ -257,7 +380,14 @@ void AddViewerCommand(CLI::App& program) {
     command.add_option("--rounds", options->rounds, "How often the model is left and opened again")
         ->check(CLI::Range(2, 10000))
         ->capture_default_str();
-    command.callback([options] { MeasureViewer(*options); });
+    command.add_option("--beside", options->smaller, "Smaller models, whose figures are set beside those of FOLDER")
+        ->check(CLI::ExistingDirectory);
+    command.add_option("--pictures", options->pictures, "Where to keep the pictures with and without levels of detail")
+        ->check(CLI::ExistingDirectory);
+    const std::map<std::string, Part> parts{{"size", Part::Size}, {"editor-list", Part::EditorList}};
+    // Each part runs in a process of its own, which this program starts.
+    command.add_option("--part", options->part)->transform(CLI::CheckedTransformer(parts))->group("");
+    command.callback([options] { MeasureAll(*options); });
 }
 
 } // namespace soma::bench

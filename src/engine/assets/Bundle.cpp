@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/format/BundleFormat.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/media/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -63,7 +64,10 @@ struct Bundle::Entry {
 };
 
 Bundle::Bundle() = default;
-Bundle::~Bundle() = default;
+Bundle::~Bundle() {
+    // Its meshes go with the last objects that show them, at the end of the frame.
+    memory::GiveBackFreedSoon();
+}
 
 Result<std::shared_ptr<Bundle>> Bundle::Open(ByteView bytes, std::string name) {
     if (!AsText(bytes).starts_with(bundle_format::Signature))

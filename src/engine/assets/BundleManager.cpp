@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Memory.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
@@ -181,6 +182,8 @@ Routine BundleManager::Run(std::shared_ptr<Loading> loading, Record record) {
         bundle = Fail("bundle \"{}\": {}", key, error.what());
     }
     loading->stage = Loading::Stage::Read;
+    // The bytes as read and deciphered have gone.
+    memory::GiveBackFreedSoon();
 
     co_await Until{[&] { return Loading::HaveEnded(loading->dependencies); }};
     const auto dependencies = Loading::ResultOf(loading->dependencies);

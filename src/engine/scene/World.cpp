@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/OrderedSet.h"
 #include "engine/scene/TreeBuilder.h"
 
@@ -151,6 +152,7 @@ void World::EndFrame() {
         if (world.atEndOfFrame.empty())
             std::exchange(world.kept, {});
     }
+    memory::GiveBackIfAsked();
 }
 
 void World::Shutdown() {
