@@ -8,8 +8,8 @@ target_compile_definitions(soma_common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE
 target_link_libraries(soma_common INTERFACE fmt::fmt glm::glm)
 
 if(SOMA_SANITIZE)
-    add_library(soma_leak_check OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/LeakCheck.cpp)
-    target_link_libraries(soma_common INTERFACE soma_leak_check $<TARGET_OBJECTS:soma_leak_check>)
+    add_library(soma_sanitizer_defaults OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)
+    target_link_libraries(soma_common INTERFACE soma_sanitizer_defaults $<TARGET_OBJECTS:soma_sanitizer_defaults>)
 endif()
 
 # The precompiled header holds nothing of ours, so no edit rebuilds it.

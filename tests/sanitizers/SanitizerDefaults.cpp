@@ -15,3 +15,15 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// A race is reported with both stacks, and a program that had one exits with a failure.
+extern "C" const char* __tsan_default_options() {
+    return "second_deadlock_stack=1 history_size=4";
+}
+
+/// The software graphics driver keeps its threads in step by means that ThreadSanitizer does not see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:swrast_dri.so\n"
+           "race:swrast_dri.so\n"
+           "race:libLLVM-15.so.1\n";
+}
