@@ -6,10 +6,12 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/canvas/events/PointerHandler.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "support/StartedPrograms.h"
@@ -24,6 +26,10 @@ constexpr std::string_view Keys[] = {"return", "tab",  "backspace", "delete", "s
                                      "up",     "down", "home",      "end",    "ctrl+a", "ctrl+c", "ctrl+v"};
 constexpr std::string_view Texts[] = {"a", "心脏", "12.5", "../x", "<b>", "％ 😀"};
 constexpr int MostTries = 12;
+/// Steps between two looks at whether the user could still go on.
+constexpr int StepsBetweenChecks = 50;
+/// Two seconds: longer than any window takes to come or go.
+constexpr int FramesToRecover = 60;
 
 bool SaysQuit(std::string_view text) {
     return std::ranges::any_of(QuitWords, [&](std::string_view word) { return strings::Lower(text).contains(word); });
@@ -107,6 +113,38 @@ private:
     test::StartedPrograms mHeldBack;
 };
 
+/// Whether a user could click something: a control that is visible and usable, or, where a scene has none, a part.
+/// Otherwise says what stands in the way.
+Result<> CanClickSomething() {
+    const auto reach = [](SceneObject* object) { return sight::ClickPoint(*object, sight::Effort::Glance); };
+    std::vector<SceneObject*> shown = VisibleOwners(World::FindComponents<Control>());
+    if (shown.empty()) {
+        const std::vector<SceneObject*> parts = VisibleOwners(Physics::Colliders());
+        if (parts.empty() || std::ranges::any_of(parts, [&](SceneObject* part) { return reach(part).has_value(); }))
+            return {};
+        return Fail("no part can be clicked: {}", reach(parts.front()).error());
+    }
+    std::erase_if(shown, [](SceneObject* object) { return !object->Get<Control>()->IsUsable(); });
+    if (shown.empty())
+        return Fail("every visible control is disabled");
+    if (std::ranges::any_of(shown, [&](SceneObject* control) { return reach(control).has_value(); }))
+        return {};
+    return Fail("no control can be clicked: {}", reach(shown.front()).error());
+}
+
+/// Once loads have ended, and a moment for a window's animation has passed, a user can always click something. A
+/// cover, a mask or a disabled canvas group that nothing will lift fails here.
+Result<> CheckNotBlocked(Driver& driver) {
+    if (!driver.RunUntil([] { return !LoadingScope::IsAnyOpen(); }))
+        return Fail("a load does not end");
+    Result<> open = CanClickSomething();
+    for (int frame = 0; frame < FramesToRecover && !open; ++frame) {
+        driver.Frames();
+        open = CanClickSomething();
+    }
+    return open;
+}
+
 } // namespace
 
 Result<> RunMonkey(Driver& driver, int seed, int steps) {
@@ -122,6 +160,11 @@ Result<> RunMonkey(Driver& driver, int seed, int steps) {
             return Fail("an exception was caught after step {}, \"{}\"", number, step);
         if (Application::ExitCode())
             return Fail("the application quit after step {}, \"{}\"", number, step);
+        if (number % StepsBetweenChecks == 0 || number == steps)
+            if (const auto open = CheckNotBlocked(driver); !open) {
+                Log::Info("monkey: what is visible:\n{}", sight::Tree());
+                return Fail("the user is stuck after step {}, \"{}\": {}", number, step, open.error());
+            }
     }
     return {};
 }

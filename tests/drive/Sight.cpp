@@ -94,6 +94,11 @@ bool ReachesSurely(Vec2 point, const SceneObject& object) {
            ObjectAt(point)->GetInParents<Control>() == object.GetInParents<Control>();
 }
 
+using ReachTest = bool (*)(Vec2, const SceneObject&);
+constexpr ReachTest EveryReach[] = {ReachesSurely, Reaches};
+constexpr ReachTest AnyReach[] = {Reaches};
+constexpr int GlanceSides[] = {1, 3};
+
 std::vector<SceneObject*> Named(std::string_view name) {
     std::vector<SceneObject*> named;
     for (SceneObject* root : World::Roots())
@@ -151,8 +156,11 @@ Result<Vec2> ClickPoint(SceneObject& object, Effort effort) {
     const Rect area = ScreenArea(object);
     if (area.IsEmpty())
         return Fail("\"{}\" is hidden", object.Name());
-    for (const auto test : {ReachesSurely, Reaches})
-        for (const int side : std::span(GridSides).first(effort == Effort::Glance ? 2 : std::size(GridSides)))
+    // Each look at a point gathers the whole canvas again, so a glance takes few and accepts an edge.
+    const bool glances = effort == Effort::Glance;
+    const auto tests = glances ? std::span<const ReachTest>(AnyReach) : std::span<const ReachTest>(EveryReach);
+    for (const auto test : tests)
+        for (const int side : glances ? std::span<const int>(GlanceSides) : std::span<const int>(GridSides))
             for (const Vec2& point : Grid(area, side))
                 if (test(point, object))
                     return point;

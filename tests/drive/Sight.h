@@ -11,6 +11,7 @@
 // the top left.
 namespace soma::drive::sight {
 
+/// A glance looks at a few points and may find one on the object's edge; a search looks hard for one well inside it.
 enum class Effort { Glance, Search };
 
 /// On the screen, though perhaps behind something: on a canvas its own rectangle, else what it and its descendants

@@ -173,7 +173,7 @@ const Step Steps[] = {
      [](Call& c) { c.Print(strings::Fixed(Clock::RealTime() * 1000, 0)); }},
     {"shot", "FILE.png|jpg", "save the screen",
      [](Call& c) { Must(FrameRenderer::Current().ReadScreen().Save(c.Rest())); }},
-    {"monkey", "SEED STEPS", "random clicks, drags and keys; fails on a caught exception", Monkey},
+    {"monkey", "SEED STEPS", "random clicks, drags and keys; fails on a caught exception or a stuck UI", Monkey},
 };
 
 } // namespace

@@ -159,5 +159,26 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfSparesQuitControlsAndReportsExceptions)
     EXPECT_THAT(Run("click Button_退出 \n tree"), HasSubstr("tree: the application has quit with code 0"));
 }
 
+Routine HideAfter(SceneObject* object, float seconds) {
+    co_await Seconds(seconds);
+    object->SetActive(false);
+}
+
+TEST_F(DriverTest, TheMonkeyFailsWhereAUserWouldHaveNothingLeftToClick) {
+    Button& button = *AddBox("A", {0, 0}, {40, 40}).Get<Button>();
+    SceneObject& cover = SceneObject::Create("Cover", &canvas);
+    cover.Add<Image>().Transform().SetExtent({400, 300});
+    // As a window's animation would, it lifts within a moment of the step.
+    Routines::Start(cover, HideAfter(&cover, 1.5f));
+    EXPECT_EQ(Run("monkey 3 1"), "");
+
+    cover.SetActive(true);
+    EXPECT_THAT(Run("monkey 3 1"), HasSubstr("the user is stuck after step 1, \"key end\": no control can be "
+                                             "clicked: \"A\" is covered by \"Canvas/Cover\""));
+    cover.SetActive(false);
+    button.SetInteractable(false);
+    EXPECT_THAT(Run("monkey 3 1"), HasSubstr("every visible control is disabled"));
+}
+
 } // namespace
 } // namespace soma::test
