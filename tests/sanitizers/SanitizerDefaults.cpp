@@ -21,9 +21,14 @@ extern "C" const char* __tsan_default_options() {
     return "second_deadlock_stack=1 history_size=4";
 }
 
-/// The software graphics driver keeps its threads in step by means that ThreadSanitizer does not see.
+/// The graphics driver, the decoders' frame threads and the tracker's thread pools keep their threads in step by atomic
+/// operations in libraries that are not instrumented, which ThreadSanitizer does not see.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
            "race:swrast_dri.so\n"
-           "race:libLLVM-15.so.1\n";
+           "race:libLLVM\n"
+           "race:libavcodec.so\n"
+           "race:libavutil.so\n"
+           "race:libopencv_core.so\n"
+           "race:libtbb.so\n";
 }
