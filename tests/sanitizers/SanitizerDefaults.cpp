@@ -22,7 +22,8 @@ extern "C" const char* __tsan_default_options() {
 }
 
 /// The graphics driver, the decoders' frame threads and the tracker's thread pools keep their threads in step by atomic
-/// operations in libraries that are not instrumented, which ThreadSanitizer does not see.
+/// operations in libraries that are not instrumented, which ThreadSanitizer does not see. The tests' HTTP server is a
+/// library of that kind too, and what it shares between its own workers is not ours to mend.
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:swrast_dri.so\n"
            "race:swrast_dri.so\n"
@@ -30,5 +31,6 @@ extern "C" const char* __tsan_default_suppressions() {
            "race:libavcodec.so\n"
            "race:libavutil.so\n"
            "race:libopencv_core.so\n"
-           "race:libtbb.so\n";
+           "race:libtbb.so\n"
+           "race:libcpp-httplib.so\n";
 }
