@@ -1,7 +1,6 @@
 #include "camera/CameraRotateView.h"
 
 #include "framework/services/SimpleContext.h"
-#include "ui/UIUtil.h"
 #include "ui/input/ITouchEvent.h"
 
 namespace soma {
@@ -21,7 +20,7 @@ void CameraRotateView::FirstFrame() {
 }
 
 bool CameraRotateView::IsEnable() {
-    if (mController->Forbidden && !mController->LockCamera && !UIUtil::CheckUIRayCast())
+    if (mController->Forbidden && !mController->LockCamera)
         return mController->IsEnable && mController->IsEnableControl;
     mController->SetDealX(0);
     mController->SetDealY(0);

@@ -79,7 +79,9 @@ TEST_F(CameraJourney, PansWithMouseAndFingersAlikeAndNeverDrifts) {
 }
 
 TEST_F(CameraJourney, GesturesAreWithheldOverAWindowAndUnderALock) {
-    const std::string gestures = "drag 100 50 200 60 5 \n drag 100 50 200 60 5 right \n wheel 2";
+    // Also once they have left it, from its title as from its body.
+    const std::string gestures = "drag 100 50 200 60 5 \n drag 100 50 200 60 5 right \n wheel 2 \n"
+                                 "drag 100 45 700 45 10 \n drag 100 120 700 600 10 right";
     EXPECT_EQ(After(gestures), Vec3(0, 0, 10));
     EXPECT_EQ(Pivot(), Vec3());
 
@@ -87,6 +89,7 @@ TEST_F(CameraJourney, GesturesAreWithheldOverAWindowAndUnderALock) {
     EXPECT_EQ(After("drag 900 600 1000 600 5 \n wheel 2"), Vec3(0, 0, 10));
     ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_UNLOCK");
     EXPECT_THAT(After("drag 900 600 1000 600 5"), Near(Vec3(50, 0, 10)));
+    EXPECT_THAT(After("drag 500 45 300 45 10"), Near(Vec3(-50, 0, 10))) << "one from the open view may cross it";
 }
 
 TEST_F(CameraJourney, TheCubeLightsOneFaceAndFliesToIt) {

@@ -1,6 +1,7 @@
 #include "engine/input/ScreenTransformGesture.h"
 
 #include "engine/app/Screen.h"
+#include "engine/canvas/events/EventSystem.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
@@ -29,6 +30,15 @@ int HeldPointerCount() {
     return static_cast<int>(std::ranges::count_if(Pointers::All(), &Pointer::held));
 }
 
+bool PressedOverUI() {
+    const bool buttonPressed = Input::WasPressed(MouseButton::Right) || Input::WasPressed(MouseButton::Middle);
+    if (buttonPressed && EventSystem::IsOverUI(Input::MousePosition()))
+        return true;
+    return std::ranges::any_of(Pointers::All(), [](const Pointer& pointer) {
+        return pointer.pressed && EventSystem::IsOverUI(pointer.position);
+    });
+}
+
 struct Cluster {
     Vec2 center;
     float spread = 0;
@@ -46,6 +56,7 @@ struct Cluster {
 void ScreenTransformGesture::Describe(Fields& fields) {
     fields.Add("MinPointers", MinPointers);
     fields.Add("MaxPointers", MaxPointers);
+    fields.Add("SkipsUI", SkipsUI);
 }
 
 void ScreenTransformGesture::Enabled() {
@@ -58,8 +69,14 @@ void ScreenTransformGesture::Disabled() {
 }
 
 void ScreenTransformGesture::Recognize() {
-    Step step = PastThreshold(MeasurePointers());
-    if (Takes(2))
+    // Decided once, as the first pointer comes down: a drag that leaves a window or crosses one keeps its owner.
+    const int held = HeldPointerCount();
+    if (mHeld == 0 && held > 0)
+        mSkipping = SkipsUI && PressedOverUI();
+    mHeld = held;
+
+    Step step = mSkipping ? Step{} : PastThreshold(MeasurePointers());
+    if (Takes(2) && !(SkipsUI && EventSystem::IsOverUI(Input::MousePosition())))
         step.scale *= 1 + ScalePerNotch * std::clamp(Input::Wheel().y, -MostNotchesAFrame, MostNotchesAFrame);
 
     if (step != Step{} || mStep != Step{}) {

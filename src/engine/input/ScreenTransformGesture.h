@@ -14,6 +14,9 @@ class ScreenTransformGesture : public Component {
 public:
     int MinPointers = 1;
     int MaxPointers = 10;
+    /// A gesture whose pointers come down over a graphic that takes the pointer is left alone up to its last release,
+    /// wherever they go meanwhile; the wheel is left alone over such a graphic.
+    bool SkipsUI = false;
 
     /// At most once a frame. It is also raised once, with no change, when held pointers come to rest: listeners may
     /// take the movement for a speed.
@@ -47,6 +50,8 @@ private:
     void Complete();
 
     Step mStep;
+    int mHeld = 0;
+    bool mSkipping = false;
     Step mHeldBack;
     bool mTransforming = false;
 };

@@ -50,6 +50,7 @@ ScreenTransformGesture& GestureTouchEvent::AddGesture(int minPointers, int maxPo
     auto& gesture = mFingerToucher->Add<ScreenTransformGesture>();
     gesture.MinPointers = minPointers;
     gesture.MaxPointers = maxPointers;
+    gesture.SkipsUI = true;
     return gesture;
 }
 
