@@ -24,14 +24,29 @@ void PipeLink::Write(std::string_view line) {
 
 std::optional<std::string> PipeLink::Read(double seconds) {
     const double deadline = Clock::RealTime() + seconds;
-    while (!mHasEnded && !mUnread.contains('\n'))
+    SkipLongLine();
+    while (!mHasEnded && !mUnread.contains('\n')) {
         if (!Fill(std::max(deadline - Clock::RealTime(), 0.0)))
             return std::nullopt;
-    if (mUnread.empty())
+        SkipLongLine();
+    }
+    if (mUnread.empty() || mIsSkipping)
         return std::nullopt;
     std::string line = mUnread.substr(0, mUnread.find('\n'));
     mUnread.erase(0, line.size() + 1);
     return line;
+}
+
+void PipeLink::SkipLongLine() {
+    const std::size_t end = mUnread.find('\n');
+    if (!mIsSkipping && end == std::string::npos && mUnread.size() > mLongestLine) {
+        Log::Warning("skipped a line from the host that is longer than {} bytes", mLongestLine);
+        mIsSkipping = true;
+    }
+    if (!mIsSkipping)
+        return;
+    mUnread.erase(0, end == std::string::npos ? end : end + 1);
+    mIsSkipping = end == std::string::npos;
 }
 
 bool PipeLink::Fill(double seconds) {

@@ -19,10 +19,14 @@ public:
     virtual bool IsClosed() const = 0;
 };
 
-/// Over two file descriptors, which it does not own: by default the standard input and output.
+/// Over two file descriptors, which it does not own: by default the standard input and output. A line longer than
+/// `longestLine` bytes is skipped with a warning, so that a host cannot fill the player's memory.
 class PipeLink : public IHostLink {
 public:
-    explicit PipeLink(int input = 0, int output = 1) : mInput(input), mOutput(output) {}
+    static constexpr std::size_t LongestLine = 16 << 20;
+
+    explicit PipeLink(int input = 0, int output = 1, std::size_t longestLine = LongestLine)
+        : mInput(input), mOutput(output), mLongestLine(longestLine) {}
 
     void Write(std::string_view line) override;
     std::optional<std::string> Read(double seconds) override;
@@ -31,10 +35,15 @@ public:
 private:
     /// False if nothing came in time.
     bool Fill(double seconds);
+    /// Drops what has come of a line that is too long, up to its end if that has come too.
+    void SkipLongLine();
 
     int mInput, mOutput;
+    std::size_t mLongestLine;
     std::string mUnread;
     bool mHasEnded = false;
+    /// The rest of a line that was too long is still to come.
+    bool mIsSkipping = false;
 };
 
 } // namespace soma

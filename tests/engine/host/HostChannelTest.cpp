@@ -41,6 +41,18 @@ TEST_F(HostChannelTest, BadLinesAreSkippedAndALineMayComeInPieces) {
     EXPECT_TRUE(channel.IsClosed());
 }
 
+TEST_F(HostChannelTest, ALineTooLongIsSkippedToItsEnd) {
+    HostChannel small{PipeLink(toPlayer.ends[0], toHost.ends[1], 16)};
+    Say(R"({"call":"Show","args":["a very long name)");
+    EXPECT_FALSE(small.Receive());
+    Say(R"(, still going"]})"
+        "\n"
+        R"({"call":"Next"})"
+        "\n");
+    EXPECT_EQ(small.Receive().value().name, "Next");
+    EXPECT_THAT(log.Lines(LogKind::Warning), testing::ElementsAre(HasSubstr("longer than 16 bytes")));
+}
+
 TEST_F(HostChannelTest, AQuestionKeepsTheCallsThatComeBeforeItsAnswer) {
     Say("{\"call\":\"ShowAR\"}\n{\"result\":\"/book\"}\n");
     EXPECT_EQ(channel.Ask({"HotLink", {"a\n\"b\""}}), Json("/book"));
