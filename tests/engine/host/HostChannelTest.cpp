@@ -43,12 +43,9 @@ TEST_F(HostChannelTest, BadLinesAreSkippedAndALineMayComeInPieces) {
 
 TEST_F(HostChannelTest, ALineTooLongIsSkippedToItsEnd) {
     HostChannel small{PipeLink(toPlayer.ends[0], toHost.ends[1], 16)};
-    Say(R"({"call":"Show","args":["a very long name)");
+    Say("{\"call\":\"Show\",\"args\":[\"a very long name");
     EXPECT_FALSE(small.Receive());
-    Say(R"(, still going"]})"
-        "\n"
-        R"({"call":"Next"})"
-        "\n");
+    Say(", still going\"]}\n{\"call\":\"Next\"}\n");
     EXPECT_EQ(small.Receive().value().name, "Next");
     EXPECT_THAT(log.Lines(LogKind::Warning), testing::ElementsAre(HasSubstr("longer than 16 bytes")));
 }
