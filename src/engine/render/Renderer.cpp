@@ -8,6 +8,7 @@ namespace soma {
 namespace {
 
 OrderedSet<Renderer> running;
+std::uint64_t runningChanges = 0;
 
 Mat4 Blend(const SkinWeights& vertex, const std::vector<Mat4>& bones) {
     Mat4 blended(0);
@@ -25,6 +26,10 @@ PackedDirection Turn(const Mat4& matrix, PackedDirection packed) {
 
 const std::vector<Renderer*>& Renderer::All() {
     return running.Items();
+}
+
+std::uint64_t Renderer::AllChanges() {
+    return runningChanges;
 }
 
 const MaterialList& Renderer::SharedMaterials() const {
@@ -73,10 +78,14 @@ void Renderer::Describe(Fields& fields) {
 }
 
 void Renderer::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(Owner().PoseStamp(), sortingOrder);
+    fingerprint.Add(sortingOrder);
     for (const auto& material : SharedMaterials())
         if (material)
             material->AddTo(fingerprint);
+}
+
+void Renderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(Owner().PoseStamp());
 }
 
 void Renderer::Created() {
@@ -88,10 +97,12 @@ void Renderer::Created() {
 
 void Renderer::Enabled() {
     running.Add(this);
+    ++runningChanges;
 }
 
 void Renderer::Disabled() {
     running.Remove(this);
+    ++runningChanges;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -106,6 +117,11 @@ void MeshRenderer::Describe(Fields& fields) {
 
 void MeshRenderer::AddTo(Fingerprint& fingerprint) const {
     Renderer::AddTo(fingerprint);
+    fingerprint.Add(mMesh.get());
+}
+
+void MeshRenderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    Renderer::AddPlacementTo(fingerprint);
     fingerprint.Add(mMesh ? mMesh->Revision() : 0);
 }
 
@@ -151,8 +167,8 @@ void SkinnedMeshRenderer::Describe(Fields& fields) {
     fields.Add("bones", bones);
 }
 
-void SkinnedMeshRenderer::AddTo(Fingerprint& fingerprint) const {
-    MeshRenderer::AddTo(fingerprint);
+void SkinnedMeshRenderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    MeshRenderer::AddPlacementTo(fingerprint);
     AddPoseTo(fingerprint);
 }
 

@@ -15,6 +15,8 @@ TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
     const auto mesh = std::make_shared<Mesh>(PrimitiveMesh(Shape::Cone)->Data());
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"pose", [&] { cube.Owner().SetPosition({0.1f, 0, 0}); }},
+        {"parent's pose",
+         [&] { cube.Owner().SetParent(&SceneObject::Create()), cube.Owner().Parent()->SetLocalScale(2); }},
         {"colour", [&] { material.baseColor = Yellow; }},
         {"texture", [&] { material.mainTexture = TwoColors(); }},
         {"pixels", [&] { material.mainTexture->EditPixels().SetPixel(0, 0, Green); }},

@@ -44,6 +44,23 @@ void SortBy(std::vector<DrawItem>& items, KeyOf keyOf) {
     items = std::move(sorted);
 }
 
+/// Brings the memory up to date. Walking the objects and meshes of a large model costs more than the rest of an idle
+/// frame, so it is done only after a change.
+void Recall(const Camera& camera, SightMemory& memory) {
+    const std::array<std::uint64_t, 4> counts{SceneObject::PlacementChanges(), Mesh::Changes(), Renderer::AllChanges(),
+                                              camera.layers};
+    if (std::exchange(memory.counts, counts) == counts)
+        return;
+    memory.seen.clear();
+    Fingerprint placement;
+    for (const Renderer* renderer : Renderer::All())
+        if (renderer->Owner().IsOnLayers(camera.layers)) {
+            memory.seen.push_back(renderer);
+            renderer->AddPlacementTo(placement);
+        }
+    memory.placement = placement.Value();
+}
+
 } // namespace
 
 DrawList::DrawList(const View& view, float tolerance) : mView(view), mTolerance(tolerance) {
@@ -105,11 +122,13 @@ void DrawList::Sort() {
     SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
 }
 
-std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera) {
+std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera, SightMemory& memory) {
+    Recall(camera, memory);
     Fingerprint sight;
-    for (const Renderer* renderer : Renderer::All())
-        if (renderer->Owner().IsOnLayers(camera.layers))
-            renderer->AddTo(sight);
+    if (!memory.seen.empty())
+        sight.Add(memory.placement);
+    for (const Renderer* renderer : memory.seen)
+        renderer->AddTo(sight);
     for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
         if (drawable->DrawnObject().IsOnLayers(camera.layers))
             sight.Add(drawable->Prepare(), drawable->DrawnObject().PoseStamp(), drawable->DrawOrder());
