@@ -8,7 +8,7 @@ namespace soma {
 namespace {
 
 OrderedSet<Renderer> running;
-std::uint64_t runningChanges = 0;
+std::uint64_t changes = 0;
 
 Mat4 Blend(const SkinWeights& vertex, const std::vector<Mat4>& bones) {
     Mat4 blended(0);
@@ -29,7 +29,7 @@ const std::vector<Renderer*>& Renderer::All() {
 }
 
 std::uint64_t Renderer::AllChanges() {
-    return runningChanges;
+    return changes;
 }
 
 const MaterialList& Renderer::SharedMaterials() const {
@@ -41,6 +41,7 @@ const MaterialList& Renderer::SharedMaterials() const {
 void Renderer::SetMaterials(MaterialList materials) {
     mStoredMaterial = nullptr;
     mMaterials = std::move(materials);
+    ++changes;
 }
 
 const MaterialList& Renderer::Materials() {
@@ -60,6 +61,7 @@ void Renderer::MakeOwn(std::shared_ptr<Material>& material) {
         return;
     material = material ? material->Copy() : std::make_shared<Material>();
     material->mOwner = GetLife();
+    ++changes;
 }
 
 const Material& Renderer::MaterialFor(int subMesh) const {
@@ -72,6 +74,8 @@ const Material& Renderer::MaterialFor(int subMesh) const {
 }
 
 void Renderer::Describe(Fields& fields) {
+    // Whoever describes a renderer may go on to set its materials.
+    ++changes;
     fields.Add("material", mStoredMaterial);
     fields.Add("materials", mMaterials);
     fields.Add("sortingOrder", sortingOrder);
@@ -79,9 +83,6 @@ void Renderer::Describe(Fields& fields) {
 
 void Renderer::AddTo(Fingerprint& fingerprint) const {
     fingerprint.Add(sortingOrder);
-    for (const auto& material : SharedMaterials())
-        if (material)
-            material->AddTo(fingerprint);
 }
 
 void Renderer::AddPlacementTo(Fingerprint& fingerprint) const {
@@ -97,12 +98,12 @@ void Renderer::Created() {
 
 void Renderer::Enabled() {
     running.Add(this);
-    ++runningChanges;
+    ++changes;
 }
 
 void Renderer::Disabled() {
     running.Remove(this);
-    ++runningChanges;
+    ++changes;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

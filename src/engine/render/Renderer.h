@@ -18,7 +18,7 @@ class Renderer : public Component {
 public:
     /// The running renderers.
     static const std::vector<Renderer*>& All();
-    /// Grows whenever a renderer joins `All` or leaves it.
+    /// Grows whenever a renderer joins `All` or leaves it, or its list of materials changes.
     static std::uint64_t AllChanges();
 
     /// This renderer's own copies, made at the first call: changing them changes no other object.
@@ -41,8 +41,9 @@ public:
 
     // For drawing.
 
-    /// What an idle frame asks of every renderer: what features may set without a word. `PlacementChanges` of objects
-    /// and `Changes` of meshes tell when `AddPlacementTo` is worth asking again.
+    /// What an idle frame asks of every renderer: the fields that features may set without a word, but not the
+    /// materials, which are asked apart. `PlacementChanges` of objects and `Changes` of meshes tell when
+    /// `AddPlacementTo` is worth asking again.
     virtual void AddTo(Fingerprint& fingerprint) const;
     virtual void AddPlacementTo(Fingerprint& fingerprint) const;
     /// Asked only when the bounds are not empty.

@@ -48,11 +48,12 @@ private:
     std::array<Vec4, 6> mPlanes;
 };
 
-/// What `FingerprintOfSight` keeps of one camera between frames: the renderers on its layers and their placement, as
-/// they stood at these counts of changes.
+/// What `FingerprintOfSight` keeps of one camera between frames: the renderers on its layers, their materials and
+/// their placement, as they stood at these counts of changes.
 struct SightMemory {
     std::optional<std::array<std::uint64_t, 4>> counts;
     std::vector<const Renderer*> seen;
+    std::vector<const Material*> materials;
     std::uint64_t placement = 0;
 };
 
