@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct Class {
     ClassKind kind = ClassKind::Plain;
     /// Null for a class that is no `Object` or has no public constructor without parameters.
     std::unique_ptr<Object> (*create)() = nullptr;
+    /// For a component class, the `Component::Step`s that it or a base overrides: only those are run.
+    std::uint8_t steps = 0;
 
     /// A new object, or null if it would not be a `T`.
     template <class T>
@@ -52,15 +55,21 @@ namespace detail {
 
 void Register(const Class& registered);
 
+/// Defined with `Component`, which alone may look at its steps.
+template <class T>
+constexpr std::uint8_t OverriddenSteps();
+
 template <class T>
 Class& MutableClassOf() {
     // Never destroyed: the registry points to it until the process ends.
     static Class* const described = [] {
         auto* made = new Class{TypeName(typeid(T)), FullTypeName(typeid(T))};
-        if constexpr (std::is_base_of_v<Component, T>)
+        if constexpr (std::is_base_of_v<Component, T>) {
             made->kind = ClassKind::Component;
-        else if constexpr (std::is_base_of_v<Asset, T>)
+            made->steps = OverriddenSteps<T>();
+        } else if constexpr (std::is_base_of_v<Asset, T>) {
             made->kind = ClassKind::Asset;
+        }
         if constexpr (std::derived_from<T, Object> && std::default_initializable<T>)
             made->create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         return made;

@@ -76,8 +76,10 @@ void ScreenTransformGesture::Recognize() {
     mHeld = held;
 
     Step step = mSkipping ? Step{} : PastThreshold(MeasurePointers());
-    if (Takes(2) && !(SkipsUI && EventSystem::IsOverUI(Input::MousePosition())))
-        step.scale *= 1 + ScalePerNotch * std::clamp(Input::Wheel().y, -MostNotchesAFrame, MostNotchesAFrame);
+    // Asking the canvas is the dearest part of a frame in which nothing happens.
+    const float notches = std::clamp(Input::Wheel().y, -MostNotchesAFrame, MostNotchesAFrame);
+    if (notches != 0 && Takes(2) && !(SkipsUI && EventSystem::IsOverUI(Input::MousePosition())))
+        step.scale *= 1 + ScalePerNotch * notches;
 
     if (step != Step{} || mStep != Step{}) {
         mTransforming = true;

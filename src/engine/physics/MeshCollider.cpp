@@ -19,7 +19,17 @@ std::optional<Collider::LocalHit> MeshCollider::Intersect(const Ray& localRay, f
     const Mesh* surface = Surface();
     if (!surface)
         return std::nullopt;
-    if (!mTree || !mTree->IsOf(*surface))
+    if (mTree && mTree->IsOf(*surface))
+        return mTree->Intersect(localRay, maxDistance);
+    mTree = MeshTree::Existing(*surface);
+    if (std::exchange(mScannedRevision, surface->Revision()) != surface->Revision())
+        mScans = 0;
+    // Building a tree costs about as much as six scans, and most parts are crossed by a ray once or twice: trees for
+    // all of a model of two million triangles would take a third of a second and a hundred megabytes.
+    constexpr int ScansBeforeTree = 6;
+    if (!mTree && ++mScans <= ScansBeforeTree)
+        return MeshTree::Scan(*surface, localRay, maxDistance);
+    if (!mTree)
         mTree = MeshTree::Of(*surface);
     return mTree->Intersect(localRay, maxDistance);
 }

@@ -27,6 +27,9 @@ private:
     std::shared_ptr<Mesh> mMesh;
     mutable Handle<MeshRenderer> mRenderer;
     std::shared_ptr<const MeshTree> mTree;
+    /// Of the surface as it is now, until a tree pays.
+    int mScans = 0;
+    std::uint64_t mScannedRevision = 0;
 };
 
 } // namespace soma

@@ -16,6 +16,48 @@ RTCDevice Device() {
     return device;
 }
 
+/// The library does not define what a ray of larger numbers, or of none, does.
+bool IsTraceable(const Ray& ray) {
+    constexpr float Largest = 1e18f;
+    return glm::length(ray.origin) < Largest && glm::length(ray.direction) < Largest;
+}
+
+/// A vertex as seen down a ray: where it lies across the ray, and how far along.
+struct Seen {
+    Vec2 across;
+    float along;
+};
+
+std::vector<Seen> LookDown(const Ray& ray, std::span<const Vec3> positions) {
+    const Vec3 d = ray.direction;
+    const Vec3 side = std::abs(d.x) > std::abs(d.z) ? Vec3(-d.y, d.x, 0) : Vec3(0, -d.z, d.y);
+    const Vec3 up = glm::cross(d, side);
+    const float squared = glm::dot(d, d);
+    std::vector<Seen> seen;
+    seen.reserve(positions.size());
+    for (const Vec3& position : positions) {
+        const Vec3 offset = position - ray.origin;
+        seen.push_back({{glm::dot(offset, side), glm::dot(offset, up)}, glm::dot(offset, d) / squared});
+    }
+    return seen;
+}
+
+/// Twice the area that two points span with the ray. Swapping them changes only the sign, exactly, so a ray through an
+/// edge that two triangles share crosses one of them or both.
+float Span(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The distance along the ray, if it crosses the triangle from either side.
+std::optional<float> Cross(const Seen& a, const Seen& b, const Seen& c) {
+    const float toA = Span(b.across, c.across), toB = Span(c.across, a.across), toC = Span(a.across, b.across);
+    const bool inside = (toA >= 0 && toB >= 0 && toC >= 0) || (toA <= 0 && toB <= 0 && toC <= 0);
+    const float whole = toA + toB + toC;
+    if (!inside || whole == 0)
+        return std::nullopt;
+    return (toA * a.along + toB * b.along + toC * c.along) / whole;
+}
+
 template <class T>
 void Fill(RTCGeometry geometry, RTCBufferType type, RTCFormat format, std::span<const T> values) {
     constexpr std::size_t Stride = 12;
@@ -31,6 +73,32 @@ std::shared_ptr<const MeshTree> MeshTree::Of(const Mesh& mesh) {
     if (!tree)
         trees[mesh.Revision()] = tree = std::make_shared<MeshTree>(mesh);
     return tree;
+}
+
+std::shared_ptr<const MeshTree> MeshTree::Existing(const Mesh& mesh) {
+    const auto found = trees.find(mesh.Revision());
+    return found == trees.end() ? nullptr : found->second.lock();
+}
+
+std::optional<Collider::LocalHit> MeshTree::Scan(const Mesh& mesh, const Ray& ray, float maxDistance) {
+    if (!IsTraceable(ray) || ray.direction == Vec3())
+        return std::nullopt;
+    const std::vector<Vec3>& positions = mesh.Data().positions;
+    const std::vector<Seen> seen = LookDown(ray, positions);
+    std::optional<Collider::LocalHit> nearest;
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const std::span<const std::uint32_t> corners = mesh.Triangles(subMesh);
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const auto [a, b, c] = std::array{corners[i], corners[i + 1], corners[i + 2]};
+            if (const auto distance = Cross(seen[a], seen[b], seen[c]);
+                distance && *distance >= 0 && *distance <= maxDistance) {
+                maxDistance = *distance;
+                nearest =
+                    Collider::LocalHit{*distance, glm::cross(positions[b] - positions[a], positions[c] - positions[a])};
+            }
+        }
+    }
+    return nearest;
 }
 
 MeshTree::MeshTree(const Mesh& mesh) : mRevision(mesh.Revision()), mScene(rtcNewScene(Device())) {
@@ -59,9 +127,7 @@ MeshTree::~MeshTree() {
 }
 
 std::optional<Collider::LocalHit> MeshTree::Intersect(const Ray& ray, float maxDistance) const {
-    // The library does not define what a ray of larger numbers, or of none, does.
-    constexpr float Largest = 1e18f;
-    if (!(glm::length(ray.origin) < Largest && glm::length(ray.direction) < Largest))
+    if (!IsTraceable(ray))
         return std::nullopt;
 
     RTCRayHit query{.ray = {.org_x = ray.origin.x,

@@ -14,6 +14,10 @@ class MeshTree {
 public:
     /// Built on first need and shared by all who ask while anybody holds it.
     static std::shared_ptr<const MeshTree> Of(const Mesh& mesh);
+    /// Null unless somebody holds the mesh's tree.
+    static std::shared_ptr<const MeshTree> Existing(const Mesh& mesh);
+    /// The same answer as a tree's, by trying every triangle: a few of these cost less than building the tree.
+    static std::optional<Collider::LocalHit> Scan(const Mesh& mesh, const Ray& ray, float maxDistance);
 
     explicit MeshTree(const Mesh& mesh);
     MeshTree(const MeshTree&) = delete;

@@ -171,6 +171,7 @@ void LineRenderer::AddTo(Fingerprint& fingerprint) const {
 const Mesh& LineRenderer::MeshFor(const View& view) const {
     Fingerprint shape;
     AddTo(shape);
+    AddPlacementTo(shape);
     shape.Add(view.position, view.forward, view.IsOrthographic());
     if (std::exchange(mRibbonFingerprint, shape.Value()) != shape.Value())
         mRibbon.SetData(BuildRibbon(Stations(*this, WorldPoints(), view), roundCaps));

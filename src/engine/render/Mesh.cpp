@@ -1,9 +1,16 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
+
 #include "engine/render/Fingerprint.h"
 #include "engine/render/passes/MeshBuffers.h"
 
 namespace soma {
+namespace {
+
+std::atomic<std::uint64_t> changes;
+
+} // namespace
 
 Mesh::Mesh() : Mesh(MeshData{}) {}
 
@@ -36,6 +43,11 @@ void Mesh::Changed() {
         mBounds.Include(position);
     mRevision = NewRevision();
     mBuffers.clear();
+    ++changes;
+}
+
+std::uint64_t Mesh::Changes() {
+    return changes;
 }
 
 std::span<const std::uint32_t> Mesh::Triangles(int subMesh) const {

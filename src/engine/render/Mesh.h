@@ -31,6 +31,8 @@ public:
     std::span<const std::uint32_t> Triangles(int subMesh) const;
     /// Changes with the data, and is never the same for two meshes.
     std::uint64_t Revision() const { return mRevision; }
+    /// Grows whenever the data of any mesh changes, on any thread.
+    static std::uint64_t Changes();
 
     /// For drawing.
     const MeshBuffers& Buffers(int subMesh, int level) const;

@@ -8,6 +8,7 @@ namespace soma {
 namespace {
 
 OrderedSet<Renderer> running;
+std::uint64_t changes = 0;
 
 Mat4 Blend(const SkinWeights& vertex, const std::vector<Mat4>& bones) {
     Mat4 blended(0);
@@ -27,6 +28,10 @@ const std::vector<Renderer*>& Renderer::All() {
     return running.Items();
 }
 
+std::uint64_t Renderer::AllChanges() {
+    return changes;
+}
+
 const MaterialList& Renderer::SharedMaterials() const {
     if (mStoredMaterial)
         mMaterials = {std::exchange(mStoredMaterial, nullptr)};
@@ -36,6 +41,7 @@ const MaterialList& Renderer::SharedMaterials() const {
 void Renderer::SetMaterials(MaterialList materials) {
     mStoredMaterial = nullptr;
     mMaterials = std::move(materials);
+    ++changes;
 }
 
 const MaterialList& Renderer::Materials() {
@@ -55,6 +61,7 @@ void Renderer::MakeOwn(std::shared_ptr<Material>& material) {
         return;
     material = material ? material->Copy() : std::make_shared<Material>();
     material->mOwner = GetLife();
+    ++changes;
 }
 
 const Material& Renderer::MaterialFor(int subMesh) const {
@@ -67,16 +74,19 @@ const Material& Renderer::MaterialFor(int subMesh) const {
 }
 
 void Renderer::Describe(Fields& fields) {
+    // Whoever describes a renderer may go on to set its materials.
+    ++changes;
     fields.Add("material", mStoredMaterial);
     fields.Add("materials", mMaterials);
     fields.Add("sortingOrder", sortingOrder);
 }
 
 void Renderer::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(Owner().PoseStamp(), sortingOrder);
-    for (const auto& material : SharedMaterials())
-        if (material)
-            material->AddTo(fingerprint);
+    fingerprint.Add(sortingOrder);
+}
+
+void Renderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(Owner().PoseStamp());
 }
 
 void Renderer::Created() {
@@ -88,10 +98,12 @@ void Renderer::Created() {
 
 void Renderer::Enabled() {
     running.Add(this);
+    ++changes;
 }
 
 void Renderer::Disabled() {
     running.Remove(this);
+    ++changes;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -106,6 +118,11 @@ void MeshRenderer::Describe(Fields& fields) {
 
 void MeshRenderer::AddTo(Fingerprint& fingerprint) const {
     Renderer::AddTo(fingerprint);
+    fingerprint.Add(mMesh.get());
+}
+
+void MeshRenderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    Renderer::AddPlacementTo(fingerprint);
     fingerprint.Add(mMesh ? mMesh->Revision() : 0);
 }
 
@@ -151,8 +168,8 @@ void SkinnedMeshRenderer::Describe(Fields& fields) {
     fields.Add("bones", bones);
 }
 
-void SkinnedMeshRenderer::AddTo(Fingerprint& fingerprint) const {
-    MeshRenderer::AddTo(fingerprint);
+void SkinnedMeshRenderer::AddPlacementTo(Fingerprint& fingerprint) const {
+    MeshRenderer::AddPlacementTo(fingerprint);
     AddPoseTo(fingerprint);
 }
 

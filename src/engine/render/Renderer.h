@@ -18,6 +18,8 @@ class Renderer : public Component {
 public:
     /// The running renderers.
     static const std::vector<Renderer*>& All();
+    /// Grows whenever a renderer joins `All` or leaves it, or its list of materials changes.
+    static std::uint64_t AllChanges();
 
     /// This renderer's own copies, made at the first call: changing them changes no other object.
     const MaterialList& Materials();
@@ -39,7 +41,11 @@ public:
 
     // For drawing.
 
+    /// What an idle frame asks of every renderer: the fields that features may set without a word, but not the
+    /// materials, which are asked apart. `PlacementChanges` of objects and `Changes` of meshes tell when
+    /// `AddPlacementTo` is worth asking again.
     virtual void AddTo(Fingerprint& fingerprint) const;
+    virtual void AddPlacementTo(Fingerprint& fingerprint) const;
     /// Asked only when the bounds are not empty.
     virtual const Mesh& MeshFor(const View& view) const = 0;
     virtual Mat4 MeshToWorld() const { return Owner().WorldMatrix(); }
@@ -69,6 +75,7 @@ public:
 
     void Describe(Fields& fields) override;
     void AddTo(Fingerprint& fingerprint) const override;
+    void AddPlacementTo(Fingerprint& fingerprint) const override;
     const Mesh& MeshFor(const View&) const override { return *PosedMesh(); }
 
 private:
@@ -84,7 +91,7 @@ public:
     const Mesh* PosedMesh() const override;
 
     void Describe(Fields& fields) override;
-    void AddTo(Fingerprint& fingerprint) const override;
+    void AddPlacementTo(Fingerprint& fingerprint) const override;
 
 private:
     void AddPoseTo(Fingerprint& fingerprint) const;

@@ -13,6 +13,10 @@ enum class Keep;
 /// step is logged and goes no further.
 class Component : public Object {
 public:
+    /// The steps of every frame. Of the thousands of components in a model few have any, and a step that a class does
+    /// not override is never called on it.
+    enum Step : std::uint8_t { FirstFrameStep = 1, UpdateStep = 2, LateUpdateStep = 4 };
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -59,6 +63,8 @@ private:
     friend class SceneObject;
     friend class TreeBuilder;
     friend class World;
+    template <class T>
+    friend constexpr std::uint8_t detail::OverriddenSteps();
 
     /// Runs the steps that bring the component in line with its flag and its object. Safe to re-enter.
     void Synchronize();
@@ -74,5 +80,30 @@ private:
     bool mDying = false;
     bool mDestroyed = false;
 };
+
+namespace detail {
+
+template <class T>
+constexpr std::uint8_t OverriddenSteps() {
+    // A class that inherits `Component`'s own step names it as a member of `Component`. An override that is out of
+    // sight here, such as a private one, counts as a step.
+    using Inherited = void (Component::*)();
+    std::uint8_t steps = 0;
+    if (!requires {
+            { &T::FirstFrame } -> std::same_as<Inherited>;
+        })
+        steps |= Component::FirstFrameStep;
+    if (!requires {
+            { &T::Update } -> std::same_as<Inherited>;
+        })
+        steps |= Component::UpdateStep;
+    if (!requires {
+            { &T::LateUpdate } -> std::same_as<Inherited>;
+        })
+        steps |= Component::LateUpdateStep;
+    return steps;
+}
+
+} // namespace detail
 
 } // namespace soma

@@ -10,6 +10,7 @@ namespace soma {
 namespace {
 
 std::uint64_t lastPoseStamp = 0;
+std::uint64_t placementChanges = 0;
 
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T* item) {
@@ -245,11 +246,23 @@ std::uint64_t SceneObject::PoseStamp() const {
     return mPoseStamp;
 }
 
+std::uint64_t SceneObject::PlacementChanges() {
+    return placementChanges;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(mLayer, layer) != layer)
+        ++placementChanges;
+}
+
 void SceneObject::InvalidateWorld() {
-    // Below a stale object all is stale already.
-    if (std::exchange(mPoseStamp, 0) != 0)
-        for (const auto& child : mChildren)
-            child->InvalidateWorld();
+    // Below a stale object all is stale already. An object that nobody has placed since it went stale needs no count:
+    // whoever keeps a result of its pose has placed it.
+    if (std::exchange(mPoseStamp, 0) == 0)
+        return;
+    ++placementChanges;
+    for (const auto& child : mChildren)
+        child->InvalidateWorld();
 }
 
 void SceneObject::Describe(Fields& fields) {

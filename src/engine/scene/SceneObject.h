@@ -43,7 +43,7 @@ public:
     const std::string& Tag() const { return mTag; }
     void SetTag(std::string tag) { mTag = std::move(tag); }
     int Layer() const { return mLayer; }
-    void SetLayer(int layer) { mLayer = layer; }
+    void SetLayer(int layer);
     bool IsOnLayers(LayerMask mask) const { return mask >> (mLayer & 31) & 1; }
 
     /// The object's own switch.
@@ -173,6 +173,9 @@ public:
     bool IsCollapsed() const;
     /// Differs from every earlier stamp of any object once the world matrix has changed.
     std::uint64_t PoseStamp() const;
+    /// Grows with each change to any object's pose, parent or layer, so that what follows from these alone can be kept
+    /// while it stands.
+    static std::uint64_t PlacementChanges();
 
     void Describe(Fields& fields) override;
 

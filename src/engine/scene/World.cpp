@@ -15,7 +15,9 @@ namespace {
 struct State {
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::set<std::string, std::less<>> scenes;
-    OrderedSet<Component> running;
+    // The running components that have these steps.
+    OrderedSet<Component> updating;
+    OrderedSet<Component> lateUpdating;
     std::vector<Handle<Component>> awaitingFirstFrame;
     std::vector<Action<>> atEndOfFrame;
     std::vector<std::shared_ptr<const void>> kept;
@@ -129,20 +131,20 @@ void World::RunFirstFrames() {
                 Guarded([&] { component->FirstFrame(); });
 }
 
-void World::RunStep(void (Component::*step)()) {
-    for (Component* component : auto(world.running.Items()))
+void World::RunStep(OrderedSet<Component>& stepped, void (Component::*step)()) {
+    for (Component* component : auto(stepped.Items()))
         if (component->mRunning)
             Guarded([&] { (component->*step)(); });
 }
 
 void World::RunUpdates() {
     RunFirstFrames();
-    RunStep(&Component::Update);
+    RunStep(world.updating, &Component::Update);
 }
 
 void World::RunLateUpdates() {
     RunFirstFrames();
-    RunStep(&Component::LateUpdate);
+    RunStep(world.lateUpdating, &Component::LateUpdate);
 }
 
 void World::EndFrame() {
@@ -182,10 +184,17 @@ std::vector<std::unique_ptr<SceneObject>>& World::OwnedRoots() {
 }
 
 void World::SetRunning(Component& component, bool running) {
-    if (!running)
-        return world.running.Remove(&component);
-    world.running.Add(&component);
-    if (!component.mHadFirstFrame)
+    if (!running) {
+        world.updating.Remove(&component);
+        world.lateUpdating.Remove(&component);
+        return;
+    }
+    const std::uint8_t steps = component.GetClass().steps;
+    if (steps & Component::UpdateStep)
+        world.updating.Add(&component);
+    if (steps & Component::LateUpdateStep)
+        world.lateUpdating.Add(&component);
+    if (steps & Component::FirstFrameStep && !component.mHadFirstFrame)
         world.awaitingFirstFrame.emplace_back(component);
 }
 

@@ -11,6 +11,8 @@
 namespace soma {
 
 class Template;
+template <class T>
+class OrderedSet;
 
 enum class SceneMode { Single, Additive };
 
@@ -74,7 +76,7 @@ private:
     static std::vector<std::unique_ptr<SceneObject>>& OwnedRoots();
     static void SetRunning(Component& component, bool running);
     static void RunFirstFrames();
-    static void RunStep(void (Component::*step)());
+    static void RunStep(OrderedSet<Component>& stepped, void (Component::*step)());
 };
 
 } // namespace soma

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshTree.h"
 #include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 #include "support/Near.h"
@@ -58,6 +59,41 @@ TEST_F(PhysicsTest, EveryShapeGivesPointAndNormalInTheWorld) {
         EXPECT_THAT(object->Get<Collider>()->WorldBounds().Extent(), Near(Vec3(2, 1, 4)));
         EXPECT_FALSE(object->Get<Collider>()->Raycast({.origin = {1.1f, 0, 0}}));
     }
+}
+
+TEST_F(PhysicsTest, AScanAgreesWithATreeAndSlipsThroughNoCornerOrEdge) {
+    for (const Shape shape : {Shape::Cube, Shape::Sphere}) {
+        const auto mesh = PrimitiveMesh(shape);
+        const MeshTree tree(*mesh);
+        int ray = 0;
+        // From the front onto each corner, where several triangles meet. Both shapes are convex.
+        for (const Vec3& corner : mesh->Data().positions) {
+            SCOPED_TRACE(++ray);
+            const Vec3 origin = 3.f * corner + 0.1f * Vec3(std::sin(ray), std::cos(ray), 0);
+            const auto hit = MeshTree::Scan(*mesh, {origin, glm::normalize(corner - origin)}, 100);
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, glm::distance(origin, corner), 1e-4f);
+        }
+        // From all around at the middle, which a ray meets at all sorts of places, and beside the mesh.
+        for (; ray < 400; ++ray) {
+            SCOPED_TRACE(ray);
+            const float turn = static_cast<float>(ray);
+            const Vec3 origin = 3.f * Vec3(std::cos(turn), std::sin(0.7f * turn), std::sin(turn));
+            const Ray towards{origin, glm::normalize((ray % 2 ? Vec3() : Vec3(0, 2, 0)) - origin)};
+            const auto scanned = MeshTree::Scan(*mesh, towards, 100);
+            const auto traced = tree.Intersect(towards, 100);
+            ASSERT_EQ(scanned.has_value(), traced.has_value());
+            if (scanned) {
+                EXPECT_NEAR(scanned->distance, traced->distance, 1e-4f);
+                EXPECT_NEAR(glm::dot(glm::normalize(scanned->normal), glm::normalize(traced->normal)), 1, 1e-3f);
+            }
+        }
+        EXPECT_FALSE(MeshTree::Scan(*mesh, {{0, 0, -5}}, 4));
+    }
+    // Through the diagonal that a face's two triangles share.
+    const auto straight = MeshTree::Scan(*PrimitiveMesh(Shape::Cube), {{0, 0, -5}}, 100);
+    ASSERT_TRUE(straight);
+    EXPECT_NEAR(straight->distance, 4.5f, 1e-5f);
 }
 
 TEST_F(PhysicsTest, ATriggerReportsEachNewContactOnce) {

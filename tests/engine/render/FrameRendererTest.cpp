@@ -13,8 +13,11 @@ TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
     MeshRenderer& cube = Add(Shape::Cube, Red, {}, Shader::Standard);
     Material& material = *cube.FirstMaterial();
     const auto mesh = std::make_shared<Mesh>(PrimitiveMesh(Shape::Cone)->Data());
+    const auto other = std::make_shared<Material>(Shader::Standard, Blue);
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"pose", [&] { cube.Owner().SetPosition({0.1f, 0, 0}); }},
+        {"parent's pose",
+         [&] { cube.Owner().SetParent(&SceneObject::Create()), cube.Owner().Parent()->SetLocalScale(2); }},
         {"colour", [&] { material.baseColor = Yellow; }},
         {"texture", [&] { material.mainTexture = TwoColors(); }},
         {"pixels", [&] { material.mainTexture->EditPixels().SetPixel(0, 0, Green); }},
@@ -24,6 +27,8 @@ TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
         {"light", [&] { Light::Strongest()[0]->intensity = 0.6f; }},
         {"lens", [&] { camera.fieldOfView = 40; }},
         {"background", [&] { camera.clear = ClearMode::Gradient, camera.backgroundColor = Blue; }},
+        {"material", [&] { cube.SetMaterial(other); }},
+        {"its colour", [&] { other->baseColor = Green; }},
         {"layer", [&] { cube.Owner().SetLayer(8), camera.layers = 1; }},
         {"camera", [&] { camera.SetEnabled(false); }},
     };

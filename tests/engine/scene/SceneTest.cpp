@@ -27,6 +27,13 @@ struct Tracer : Component {
     Action<> onUpdate;
 };
 
+/// Its steps come from its base.
+struct Follower : Tracer {};
+
+class Late : public Component {
+    void LateUpdate() override { trace += "late "; }
+};
+
 class SceneTest : public test::EngineTest {
 protected:
     SceneTest() {
@@ -83,6 +90,27 @@ TEST_F(SceneTest, AHandlerMayDestroyItsCallerAndAnExceptionCostsOneStep) {
     Frames(2);
     EXPECT_FALSE(object);
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(SceneTest, StepsReachInheritedAndPrivateOverridesAlsoWhenAddedInAStep) {
+    SceneObject& object = SceneObject::Create();
+    Tracer& leader = object.Add<Tracer>();
+    leader.onUpdate = [&] {
+        trace += "update ";
+        if (object.Get<Late>())
+            return;
+        object.Add<Follower>().onUpdate = [] { trace += "follows "; };
+        object.Add<Late>();
+    };
+    Taken();
+    Frames(2);
+    EXPECT_EQ(Taken(), "first update + on first late update follows late ");
+
+    leader.SetEnabled(false);
+    Frames();
+    leader.SetEnabled(true);
+    Frames();
+    EXPECT_EQ(Taken(), "off follows late on follows update late ");
 }
 
 TEST_F(SceneTest, ATreeIsWholeBeforeItsStepsAndACopyRefersToItself) {

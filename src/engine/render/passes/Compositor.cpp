@@ -23,11 +23,13 @@ void Compositor::Refresh(Fingerprint& screen, bool finish) {
     // Textures first, as the screen may show them.
     std::ranges::stable_partition(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
     mPlaced.clear();
-    std::erase_if(mLayers, [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); });
+    const auto isGone = [&](const auto& entry) { return std::ranges::find(cameras, entry.first) == cameras.end(); };
+    std::erase_if(mLayers, isGone);
+    std::erase_if(mSights, isGone);
 
     for (const Camera* camera : cameras) {
         const Rect pixels = camera->PixelRect();
-        const std::optional<std::uint64_t> seen = FingerprintOfSight(*camera);
+        const std::optional<std::uint64_t> seen = FingerprintOfSight(*camera, mSights[camera]);
         if (pixels.IsEmpty() || (!seen && !camera->targetTexture))
             continue;
         Fingerprint sight;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/passes/CameraPainter.h"
+#include "engine/render/passes/DrawList.h"
 
 namespace soma {
 
@@ -46,6 +47,7 @@ private:
     const RenderSettings& mSettings;
     CameraPainter mPainter;
     std::map<const Camera*, Layer> mLayers;
+    std::map<const Camera*, SightMemory> mSights;
     /// What is on the screen, from the bottom up.
     std::vector<Placed> mPlaced;
     gl::Geometry mCover;

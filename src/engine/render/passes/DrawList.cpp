@@ -44,6 +44,45 @@ void SortBy(std::vector<DrawItem>& items, KeyOf keyOf) {
     items = std::move(sorted);
 }
 
+/// Brings the memory up to date. Walking the objects and meshes of a large model costs more than the rest of an idle
+/// frame, so it is done only after a change.
+void Recall(const Camera& camera, SightMemory& memory) {
+    const std::array<std::uint64_t, 4> counts{SceneObject::PlacementChanges(), Mesh::Changes(), Renderer::AllChanges(),
+                                              camera.layers};
+    if (std::exchange(memory.counts, counts) == counts)
+        return;
+    memory.seen.clear();
+    memory.materials.clear();
+    Fingerprint placement;
+    for (const Renderer* renderer : Renderer::All()) {
+        if (!renderer->Owner().IsOnLayers(camera.layers))
+            continue;
+        memory.seen.push_back(renderer);
+        renderer->AddPlacementTo(placement);
+        for (const auto& material : renderer->SharedMaterials())
+            if (material)
+                memory.materials.push_back(material.get());
+    }
+    memory.placement = placement.Value();
+}
+
+/// The objects of a model lie all over the memory. Asking for each a few steps ahead lets their loads overlap, which
+/// makes an idle frame several times as fast. `size` covers what `AddTo` reads.
+template <class T>
+void AddAll(const std::vector<const T*>& objects, std::size_t size, Fingerprint& fingerprint) {
+    constexpr std::size_t Ahead = 8;
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + Ahead < objects.size()) {
+            const char* bytes = reinterpret_cast<const char*>(objects[i + Ahead]);
+            for (std::size_t at = 0; at < size; at += CacheLine)
+                __builtin_prefetch(bytes + at);
+            __builtin_prefetch(bytes + size - 1);
+        }
+        objects[i]->AddTo(fingerprint);
+    }
+}
+
 } // namespace
 
 DrawList::DrawList(const View& view, float tolerance) : mView(view), mTolerance(tolerance) {
@@ -105,11 +144,13 @@ void DrawList::Sort() {
     SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
 }
 
-std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera) {
+std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera, SightMemory& memory) {
+    Recall(camera, memory);
     Fingerprint sight;
-    for (const Renderer* renderer : Renderer::All())
-        if (renderer->Owner().IsOnLayers(camera.layers))
-            renderer->AddTo(sight);
+    if (!memory.seen.empty())
+        sight.Add(memory.placement);
+    AddAll(memory.seen, sizeof(MeshRenderer), sight);
+    AddAll(memory.materials, sizeof(Material), sight);
     for (IWorldDrawable* drawable : std::vector(IWorldDrawable::All()))
         if (drawable->DrawnObject().IsOnLayers(camera.layers))
             sight.Add(drawable->Prepare(), drawable->DrawnObject().PoseStamp(), drawable->DrawOrder());

@@ -48,7 +48,17 @@ private:
     std::array<Vec4, 6> mPlanes;
 };
 
-/// Stands for all that the camera's picture depends on. Nothing when that picture would be wholly transparent.
-std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera);
+/// What `FingerprintOfSight` keeps of one camera between frames: the renderers on its layers, their materials and
+/// their placement, as they stood at these counts of changes.
+struct SightMemory {
+    std::optional<std::array<std::uint64_t, 4>> counts;
+    std::vector<const Renderer*> seen;
+    std::vector<const Material*> materials;
+    std::uint64_t placement = 0;
+};
+
+/// Stands for all that the camera's picture depends on. Nothing when that picture would be wholly transparent. Each
+/// renderer's look is read every time, its placement only after some object, mesh or renderer has changed.
+std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera, SightMemory& memory);
 
 } // namespace soma
