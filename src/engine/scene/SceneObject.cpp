@@ -266,6 +266,8 @@ void SceneObject::InvalidateWorld() {
 }
 
 void SceneObject::Describe(Fields& fields) {
+    // Whoever describes an object may go on to set its layer by name.
+    ++placementChanges;
     fields.Add("name", mName);
     fields.Add("tag", mTag);
     fields.Add("layer", mLayer);

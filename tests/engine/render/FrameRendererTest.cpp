@@ -30,6 +30,7 @@ TEST_F(Redrawing, EveryVisibleChangeRedrawsAndThenNothingDoes) {
         {"material", [&] { cube.SetMaterial(other); }},
         {"its colour", [&] { other->baseColor = Green; }},
         {"layer", [&] { cube.Owner().SetLayer(8), camera.layers = 1; }},
+        {"layer by name", [&] { ASSERT_TRUE(Fields(cube.Owner()).Read(Json::Parse(R"({"layer":0})").value())); }},
         {"camera", [&] { camera.SetEnabled(false); }},
     };
     Settle();
