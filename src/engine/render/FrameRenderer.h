@@ -31,6 +31,8 @@ struct RenderCounters {
     std::int64_t screens = 0;  ///< Frames in which the screen was drawn.
     std::int64_t pictures = 0; ///< Times that a camera drew the world.
     std::int64_t meshes = 0;
+    /// Calls that drew meshes. A draft that merges meshes needs fewer.
+    std::int64_t draws = 0;
     std::int64_t triangles = 0;
 };
 

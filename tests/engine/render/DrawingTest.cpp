@@ -188,10 +188,10 @@ TEST_F(Drawing, LevelsOfDetailStayUnderAPixelAndWhatIsOutOfViewIsLeftOut) {
         int triangles;
     };
     for (const auto [z, scale, levels, triangles] : std::initializer_list<Case>{{6, 1, true, 12},
-                                                                                {10, 1, true, 6},
-                                                                                {10, 2, true, 12},
-                                                                                {200, 1, true, 2},
-                                                                                {200, 1, false, 12},
+                                                                                {25, 1, true, 6},
+                                                                                {25, 2, true, 12},
+                                                                                {400, 1, true, 2},
+                                                                                {400, 1, false, 12},
                                                                                 {-5, 1, true, 0},
                                                                                 {0, 0, true, 0}}) {
         cube.Owner().SetLocalPose({.position = {0, 0, z}, .scale = Vec3(scale)});

@@ -2,6 +2,7 @@
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTest.h"
+#include "support/Pictures.h"
 
 namespace soma::test {
 namespace {
@@ -78,6 +79,60 @@ TEST_F(Redrawing, AnOverlayOrALaterCameraDoesNotRedrawTheModel) {
     EXPECT_EQ(renderer.Counters().meshes, meshes + 1);
     EXPECT_THAT(At(), Looks(Color{0.5f, 0, 0.5f}));
     renderer.SetOverlay(nullptr);
+}
+
+TEST_F(Redrawing, ADraftDrawsPartsThatLookAlikeAtOnceAndShowsEveryChangeToThem) {
+    renderer.settings.quality = Quality::Draft;
+    SceneObject& model = SceneObject::Create("Model");
+    const auto red = std::make_shared<Material>(Shader::Standard, Red);
+    std::vector<MeshRenderer*> parts;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            MeshRenderer& part = Add(Shape::Cube, Red, Vec3(column - 3.5f, row - 2.f, 0) * 0.3f);
+            part.Owner().SetLocalScale(0.2f);
+            part.Owner().SetParent(&model);
+            part.SetMaterial(red);
+            parts.push_back(&part);
+        }
+    }
+    // Its texture keeps it out of the merged copies.
+    MeshRenderer& textured = Add(Shape::Sphere, White, {0, 0, -0.5f}, Shader::Standard);
+    textured.FirstMaterial()->mainTexture = TwoColors();
+    textured.Owner().SetParent(&model);
+    const auto partByPart = [&] {
+        renderer.settings.levelsOfDetail = false;
+        const Picture picture = renderer.ReadScreen();
+        renderer.settings.levelsOfDetail = true;
+        return picture;
+    };
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a part moved", [&] { parts[3]->Owner().SetPosition({0.2f, 0.5f, -0.3f}); }},
+        {"a part turned", [&] { parts[4]->Owner().SetEuler({30, 0, 45}); }},
+        {"a part hidden", [&] { parts[9]->Owner().SetActive(false); }},
+        {"a part's colour", [&] { parts[17]->SetMaterial(std::make_shared<Material>(Shader::Standard, Blue)); }},
+        {"a part's mesh", [&] { parts[25]->SetMesh(PrimitiveMesh(Shape::Sphere)); }},
+        {"a part's vertices", [&] { parts[26]->SetMesh(std::make_shared<Mesh>(PrimitiveMesh(Shape::Cone)->Data())); }},
+        {"a part shown again", [&] { parts[9]->Owner().SetActive(true); }},
+    };
+    float angle = 0;
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        // The model turns as a whole. What changed is drawn part by part at first and merged once it holds still.
+        RenderCounters before, after;
+        for (int frame = 0; frame < 3; ++frame) {
+            model.SetEuler({10, angle += 7, 0});
+            before = renderer.Counters();
+            Frames();
+            after = renderer.Counters();
+        }
+        const auto isShown = [](const MeshRenderer* part) { return part->Owner().IsActive(); };
+        EXPECT_EQ(after.meshes - before.meshes, 1 + std::ranges::count_if(parts, isShown));
+        EXPECT_LE(after.draws - before.draws, 6);
+        EXPECT_LT(ChangedShare(renderer.ReadScreen(), partByPart()), 0.002f);
+    }
 }
 
 TEST_F(Redrawing, DraftsAndFinePicturesBothHaveSmoothEdges) {

@@ -68,7 +68,7 @@ void CameraPainter::Paint(const Job& job) {
 
     (job.samples ? *job.samples : job.target).Bind(job.size);
     PaintBackground(job, view);
-    PaintWorld(list, view);
+    PaintWorld(list, view, job.merged);
     ResetDrawState();
     if (job.samples)
         job.samples->ResolveInto(job.target);
@@ -80,7 +80,9 @@ void CameraPainter::Paint(const Job& job) {
 float CameraPainter::Tolerance(const Job& job) const {
     if (!mSettings.levelsOfDetail)
         return 0;
-    return job.samples ? 0.4f : 0.95f;
+    // A draft merges its draws, which leaves time for levels nearly as fine as those of a fine picture. With 0.95
+    // pixels its shading differed where a coarse level keeps the normals of a finely ridged surface.
+    return job.samples ? 0.4f : 0.45f;
 }
 
 void CameraPainter::PaintBackground(const Job& job, const View& view) {
@@ -105,10 +107,9 @@ void CameraPainter::PaintBackground(const Job& job, const View& view) {
     mCover.Draw(0, 3);
 }
 
-void CameraPainter::PaintWorld(const DrawList& list, const View& view) {
+void CameraPainter::PaintWorld(const DrawList& list, const View& view, MergedDraws* merged) {
     mSurfaces.Begin(view, mSettings.invertCulling);
-    for (const DrawItem& item : list.opaque)
-        PaintMesh(item, *item.material);
+    PaintOpaque(list, merged);
     const float ghostOpacity = GhostOpacity(list.ghosts.size());
     for (const DrawItem& item : list.ghosts)
         PaintMesh(item, *item.material, ghostOpacity);
@@ -125,15 +126,36 @@ void CameraPainter::PaintWorld(const DrawList& list, const View& view) {
     }
 }
 
+void CameraPainter::PaintOpaque(const DrawList& list, MergedDraws* merged) {
+    if (!merged) {
+        for (const DrawItem& item : list.opaque)
+            PaintMesh(item, *item.material);
+        return;
+    }
+    for (const MergedDraws::Step& step : merged->Plan(list.opaque, MergeKeyOf)) {
+        if (!step.merged) {
+            PaintMesh(*step.item, *step.item->material);
+            continue;
+        }
+        mSurfaces.DrawMerged(*step.merged, step.meshToWorld, *step.item);
+        Count(step.items, step.triangles);
+    }
+}
+
 void CameraPainter::PaintMesh(const DrawItem& item, const Material& material, float opacity) {
     mSurfaces.Draw(item, material, opacity);
-    ++mCounters.meshes;
-    mCounters.triangles += item.TriangleCount();
+    Count(1, item.TriangleCount());
+}
+
+void CameraPainter::Count(std::size_t meshes, std::uint32_t triangles) {
+    ++mCounters.draws;
+    mCounters.meshes += static_cast<std::int64_t>(meshes);
+    mCounters.triangles += triangles;
 
     // A software driver transforms vertices on this thread and fills pixels on others, but only once it is flushed.
     // Small batches keep both at work, and keep its queue of triangles small.
     constexpr int TrianglesPerBatch = 50000;
-    mUnflushedTriangles += item.TriangleCount();
+    mUnflushedTriangles += triangles;
     if (gl::ContextScope::IsSoftware() && mUnflushedTriangles >= TrianglesPerBatch) {
         glFlush();
         mUnflushedTriangles = 0;

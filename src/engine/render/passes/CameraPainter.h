@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/passes/MergedDraws.h"
 #include "engine/render/passes/SurfacePainter.h"
 
 namespace soma {
@@ -21,6 +22,9 @@ public:
         gl::Framebuffer* samples;
         /// A background colour's alpha means nothing there.
         bool forScreen;
+        /// What a draft merged the last time, kept by the caller from one picture to the next. Null draws each
+        /// part by itself.
+        MergedDraws* merged = nullptr;
     };
 
     CameraPainter(const RenderSettings& settings, RenderCounters& counters)
@@ -30,9 +34,11 @@ public:
 
 private:
     void PaintBackground(const Job& job, const View& view);
-    void PaintWorld(const DrawList& list, const View& view);
+    void PaintWorld(const DrawList& list, const View& view, MergedDraws* merged);
+    void PaintOpaque(const DrawList& list, MergedDraws* merged);
     void PaintOutline(const Highlighter& highlighter, const Job& job, const View& view);
     void PaintMesh(const DrawItem& item, const Material& material, float opacity = 1);
+    void Count(std::size_t meshes, std::uint32_t triangles);
     float Tolerance(const Job& job) const;
 
     const RenderSettings& mSettings;

@@ -56,7 +56,8 @@ void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t 
                                                               : mSettings.quality == Quality::Fine;
     if (!changed && (layer.isFine || !fine))
         return;
-    mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true});
+    mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true,
+                    fine || !mSettings.levelsOfDetail ? nullptr : &layer.merged});
     layer.isFine = fine;
     layer.revision = NewRevision();
 }

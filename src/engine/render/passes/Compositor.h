@@ -33,6 +33,7 @@ private:
         std::uint64_t revision = 0;
         double changedAt = 0;
         bool isFine = false;
+        MergedDraws merged;
     };
     struct Placed {
         const Layer* layer;

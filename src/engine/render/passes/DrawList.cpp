@@ -111,7 +111,8 @@ void DrawList::Add(const Renderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
     if (!IsInView(bounds))
         return;
-    DrawItem item{.mesh = &renderer.MeshFor(mView),
+    DrawItem item{.renderer = &renderer,
+                  .mesh = &renderer.MeshFor(mView),
                   .meshToWorld = renderer.MeshToWorld(),
                   .order = renderer.sortingOrder,
                   .depth = mView.DepthOf(bounds.Center())};
@@ -140,7 +141,9 @@ void DrawList::Add(IWorldDrawable& drawable) {
 void DrawList::Sort() {
     // In software a change of colour costs more than a small mesh. Within one look near things go first, so that what
     // they hide is not shaded.
-    SortBy(opaque, [](const DrawItem& item) { return std::pair(LookOf(*item.material), item.depth); });
+    for (DrawItem& item : opaque)
+        item.look = LookOf(*item.material);
+    SortBy(opaque, [](const DrawItem& item) { return std::pair(item.look, item.depth); });
     SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
 }
 

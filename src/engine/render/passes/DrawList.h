@@ -12,6 +12,7 @@ class Camera;
 
 /// One sub-mesh at one level of detail, or else something that draws itself.
 struct DrawItem {
+    const Renderer* renderer = nullptr;
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     int level = 0;
@@ -20,6 +21,8 @@ struct DrawItem {
     IWorldDrawable* custom = nullptr;
     int order = 0;
     float depth = 0;
+    /// A hash of the material's fields, in the opaque pass once it is sorted.
+    std::uint64_t look = 0;
 
     std::uint32_t TriangleCount() const { return mesh->Data().subMeshes[subMesh].levels[level].indexCount / 3; }
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/color_space.hpp>
 
+#include "engine/render/Fingerprint.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
 #include "engine/render/passes/MeshBuffers.h"
@@ -91,6 +92,17 @@ void Switch(GLenum capability, bool on) {
 
 } // namespace
 
+std::uint64_t MergeKeyOf(const DrawItem& item) {
+    constexpr unsigned NeedsMore =
+        Textured | VertexColors | NormalMap | Cutout | AlphaFromTexture | Blended | Xray | Coloring;
+    const unsigned features = FeaturesOf(*item.material, item.mesh->Data());
+    if (features & NeedsMore)
+        return 0;
+    Fingerprint key;
+    key.Add(item.look, features, glm::determinant(glm::mat3(item.meshToWorld)) < 0);
+    return std::max<std::uint64_t>(key.Value(), 1);
+}
+
 Vec2 ShareThatCovers(Size picture, const View& view) {
     const Vec2 ratios = Vec2(view.size) / Vec2(glm::max(picture, 1));
     const Vec2 share = ratios / std::max(ratios.x, ratios.y);
@@ -112,12 +124,21 @@ void SurfacePainter::Begin(const View& view, bool invertCulling) {
 }
 
 void SurfacePainter::Draw(const DrawItem& item, const Material& material, float opacity) {
-    Select(FeaturesOf(material, item.mesh->Data()));
-    SetPlacement(item.meshToWorld);
+    Draw(item.mesh->Buffers(item.subMesh, item.level), item.meshToWorld, FeaturesOf(material, item.mesh->Data()),
+         material, opacity);
+}
+
+void SurfacePainter::DrawMerged(const MeshBuffers& merged, const Mat4& meshToWorld, const DrawItem& like) {
+    Draw(merged, meshToWorld, FeaturesOf(*like.material, like.mesh->Data()), *like.material, 1);
+}
+
+void SurfacePainter::Draw(const MeshBuffers& buffers, const Mat4& meshToWorld, unsigned features,
+                          const Material& material, float opacity) {
+    Select(features);
+    SetPlacement(meshToWorld);
     SetLook(material, opacity);
     SetTextures(material);
 
-    const MeshBuffers& buffers = item.mesh->Buffers(item.subMesh, item.level);
     constexpr unsigned Glassy = Lit | Blended | TwoSided;
     if ((mFeatures & Glassy) != Glassy)
         return buffers.Draw();

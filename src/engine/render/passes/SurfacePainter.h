@@ -4,6 +4,7 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/passes/DrawList.h"
+#include "engine/render/passes/MeshBuffers.h"
 
 namespace soma {
 
@@ -15,6 +16,8 @@ public:
     void Begin(const View& view, bool invertCulling);
     /// `opacity` multiplies the material's alpha.
     void Draw(const DrawItem& item, const Material& material, float opacity = 1);
+    /// Meshes merged in the space of `meshToWorld`, drawn as `like` is drawn.
+    void DrawMerged(const MeshBuffers& merged, const Mat4& meshToWorld, const DrawItem& like);
 
 private:
     struct Variant {
@@ -24,6 +27,8 @@ private:
         int finish = -1;
     };
 
+    void Draw(const MeshBuffers& buffers, const Mat4& meshToWorld, unsigned features, const Material& material,
+              float opacity);
     void Select(unsigned features);
     void SetPlacement(const Mat4& meshToWorld);
     void SetLook(const Material& material, float opacity);
@@ -40,6 +45,10 @@ private:
     std::optional<Color> mColor;
     std::optional<Vec4> mFinish;
 };
+
+/// The same for the opaque items that can be merged and drawn as one, and 0 for one that cannot: a merged copy has
+/// positions and normals only, so it cannot stand for textures or vertex colours.
+std::uint64_t MergeKeyOf(const DrawItem& item);
 
 /// The share of a picture's width and height that shows when it covers the view. The width is negative under a
 /// projection that mirrors.
