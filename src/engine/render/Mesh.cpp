@@ -61,7 +61,7 @@ const MeshBuffers& Mesh::Buffers(int subMesh, int level) const {
     mBuffers[subMesh].resize(levels.size());
     MeshBuffers& buffers = mBuffers[subMesh][level];
     if (!buffers)
-        buffers = MeshBuffers(mData, levels[level]);
+        buffers = MeshBuffers(mData, levels[level], level > 0);
     return buffers;
 }
 

@@ -54,6 +54,21 @@ Result<> MeshData::Validate() const {
     return {};
 }
 
+std::vector<PackedDirection> MeshData::LevelNormals(const MeshLevel& level) const {
+    std::vector<Vec3> sums(positions.size());
+    const auto corners = std::span(indices).subspan(level.firstIndex, level.indexCount);
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec3 a = positions[corners[i]], b = positions[corners[i + 1]], c = positions[corners[i + 2]];
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            sums[corners[corner]] += glm::cross(b - a, c - a);
+    }
+    std::vector<PackedDirection> turned = normals;
+    for (std::size_t vertex = 0; vertex < turned.size(); ++vertex)
+        if (sums[vertex] != Vec3())
+            turned[vertex] = PackedDirection(sums[vertex]);
+    return turned;
+}
+
 void MeshData::ComputeNormals() {
     std::vector<Vec3> sums(positions.size());
     const auto addFaces = [&](std::size_t first, std::size_t count) {

@@ -63,6 +63,10 @@ struct MeshData {
     Result<> Validate() const;
     /// Smooth normals, from the full surface.
     void ComputeNormals();
+    /// The normals with which a coarser level is shaded: smooth ones from its own faces, for the vertices that it uses.
+    /// Where it spans the ridges of a finely modelled surface, the normals of the full surface would shade it in
+    /// streaks.
+    std::vector<PackedDirection> LevelNormals(const MeshLevel& level) const;
 };
 
 } // namespace soma

@@ -84,5 +84,18 @@ TEST(MeshData, ValidationRefusesWhatDrawingWouldTripOver) {
     }
 }
 
+TEST(MeshData, ACoarseLevelIsShadedByItsOwnFacesWhereItIsDrawn) {
+    MeshData mesh = PrimitiveMesh(Shape::Quad)->Data();
+    const std::vector<PackedDirection> flat = mesh.normals;
+    // The normals of ridges that a coarse level spans, and one of a vertex that it leaves out.
+    const PackedDirection ridge(Vec3(1, 0, 1));
+    mesh.normals.assign(mesh.positions.size(), ridge);
+    mesh.positions.emplace_back(5, 5, 5);
+    mesh.normals.push_back(ridge);
+    const std::vector<PackedDirection> shaded = mesh.LevelNormals({0, 6, 0.1f});
+    EXPECT_EQ(std::vector(shaded.begin(), shaded.end() - 1), flat);
+    EXPECT_EQ(shaded.back(), ridge);
+}
+
 } // namespace
 } // namespace soma::test

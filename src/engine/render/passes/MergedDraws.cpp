@@ -30,14 +30,15 @@ void MergedDraws::AddLevel(const Mesh& mesh, const Member& member, MeshData& mer
     const MeshLevel& level = data.subMeshes[member.subMesh].levels[member.level];
     const Mat4& placement = member.placement;
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(placement));
+    const std::vector<PackedDirection> normals = member.level > 0 ? data.LevelNormals(level) : data.normals;
     constexpr std::uint32_t Unused = UINT32_MAX;
     std::vector<std::uint32_t> places(data.positions.size(), Unused);
     for (const std::uint32_t index : std::span(data.indices).subspan(level.firstIndex, level.indexCount)) {
         if (places[index] == Unused) {
             places[index] = merged.positions.size();
             merged.positions.push_back(Vec3(placement * Vec4(data.positions[index], 1)));
-            const Vec3 normal = turnNormal * data.normals[index].Direction();
-            merged.normals.emplace_back(normal == Vec3() ? data.normals[index].Direction() : normal);
+            const Vec3 normal = turnNormal * normals[index].Direction();
+            merged.normals.emplace_back(normal == Vec3() ? normals[index].Direction() : normal);
         }
         merged.indices.push_back(places[index]);
     }
@@ -137,7 +138,7 @@ void MergedDraws::PlanGroup(std::uint64_t groupKey, std::vector<const DrawItem*>
         for (std::size_t i = 0; i < items.size(); ++i)
             AddLevel(*items[i]->mesh, group.members[i], merged);
         merged.subMeshes.push_back({{{0, static_cast<std::uint32_t>(merged.indices.size())}}});
-        group.merged = MeshBuffers(merged, merged.subMeshes[0].levels[0]);
+        group.merged = MeshBuffers(merged, merged.subMeshes[0].levels[0], false);
     }
     steps.push_back({items.front(), &group.merged, anchor, items.size(), triangles});
 }

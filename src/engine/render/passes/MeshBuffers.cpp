@@ -40,7 +40,7 @@ private:
 
 } // namespace
 
-MeshBuffers::MeshBuffers(const MeshData& data, const MeshLevel& level) : mIndexCount(level.indexCount) {
+MeshBuffers::MeshBuffers(const MeshData& data, const MeshLevel& level, bool isCoarse) : mIndexCount(level.indexCount) {
     constexpr std::uint32_t Unused = UINT32_MAX;
     std::vector<std::uint32_t> places(data.positions.size(), Unused);
     std::vector<std::uint32_t> used;
@@ -57,7 +57,9 @@ MeshBuffers::MeshBuffers(const MeshData& data, const MeshLevel& level) : mIndexC
     // The locations are those of Surface.vert.
     Interleaver interleaver;
     interleaver.Add(data.positions, 0, 3, gl::Component::Float);
-    interleaver.Add(data.normals, 1, 4, gl::Component::PackedDirection);
+    const std::vector<PackedDirection> levelNormals =
+        isCoarse ? data.LevelNormals(level) : std::vector<PackedDirection>();
+    interleaver.Add(isCoarse ? levelNormals : data.normals, 1, 4, gl::Component::PackedDirection);
     interleaver.Add(data.uvs, 2, 2, gl::Component::Float);
     interleaver.Add(data.colors, 3, 4, gl::Component::NormalizedByte);
     interleaver.Add(data.tangents, 4, 4, gl::Component::PackedDirection);

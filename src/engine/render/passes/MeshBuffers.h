@@ -10,7 +10,8 @@ namespace soma {
 class MeshBuffers {
 public:
     MeshBuffers() = default;
-    MeshBuffers(const MeshData& data, const MeshLevel& level);
+    /// A coarse level is shaded with `MeshData::LevelNormals`.
+    MeshBuffers(const MeshData& data, const MeshLevel& level, bool isCoarse);
 
     explicit operator bool() const { return bool(mGeometry); }
     void Draw() const { mGeometry.Draw(0, mIndexCount); }
