@@ -107,7 +107,7 @@ public:
         const double peak = usage::PeakMiB();
         fmt::print("{:<12}{:>7}{:>9.2f} M{:>9.2f} s{:>8.0f} MiB{:>8.1f} ms{:>8.2f} ms\n",
                    paths::FileName(mOptions.folder), Viewed().CurrentAnatomyModelViews.Value()->size(),
-                   static_cast<double>(TriangleCount()) / 1e6, seconds, peak, Turn(true),
+                   static_cast<double>(TriangleCount()) / 1e6, seconds, peak, Turn().levels,
                    Median(std::span(picks.times).subspan(1)));
     }
 
@@ -238,32 +238,37 @@ private:
         }
     }
 
-    /// The median frame of a drag that begins at the first view.
-    double Turn(bool levelsOfDetail) {
-        FrameRenderer::Current().settings.levelsOfDetail = levelsOfDetail;
+    struct Turning {
+        double levels = 0, all = 0;
+    };
+
+    /// The median frames of a drag that begins at the first view, drawn by turns with levels of detail and with all
+    /// triangles, so that both meet the machine in the same state.
+    Turning Turn() {
+        FrameRenderer& renderer = FrameRenderer::Current();
         Vec2 point = ScreenMiddle();
         mDriver.hand.OutwaitDoubleClick();
         mDriver.hand.Move(point);
         mDriver.hand.Press();
-        std::vector<double> times;
-        for (int frame = 0; frame < TurningFrames; ++frame) {
-            point.x += 8;
-            times.push_back(Milliseconds([&] {
+        std::vector<double> levels, all;
+        for (int frame = 0; frame < 2 * TurningFrames; ++frame) {
+            renderer.settings.levelsOfDetail = frame % 2 == 0;
+            point.x += 4;
+            (frame % 2 == 0 ? levels : all).push_back(Milliseconds([&] {
                 mDriver.hand.Move(point);
                 glFinish();
             }));
         }
         mDriver.hand.Release();
-        FrameRenderer::Current().settings.levelsOfDetail = true;
+        renderer.settings.levelsOfDetail = true;
         Press("Button_重置");
-        return Median(times);
+        return {Median(levels), Median(all)};
     }
 
     void MeasureTurning() {
-        const double with = Turn(true);
-        const double without = Turn(false);
-        Report("a frame while turning", fmt::format("{:.1f} ms", with));
-        Report("  with all triangles", fmt::format("{:.1f} ms ({:.1f} times as long)", without, without / with));
+        const auto [levels, all] = Turn();
+        Report("a frame while turning", fmt::format("{:.1f} ms", levels));
+        Report("  with all triangles", fmt::format("{:.1f} ms ({:.1f} times as long)", all, all / levels));
     }
 
     /// On the body turned a little, where the parts overlap most. `--pictures` keeps both pictures of each quality.
