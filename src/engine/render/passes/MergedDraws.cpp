@@ -24,13 +24,15 @@ std::size_t GroupOf(const DrawItem& item, std::size_t groups) {
 
 } // namespace
 
-/// Its level of its sub-mesh, moved by its placement.
+/// The member's level of its sub-mesh, moved by its placement.
 void MergedDraws::AddLevel(const Mesh& mesh, const Member& member, MeshData& merged) {
     const MeshData& data = mesh.Data();
     const MeshLevel& level = data.subMeshes[member.subMesh].levels[member.level];
     const Mat4& placement = member.placement;
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(placement));
-    const std::vector<PackedDirection> normals = member.level > 0 ? data.LevelNormals(level) : data.normals;
+    const std::vector<PackedDirection> levelNormals =
+        member.level > 0 ? data.LevelNormals(level) : std::vector<PackedDirection>();
+    const std::vector<PackedDirection>& normals = member.level > 0 ? levelNormals : data.normals;
     constexpr std::uint32_t Unused = UINT32_MAX;
     std::vector<std::uint32_t> places(data.positions.size(), Unused);
     for (const std::uint32_t index : std::span(data.indices).subspan(level.firstIndex, level.indexCount)) {

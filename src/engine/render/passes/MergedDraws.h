@@ -38,8 +38,6 @@ public:
         return Plan(keyed);
     }
 
-    std::size_t MergedCount() const { return mGroups.size(); }
-
 private:
     /// Where a part stands in a group, in the space of the group's first part.
     struct Member {

@@ -96,7 +96,7 @@ std::uint64_t MergeKeyOf(const DrawItem& item) {
     constexpr unsigned NeedsMore =
         Textured | VertexColors | NormalMap | Cutout | AlphaFromTexture | Blended | Xray | Coloring;
     const unsigned features = FeaturesOf(*item.material, item.mesh->Data());
-    if (features & NeedsMore)
+    if (features & NeedsMore || item.mesh->Data().normals.empty())
         return 0;
     Fingerprint key;
     key.Add(item.look, features, glm::determinant(glm::mat3(item.meshToWorld)) < 0);
