@@ -18,6 +18,20 @@ void Collider::SetTrigger(bool trigger) {
     Physics::Track(*this);
 }
 
+namespace {
+
+std::uint64_t shapeChanges = 0;
+
+} // namespace
+
+std::uint64_t Collider::ShapeChanges() {
+    return shapeChanges;
+}
+
+void Collider::ShapeChanged() {
+    ++shapeChanges;
+}
+
 Bounds Collider::WorldBounds() const {
     return Owner().IsCollapsed() ? Bounds{} : LocalBounds().Transformed(Owner().WorldMatrix());
 }

@@ -36,6 +36,12 @@ public:
 
     /// Along the world's axes. Empty for a collapsed object.
     Bounds WorldBounds() const;
+    /// Whether the world bounds change only with what the engine counts: poses, layers, mesh data, renderers, and
+    /// `ShapeChanges`. Then the bounds can be kept from one ray to the next.
+    virtual bool HasCountedBounds() const { return false; }
+    /// Grows when a collider comes or goes, or a mesh collider is given another mesh.
+    static std::uint64_t ShapeChanges();
+    static void ShapeChanged();
     /// Surfaces count from both sides.
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity());
 

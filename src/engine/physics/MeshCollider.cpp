@@ -5,7 +5,14 @@
 
 namespace soma {
 
+void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mMesh = std::move(mesh);
+    ShapeChanged();
+}
+
 void MeshCollider::Describe(Fields& fields) {
+    // Whoever describes it may go on to give it another mesh.
+    ShapeChanged();
     Collider::Describe(fields);
     fields.Add("mesh", mMesh);
 }

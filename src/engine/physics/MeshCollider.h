@@ -13,9 +13,10 @@ class MeshTree;
 /// The full surface of a mesh: the one it is given, or else the one that its object's renderer draws, as posed.
 class MeshCollider : public Collider {
 public:
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mMesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
 
     void Describe(Fields& fields) override;
+    bool HasCountedBounds() const override { return true; }
 
 protected:
     Bounds LocalBounds() const override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/OrderedSet.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace soma {
 namespace {
@@ -17,13 +19,48 @@ struct Candidate {
     Collider* collider;
 };
 
+/// The colliders with their layers and, where they are counted, their world bounds, as they stood at these counts.
+/// The colliders, their objects and their meshes lie all over the memory: for a model of two thousand parts, walking
+/// them took longer than the ray tests of a pick.
+struct KeptBounds {
+    struct Entry {
+        Collider* collider;
+        int layer;
+        bool isCounted;
+        /// Only where `isCounted`.
+        Bounds bounds;
+    };
+
+    std::optional<std::array<std::uint64_t, 4>> counts;
+    std::vector<Entry> entries;
+};
+
+KeptBounds kept;
+
+const std::vector<KeptBounds::Entry>& Recall() {
+    const std::array<std::uint64_t, 4> counts{SceneObject::PlacementChanges(), Mesh::Changes(), Renderer::AllChanges(),
+                                              Collider::ShapeChanges()};
+    if (std::exchange(kept.counts, counts) == counts)
+        return kept.entries;
+    kept.entries.clear();
+    for (Collider* collider : colliders.Items()) {
+        const bool isCounted = collider->HasCountedBounds();
+        kept.entries.push_back(
+            {collider, collider->Owner().Layer(), isCounted, isCounted ? collider->WorldBounds() : Bounds{}});
+    }
+    return kept.entries;
+}
+
 /// The colliders whose boxes the ray crosses, in the order it reaches them.
 std::vector<Candidate> CandidatesOn(const Ray& ray, float maxDistance, LayerMask layers) {
     std::vector<Candidate> candidates;
-    for (Collider* collider : colliders.Items())
-        if (collider->Owner().IsOnLayers(layers))
-            if (const auto crossing = Cross(ray, collider->WorldBounds()); crossing && crossing->enter <= maxDistance)
-                candidates.push_back({crossing->enter, collider});
+    for (const auto& [collider, layer, isCounted, bounds] : Recall()) {
+        if (!(layers >> (layer & 31) & 1))
+            continue;
+        const Bounds box = isCounted ? bounds : collider->WorldBounds();
+        if (const auto crossing = Cross(ray, box); crossing && crossing->enter <= maxDistance)
+            candidates.push_back({crossing->enter, collider});
+    }
     std::ranges::stable_sort(candidates, {}, &Candidate::enter);
     return candidates;
 }
@@ -103,6 +140,7 @@ void Physics::ReportContacts() {
 }
 
 void Physics::Track(Collider& collider) {
+    Collider::ShapeChanged();
     collider.IsRunning() ? colliders.Add(&collider) : colliders.Remove(&collider);
     collider.IsRunning() && collider.IsTrigger() ? triggers.Add(&collider) : triggers.Remove(&collider);
 }

@@ -106,6 +106,11 @@ void Renderer::Disabled() {
     ++changes;
 }
 
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mMesh = std::move(mesh);
+    ++changes;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     const Mesh* mesh = Owner().IsCollapsed() ? nullptr : PosedMesh();
     return mesh ? mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : Bounds{};

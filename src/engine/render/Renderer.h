@@ -67,7 +67,7 @@ private:
 class MeshRenderer : public Renderer {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return mMesh; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mMesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
     /// The mesh as it is drawn now, in the object's space; null if there is none.
     virtual const Mesh* PosedMesh() const { return mMesh.get(); }
 

@@ -46,6 +46,50 @@ TEST_F(PhysicsTest, TheNearestColliderThatIsThereIsHit) {
     EXPECT_EQ(Hit(), "far");
 }
 
+TEST_F(PhysicsTest, KeptBoundsFollowEveryChangeThatMovesAShape) {
+    SceneObject& near = Cube("near", {0, 0, 3});
+    Cube("far", {0, 0, 9});
+    auto& box = SceneObject::Create("box").Add<BoxCollider>();
+    box.Owner().SetPosition({0, 0, 6});
+    box.center = {5, 0, 0};
+    SceneObject& parent = SceneObject::Create("parent");
+    const auto aside = [] {
+        MeshData data = PrimitiveMesh(Shape::Cube)->Data();
+        for (Vec3& position : data.positions)
+            position.x += 5;
+        return std::make_shared<Mesh>(std::move(data));
+    };
+    const std::shared_ptr<Mesh> drawnAside = aside();
+    const std::shared_ptr<Mesh> inPlace = near.Get<MeshRenderer>()->SharedMesh();
+
+    const std::tuple<const char*, std::function<void()>, const char*> changes[] = {
+        {"moved", [&] { near.SetPosition({5, 0, 3}); }, "far"},
+        {"a box's field", [&] { box.center = {}; }, "box"},
+        {"the box's field again", [&] { box.center = {5, 0, 0}; }, "far"},
+        {"moved back", [&] { near.SetPosition({0, 0, 3}); }, "near"},
+        {"its parent moved", [&] { near.SetParent(&parent), parent.SetPosition({5, 0, 0}); }, "far"},
+        {"its parent back", [&] { parent.SetPosition({}); }, "near"},
+        {"the renderer's mesh", [&] { near.Get<MeshRenderer>()->SetMesh(drawnAside); }, "far"},
+        {"another part", [&] { Cube("elsewhere", {50, 0, 0}); }, "far"},
+        {"the renderer's mesh back", [&] { near.Get<MeshRenderer>()->SetMesh(inPlace); }, "near"},
+        {"the renderer's mesh again", [&] { near.Get<MeshRenderer>()->SetMesh(drawnAside); }, "far"},
+        {"that mesh's data", [&] { drawnAside->SetData(PrimitiveMesh(Shape::Cube)->Data()); }, "near"},
+        {"the collider's own mesh", [&] { near.Get<MeshCollider>()->SetMesh(aside()); }, "far"},
+        {"no own mesh", [&] { near.Get<MeshCollider>()->SetMesh(nullptr); }, "near"},
+        {"layer", [&] { near.SetLayer(layers::UI); }, "far"},
+        {"layer back", [&] { near.SetLayer(0); }, "near"},
+        {"inactive", [&] { near.SetActive(false); }, "far"},
+        {"active", [&] { near.SetActive(true); }, "near"},
+        {"scale zero", [&] { near.SetLocalScale(0); }, "far"},
+    };
+    EXPECT_EQ(Hit(100, 1), "near");
+    for (const auto& [name, change, hit] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(Hit(100, 1), hit);
+    }
+}
+
 TEST_F(PhysicsTest, EveryShapeGivesPointAndNormalInTheWorld) {
     SceneObject& mesh = Cube("mesh", {});
     SceneObject& box = SceneObject::Create().Add<BoxCollider>().Owner();
