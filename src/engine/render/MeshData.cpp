@@ -56,12 +56,7 @@ Result<> MeshData::Validate() const {
 
 std::vector<PackedDirection> MeshData::LevelNormals(const MeshLevel& level) const {
     std::vector<Vec3> sums(positions.size());
-    const auto corners = std::span(indices).subspan(level.firstIndex, level.indexCount);
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        const Vec3 a = positions[corners[i]], b = positions[corners[i + 1]], c = positions[corners[i + 2]];
-        for (std::size_t corner = i; corner < i + 3; ++corner)
-            sums[corners[corner]] += glm::cross(b - a, c - a);
-    }
+    AddFaces(level.firstIndex, level.indexCount, sums);
     std::vector<PackedDirection> turned = normals;
     for (std::size_t vertex = 0; vertex < turned.size(); ++vertex)
         if (sums[vertex] != Vec3())
@@ -71,18 +66,19 @@ std::vector<PackedDirection> MeshData::LevelNormals(const MeshLevel& level) cons
 
 void MeshData::ComputeNormals() {
     std::vector<Vec3> sums(positions.size());
-    const auto addFaces = [&](std::size_t first, std::size_t count) {
-        for (std::size_t i = first; i < first + count; i += 3) {
-            const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
-            for (std::size_t corner = i; corner < i + 3; ++corner)
-                sums[indices[corner]] += glm::cross(b - a, c - a);
-        }
-    };
     if (subMeshes.empty())
-        addFaces(0, indices.size());
+        AddFaces(0, indices.size(), sums);
     for (const SubMesh& subMesh : subMeshes)
-        addFaces(subMesh.levels[0].firstIndex, subMesh.levels[0].indexCount);
+        AddFaces(subMesh.levels[0].firstIndex, subMesh.levels[0].indexCount, sums);
     normals.assign(sums.begin(), sums.end());
+}
+
+void MeshData::AddFaces(std::size_t first, std::size_t count, std::vector<Vec3>& sums) const {
+    for (std::size_t i = first; i < first + count; i += 3) {
+        const Vec3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            sums[indices[corner]] += glm::cross(b - a, c - a);
+    }
 }
 
 } // namespace soma

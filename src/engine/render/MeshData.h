@@ -67,6 +67,10 @@ struct MeshData {
     /// Where it spans the ridges of a finely modelled surface, the normals of the full surface would shade it in
     /// streaks.
     std::vector<PackedDirection> LevelNormals(const MeshLevel& level) const;
+
+private:
+    /// Adds the faces of a run of indices to the sums of their corners, each weighted by its area.
+    void AddFaces(std::size_t first, std::size_t count, std::vector<Vec3>& sums) const;
 };
 
 } // namespace soma
