@@ -55,7 +55,7 @@ const std::vector<KeptBounds::Entry>& Recall() {
 std::vector<Candidate> CandidatesOn(const Ray& ray, float maxDistance, LayerMask layers) {
     std::vector<Candidate> candidates;
     for (const auto& [collider, layer, isCounted, bounds] : Recall()) {
-        if (!(layers >> (layer & 31) & 1))
+        if (!IsLayerIn(layer, layers))
             continue;
         const Bounds box = isCounted ? bounds : collider->WorldBounds();
         if (const auto crossing = Cross(ray, box); crossing && crossing->enter <= maxDistance)

@@ -19,6 +19,9 @@ enum class Search { ActiveOnly, InactiveToo };
 /// One bit for each of the 32 layers.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
+constexpr bool IsLayerIn(int layer, LayerMask mask) {
+    return mask >> (layer & 31) & 1;
+}
 namespace layers {
 inline constexpr int Default = 0, UI = 5;
 }
@@ -44,7 +47,7 @@ public:
     void SetTag(std::string tag) { mTag = std::move(tag); }
     int Layer() const { return mLayer; }
     void SetLayer(int layer);
-    bool IsOnLayers(LayerMask mask) const { return mask >> (mLayer & 31) & 1; }
+    bool IsOnLayers(LayerMask mask) const { return IsLayerIn(mLayer, mask); }
 
     /// The object's own switch.
     bool IsActive() const { return mActive; }
