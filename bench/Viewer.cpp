@@ -1,4 +1,5 @@
 #include <csignal>
+#include <numeric>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@
 #include "engine/io/Paths.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "shell/StartUp.h"
 #include "support/Pictures.h"
@@ -62,12 +64,29 @@ double Median(std::span<const double> values) {
     return sorted[sorted.size() / 2];
 }
 
-/// The second tenth of the rounds against the last; in the first, caches fill.
+/// The line through the rounds after the first tenth, in which caches fill, from its first round to its last. A
+/// machine whose pace wanders for minutes moves a line through all the rounds less than a few rounds at either end.
 std::string Drift(std::span<const double> values, std::string_view unit) {
-    const std::size_t tenth = std::max<std::size_t>(values.size() / 10, 1);
-    const double early = Median(values.subspan(tenth, tenth));
-    const double late = Median(values.last(tenth));
+    const auto kept = values.subspan(std::max<std::size_t>(values.size() / 10, 1));
+    const double count = static_cast<double>(kept.size());
+    const double meanX = (count - 1) / 2;
+    const double meanY = std::accumulate(kept.begin(), kept.end(), 0.0) / count;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        covariance += (static_cast<double>(i) - meanX) * (kept[i] - meanY);
+        variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+    }
+    const double slope = covariance / variance;
+    const double early = meanY - slope * meanX;
+    const double late = meanY + slope * meanX;
     return fmt::format("{0:.0f} {2} early, {1:.0f} {2} late ({3:+.1f} %)", early, late, unit, (late / early - 1) * 100);
+}
+
+std::size_t ObjectCount() {
+    std::size_t count = 0;
+    for (SceneObject* root : World::Roots())
+        count += root->Subtree().size();
+    return count;
 }
 
 anatomy::AnatomyViewModel& Viewed() {
@@ -300,6 +319,7 @@ private:
         auto& manager = anatomy::AnatomyManager::Instance();
         const std::string folder = Viewed().LoadModelPath;
         std::vector<double> times, memory;
+        std::vector<std::size_t> objects;
         for (int round = 0; round < mOptions.rounds; ++round) {
             times.push_back(Milliseconds([&] {
                 manager.Unload();
@@ -311,9 +331,12 @@ private:
             if (!manager.CurrentModelControl())
                 throw std::runtime_error("the model does not open again");
             memory.push_back(usage::ResidentMiB());
+            objects.push_back(ObjectCount());
         }
         Report(fmt::format("{} rounds of leave and open", mOptions.rounds), Drift(times, "ms"));
         Report("  memory", Drift(memory, "MiB"));
+        Report("  objects",
+               fmt::format("{} after the first round, {} after the last", objects.front(), objects.back()));
     }
 
     /// In the application's own loop, which rests between frames; so this ends it.
@@ -383,7 +406,7 @@ void AddViewerCommand(CLI::App& program) {
     CLI::App& command = *program.add_subcommand("viewer", "Works the player at 1280 x 720 and prints its figures");
     command.add_option("FOLDER", options->folder, "A model made of parts, as soma-pack writes it")->required();
     command.add_option("--rounds", options->rounds, "How often the model is left and opened again")
-        ->check(CLI::Range(2, 10000))
+        ->check(CLI::Range(3, 10000))
         ->capture_default_str();
     command.add_option("--beside", options->smaller, "Smaller models, whose figures are set beside those of FOLDER")
         ->check(CLI::ExistingDirectory);

@@ -1,5 +1,6 @@
 #include "engine/app/NativeWindow.h"
 
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -136,7 +137,11 @@ NativeWindow::Happenings NativeWindow::Poll() {
 }
 
 void NativeWindow::Wait(double seconds) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    // Nothing is sent to an offscreen window, and SDL would look for it every millisecond.
+    if (mOffscreen)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void NativeWindow::Swap() {

@@ -16,7 +16,7 @@ void CameraPanel::Created() {
 }
 
 void CameraPanel::LateUpdate() {
-    if (const auto pose = CameraManage::Instance().GetCameraData())
+    if (const auto pose = CameraManage::Instance().GetCameraData(); pose && mPose)
         mPose->text = fmt::format("偏航 {:.1f}°　俯仰 {:.1f}°\n距离 {:.3f}\n中心 {}", pose->InitAngle.x,
                                   pose->InitAngle.y, pose->InitDis, pose->Position);
 }
