@@ -5,8 +5,8 @@
 
 namespace soma {
 
-/// The window of `soma dev camera`: shows the camera's pose, when it is given a text for it. "Focus" flies to the ball,
-/// and any other button runs the preset that it is named after.
+/// The camera's window in `soma dev camera` and `soma dev model-load`: shows the camera's pose, when it is given a text
+/// for it. "Focus" flies to the ball, and any other button runs the preset that it is named after.
 class CameraPanel : public Component {
 public:
     void Describe(Fields& fields) override;
