@@ -48,6 +48,12 @@ struct Rect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// Around both. An empty one adds nothing.
+    Rect Union(const Rect& other) const {
+        if (other.IsEmpty())
+            return *this;
+        return IsEmpty() ? other : Rect{glm::min(min, other.min), glm::max(max, other.max)};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -269,6 +269,12 @@ void Framebuffer::ResolveInto(Framebuffer& target) const {
     glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Framebuffer::CopyInto(Size origin) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mName.Id());
+    glBlitFramebuffer(0, 0, mSize.x, mSize.y, origin.x, origin.y, origin.x + mSize.x, origin.y + mSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bytes Framebuffer::ReadPixels() const {
     Bytes pixels(std::size_t{4} * mSize.x * mSize.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mName.Id());

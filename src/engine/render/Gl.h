@@ -110,6 +110,8 @@ public:
     void Bind(Size size);
     /// Leaves `target` bound.
     void ResolveInto(Framebuffer& target) const;
+    /// Into the bound draw framebuffer, with its bottom left corner at `origin`. It is left bound for reading.
+    void CopyInto(Size origin) const;
     /// RGBA, the bottom row first.
     Bytes ReadPixels() const;
 

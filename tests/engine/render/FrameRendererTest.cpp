@@ -137,11 +137,22 @@ TEST_F(Redrawing, ADraftDrawsPartsThatLookAlikeAtOnceAndShowsEveryChangeToThem) 
 
 TEST_F(Redrawing, DraftsAndFinePicturesBothHaveSmoothEdges) {
     Add(Shape::Quad, White).Owner().SetEuler({0, 0, 20});
-    for (const Quality quality : {Quality::Draft, Quality::Fine}) {
-        renderer.settings.quality = quality;
-        const Picture screen = renderer.ReadScreen();
-        const auto isBetween = [](std::uint8_t value) { return value > 30 && value < 225; };
-        EXPECT_GT(std::ranges::count_if(screen.Pixels(), isBetween), 150);
+    // A draft is smoothed only where something was drawn, which must be found within the camera's viewport.
+    const std::pair<const char*, Rect> viewports[] = {{"whole", {{0, 0}, {1, 1}}},
+                                                      {"top right", {{0.5f, 0.5f}, {1, 1}}}};
+    for (const auto& [name, viewport] : viewports) {
+        camera.viewport = viewport;
+        for (const Quality quality : {Quality::Draft, Quality::Fine}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, quality == Quality::Draft ? "draft" : "fine"));
+            renderer.settings.quality = quality;
+            const Picture screen = renderer.ReadScreen();
+            const Rect pixels = camera.PixelRect();
+            int between = 0;
+            for (int y = static_cast<int>(pixels.min.y); y < static_cast<int>(pixels.max.y); ++y)
+                for (int x = static_cast<int>(pixels.min.x); x < static_cast<int>(pixels.max.x); ++x)
+                    between += screen.GetPixel(x, y).r > 0.12f && screen.GetPixel(x, y).r < 0.88f;
+            EXPECT_GT(between, 30);
+        }
     }
 }
 

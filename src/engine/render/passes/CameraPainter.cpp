@@ -14,28 +14,6 @@ float GhostOpacity(std::size_t count) {
     return std::pow(1 + static_cast<float>(count) / 10, -0.3f);
 }
 
-/// The pixels that a box can cover.
-Rect ScreenRect(const Bounds& bounds, const View& view) {
-    const Rect whole{{0, 0}, Vec2(view.size)};
-    Rect rect{whole.max, whole.min};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
-        const Vec4 clip = view.worldToClip * Vec4(glm::mix(bounds.min, bounds.max, far), 1);
-        if (clip.w <= 0)
-            return whole;
-        const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * 0.5f * whole.max;
-        rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
-    }
-    return rect.Intersection(whole);
-}
-
-void Scissor(const Rect& rect, float margin) {
-    const Size origin(glm::floor(rect.min - margin));
-    const Size size = Size(glm::ceil(rect.max + margin)) - origin;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x, origin.y, size.x, size.y);
-}
-
 void Clear(GLbitfield buffers, Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -54,7 +32,14 @@ void ResetDrawState() {
     glDepthMask(GL_FALSE);
 }
 
-void CameraPainter::Paint(const Job& job) {
+void Scissor(const Rect& rect, float margin) {
+    const Size origin(glm::floor(rect.min - margin));
+    const Size size = Size(glm::ceil(rect.max + margin)) - origin;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, size.x, size.y);
+}
+
+Rect CameraPainter::Paint(const Job& job) {
     ++mCounters.pictures;
     const View view = job.camera.ViewFor(job.size);
     DrawList list(view, Tolerance(job));
@@ -72,9 +57,11 @@ void CameraPainter::Paint(const Job& job) {
     ResetDrawState();
     if (job.samples)
         job.samples->ResolveInto(job.target);
+    Rect covered = ScreenRect(list.bounds, view);
     for (const Highlighter* highlighter : Highlighter::All())
         if (highlighter->CurrentColor().a > 0)
-            PaintOutline(*highlighter, job, view);
+            covered = covered.Union(PaintOutline(*highlighter, job, view));
+    return covered;
 }
 
 float CameraPainter::Tolerance(const Job& job) const {
@@ -162,7 +149,7 @@ void CameraPainter::Count(std::size_t meshes, std::uint32_t triangles) {
     }
 }
 
-void CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job, const View& view) {
+Rect CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job, const View& view) {
     DrawList list(view, Tolerance(job));
     Bounds bounds;
     for (const Renderer* renderer : highlighter.Owner().GetAllInChildren<Renderer>()) {
@@ -171,9 +158,9 @@ void CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job,
             bounds.Include(renderer->WorldBounds());
         }
     }
-    const Rect area = bounds.IsEmpty() ? Rect{} : ScreenRect(bounds, view);
+    const Rect area = ScreenRect(bounds, view);
     if (area.IsEmpty())
-        return;
+        return {};
 
     static const Material silhouette(Shader::Overlay);
     const float radius = std::max(static_cast<float>(view.size.y) / 200, 3.f);
@@ -194,6 +181,7 @@ void CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job,
     mMask.Colors().Bind();
     mCover.Draw(0, 3);
     ResetDrawState();
+    return {area.min - radius, area.max + radius};
 }
 
 } // namespace soma

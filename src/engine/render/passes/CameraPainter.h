@@ -10,6 +10,8 @@ class Highlighter;
 
 /// Sets the state that `Drawables.h` promises, with the depth test off.
 void ResetDrawState();
+/// Turns the scissor test on for `rect` and `margin` pixels round it.
+void Scissor(const Rect& rect, float margin);
 
 /// Draws one camera's picture: background, opaque meshes, ghosts, blended things and outlines.
 class CameraPainter {
@@ -30,13 +32,15 @@ public:
     CameraPainter(const RenderSettings& settings, RenderCounters& counters)
         : mSettings(settings), mCounters(counters) {}
 
-    void Paint(const Job& job);
+    /// Gives the pixels in which it drew more than the background.
+    Rect Paint(const Job& job);
 
 private:
     void PaintBackground(const Job& job, const View& view);
     void PaintWorld(const DrawList& list, const View& view, MergedDraws* merged);
     void PaintOpaque(const DrawList& list, MergedDraws* merged);
-    void PaintOutline(const Highlighter& highlighter, const Job& job, const View& view);
+    /// Gives the pixels that it drew in.
+    Rect PaintOutline(const Highlighter& highlighter, const Job& job, const View& view);
     void PaintMesh(const DrawItem& item, const Material& material, float opacity = 1);
     void Count(std::size_t meshes, std::uint32_t triangles);
     float Tolerance(const Job& job) const;

@@ -56,8 +56,9 @@ void Compositor::RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t 
                                                               : mSettings.quality == Quality::Fine;
     if (!changed && (layer.isFine || !fine))
         return;
-    mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true,
-                    fine || !mSettings.levelsOfDetail ? nullptr : &layer.merged});
+    layer.drawn =
+        mPainter.Paint({camera, Size(camera.PixelRect().Extent()), layer.picture, fine ? &layer.samples : nullptr, true,
+                        fine || !mSettings.levelsOfDetail ? nullptr : &layer.merged});
     layer.isFine = fine;
     layer.revision = NewRevision();
 }
@@ -82,18 +83,36 @@ void Compositor::Compose(Size screen) {
         glClearColor(Camera::Slate.r / 2, Camera::Slate.g / 2, Camera::Slate.b / 2, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (const auto& [layer, pixels, isOpaque] : mPlaced) {
-        const Size origin(pixels.min), size(pixels.Extent());
-        glViewport(origin.x, origin.y, size.x, size.y);
-        isOpaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    for (const Placed& placed : mPlaced)
+        Lay(placed);
+    glViewport(0, 0, screen.x, screen.y);
+    ResetDrawState();
+}
+
+void Compositor::Lay(const Placed& placed) {
+    const auto& [layer, pixels, isOpaque] = placed;
+    const Size origin(pixels.min), size(pixels.Extent());
+    glViewport(origin.x, origin.y, size.x, size.y);
+    layer->picture.Colors().Bind();
+    if (!isOpaque) {
+        glEnable(GL_BLEND);
         gl::Program& program = layer->isFine ? mCopy : mSmooth;
         program.Use();
         program.Set("uPixel", 1.f / Vec2(size));
-        layer->picture.Colors().Bind();
         mCover.Draw(0, 3);
+        return;
     }
-    glViewport(0, 0, screen.x, screen.y);
-    ResetDrawState();
+    // In software a copy costs a third of the smoothing. Where there is only the background, smoothing changes
+    // nothing.
+    layer->picture.CopyInto(origin);
+    if (layer->isFine || layer->drawn.IsEmpty())
+        return;
+    glDisable(GL_BLEND);
+    Scissor({layer->drawn.min + pixels.min, layer->drawn.max + pixels.min}, 1);
+    mSmooth.Use();
+    mSmooth.Set("uPixel", 1.f / Vec2(size));
+    mCover.Draw(0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Compositor::Render(const Camera& camera, RenderTexture& target) {

@@ -33,6 +33,8 @@ private:
         std::uint64_t revision = 0;
         double changedAt = 0;
         bool isFine = false;
+        /// Where the picture shows more than its background.
+        Rect drawn;
         MergedDraws merged;
     };
     struct Placed {
@@ -43,6 +45,7 @@ private:
 
     void RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t sight, bool finish);
     void RefreshTarget(const Camera& camera, Layer& layer, std::uint64_t sight);
+    void Lay(const Placed& placed);
 
     gl::ContextScope mContext;
     const RenderSettings& mSettings;

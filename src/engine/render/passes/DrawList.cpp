@@ -111,6 +111,7 @@ void DrawList::Add(const Renderer& renderer) {
     const Bounds bounds = renderer.WorldBounds();
     if (!IsInView(bounds))
         return;
+    this->bounds.Include(bounds);
     DrawItem item{.renderer = &renderer,
                   .mesh = &renderer.MeshFor(mView),
                   .meshToWorld = renderer.MeshToWorld(),
@@ -133,9 +134,10 @@ void DrawList::Add(IWorldDrawable& drawable) {
     if (drawable.DrawnObject().IsCollapsed())
         return;
     drawable.Prepare();
-    if (const Bounds bounds = drawable.DrawnBounds(); IsInView(bounds))
-        blended.push_back(
-            {.custom = &drawable, .order = drawable.DrawOrder(), .depth = mView.DepthOf(bounds.Center())});
+    if (const Bounds drawn = drawable.DrawnBounds(); IsInView(drawn)) {
+        bounds.Include(drawn);
+        blended.push_back({.custom = &drawable, .order = drawable.DrawOrder(), .depth = mView.DepthOf(drawn.Center())});
+    }
 }
 
 void DrawList::Sort() {
@@ -145,6 +147,22 @@ void DrawList::Sort() {
         item.look = LookOf(*item.material);
     SortBy(opaque, [](const DrawItem& item) { return std::pair(item.look, item.depth); });
     SortBy(blended, [](const DrawItem& item) { return std::tuple(IsOverlay(item), item.order, -item.depth); });
+}
+
+Rect ScreenRect(const Bounds& bounds, const View& view) {
+    const Rect whole{{0, 0}, Vec2(view.size)};
+    if (bounds.IsEmpty())
+        return {};
+    Rect rect{whole.max, whole.min};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
+        const Vec4 clip = view.worldToClip * Vec4(glm::mix(bounds.min, bounds.max, far), 1);
+        if (clip.w <= 0)
+            return whole;
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * 0.5f * whole.max;
+        rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+    }
+    return rect.Intersection(whole);
 }
 
 std::optional<std::uint64_t> FingerprintOfSight(const Camera& camera, SightMemory& memory) {

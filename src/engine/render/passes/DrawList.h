@@ -40,6 +40,8 @@ public:
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> ghosts;
     std::vector<DrawItem> blended;
+    /// Around all of them.
+    Bounds bounds;
 
 private:
     bool IsInView(const Bounds& bounds) const;
@@ -50,6 +52,9 @@ private:
     float mTolerance;
     std::array<Vec4, 6> mPlanes;
 };
+
+/// The pixels that a box can cover: all of them when it reaches behind the eye.
+Rect ScreenRect(const Bounds& bounds, const View& view);
 
 /// What `FingerprintOfSight` keeps of one camera between frames: the renderers on its layers, their materials and
 /// their placement, as they stood at these counts of changes.
