@@ -114,14 +114,17 @@ Result<> CopyFile(const std::string& from, const std::string& to) {
         Files::Parents::Create);
 }
 
-/// Reading a large file is mostly page faults, and huge pages spare nearly all of them.
+/// Reading a large file is mostly page faults. Asking for all the pages at once costs a third as much as taking them
+/// one by one; huge pages cost more, and vary, where the memory must first be compacted for them.
 Bytes NewBuffer(std::size_t size) {
-    constexpr std::size_t HugePage = 2 << 20;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     Bytes bytes;
     bytes.reserve(size);
-    void* start = bytes.data();
-    if (std::size_t rest = size; std::align(HugePage, HugePage, start, rest))
-        madvise(start, rest - rest % HugePage, MADV_HUGEPAGE);
+    const auto start = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + size) / page * page;
+    // Older kernels do not know the advice, and then the pages come as they are touched.
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
     bytes.resize(size);
     return bytes;
 }
