@@ -6,6 +6,7 @@
 #include "engine/assets/format/BundleFormat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/Threads.h"
 #include "engine/media/AudioClip.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -78,18 +79,26 @@ Result<std::shared_ptr<Bundle>> Bundle::Open(ByteView bytes, std::string name) {
         ByteReader reader(bytes.subspan(bundle_format::Signature.size()));
         if (const auto version = reader.Read<std::uint32_t>(); version != bundle_format::Version)
             return Fail("a bundle of format {}, which this version cannot read", version);
+        std::vector<ByteView> payloads;
         for (std::size_t left = reader.ReadCount(); left > 0; --left)
-            bundle->ReadEntry(reader);
+            payloads.push_back(bundle->ReadEntry(reader));
         reader.ExpectEnd();
+        // Unpacking the meshes is most of the time it takes to open a model, and each mesh unpacks by itself.
+        Workers::ForEach(payloads.size(), [&](std::size_t i) { Unpack(bundle->mEntries[i], payloads[i]); });
+        for (std::size_t i = 0; i < payloads.size(); ++i)
+            bundle->List(i);
     } catch (const FormatError& error) {
         return Fail("a damaged bundle: {}", error.what());
     }
     return bundle;
 }
 
-void Bundle::ReadEntry(ByteReader& reader) {
-    Entry entry{reader.ReadText(), reader.Read<EntryKind>()};
-    const ByteView payload = reader.ReadBytes();
+ByteView Bundle::ReadEntry(ByteReader& reader) {
+    mEntries.push_back({reader.ReadText(), reader.Read<EntryKind>()});
+    return reader.ReadBytes();
+}
+
+void Bundle::Unpack(Entry& entry, ByteView payload) {
     switch (entry.kind) {
     case EntryKind::Template:
     case EntryKind::Data:
@@ -109,13 +118,14 @@ void Bundle::ReadEntry(ByteReader& reader) {
     }
     if (entry.unpacked)
         entry.unpacked->name = asset_path::Name(entry.path);
+}
 
-    const std::string key = asset_path::Key(entry.path);
-    mByPath[key].push_back(mEntries.size());
-    mByPath[std::string(asset_path::WithoutExtension(key))].push_back(mEntries.size());
+void Bundle::List(std::size_t index) {
+    const std::string key = asset_path::Key(mEntries[index].path);
+    mByPath[key].push_back(index);
+    mByPath[std::string(asset_path::WithoutExtension(key))].push_back(index);
     if (asset_path::IsListed(key))
-        mByName[std::string(asset_path::Name(key))].push_back(mEntries.size());
-    mEntries.push_back(std::move(entry));
+        mByName[std::string(asset_path::Name(key))].push_back(index);
 }
 
 std::vector<std::string> Bundle::AssetPaths(std::string_view folder) const {

@@ -55,7 +55,11 @@ private:
     using Index = std::unordered_map<std::string, std::vector<std::size_t>>;
 
     Bundle();
-    void ReadEntry(ByteReader& reader);
+    /// Adds the entry, and gives its payload to unpack.
+    ByteView ReadEntry(ByteReader& reader);
+    /// May run beside the unpacking of other entries.
+    static void Unpack(Entry& entry, ByteView payload);
+    void List(std::size_t index);
     std::shared_ptr<Asset> FirstOf(const Index& index, const std::string& key, AssetType isWanted);
     Result<std::shared_ptr<Asset>> Get(Entry& entry);
     std::shared_ptr<Asset> Decode(const Entry& entry);

@@ -1,5 +1,6 @@
 #include "engine/core/Threads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -13,6 +14,8 @@ namespace soma {
 namespace {
 
 using Job = std::move_only_function<void()>;
+
+constexpr std::size_t MostWorkers = 8;
 
 const std::thread::id mainThread = std::this_thread::get_id();
 std::atomic<int> openLoads = 0;
@@ -38,7 +41,7 @@ public:
     void Post(Job job) {
         const std::scoped_lock lock(mMutex);
         mJobs.push_back(std::move(job));
-        if (mJobs.size() > mIdle && mThreads.size() < MostThreads)
+        if (mJobs.size() > mIdle && mThreads.size() < MostWorkers)
             mThreads.emplace_back([this](std::stop_token stop) { Work(stop); });
         mWake.notify_one();
     }
@@ -51,8 +54,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostThreads = 8;
-
     void Work(std::stop_token stop) {
         while (Job job = Next(stop))
             Guarded(job);
@@ -110,6 +111,48 @@ bool LoadingScope::IsAnyOpen() {
 
 void Workers::Post(Job job) {
     pool.Post(std::move(job));
+}
+
+void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
+    // Shared, as a helper may begin after all the work is done.
+    struct Share {
+        std::function<void(std::size_t)> work;
+        std::size_t count;
+        std::atomic<std::size_t> next = 0;
+        std::mutex mutex;
+        std::condition_variable allDone;
+        std::size_t done = 0;
+        std::exception_ptr error;
+
+        void Run() {
+            for (std::size_t i = next++; i < count; i = next++) {
+                std::exception_ptr thrown;
+                try {
+                    work(i);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+                const std::scoped_lock lock(mutex);
+                if (thrown && !error) {
+                    error = thrown;
+                    done += count - std::min(next.exchange(count), count);
+                }
+                if (++done == count)
+                    allDone.notify_all();
+            }
+        }
+    };
+    if (count == 0)
+        return;
+    const auto share = std::make_shared<Share>(work, count);
+    const std::size_t helpers = std::min<std::size_t>({count, std::thread::hardware_concurrency(), MostWorkers}) - 1;
+    for (std::size_t i = 0; i < helpers; ++i)
+        pool.Post([share] { share->Run(); });
+    share->Run();
+    std::unique_lock lock(share->mutex);
+    share->allDone.wait(lock, [&] { return share->done == count; });
+    if (share->error)
+        std::rethrow_exception(share->error);
 }
 
 void Workers::Shutdown() {

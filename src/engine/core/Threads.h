@@ -35,6 +35,10 @@ public:
 class Workers {
 public:
     static void Post(std::move_only_function<void()> job);
+    /// Runs `work` for each number below `count`, on this thread and on the workers that are free, and returns once
+    /// all have run. It never waits for a worker to begin, so it may be called from a job. The first exception is
+    /// thrown again here, and the numbers that had not begun by then are left out.
+    static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
     /// Drops the jobs that have not begun and waits for the others.
     static void Shutdown();
 };
