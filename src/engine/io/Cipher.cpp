@@ -8,6 +8,9 @@
 #include <libdeflate.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <zlib.h>
+
+#include "engine/core/Threads.h"
 
 namespace soma::cipher {
 namespace {
@@ -39,8 +42,12 @@ Bytes Repeated(ByteView key, std::size_t size) {
     return repeated;
 }
 
+/// Larger data is split into pieces of this size, which are worked on side by side where the method allows it.
+constexpr std::size_t PieceSize = 4 << 20;
+
 /// `data` is a whole number of blocks.
-bool Transform(const EVP_CIPHER* type, Direction direction, std::span<std::uint8_t> data, ByteView key, ByteView iv) {
+bool TransformPiece(const EVP_CIPHER* type, Direction direction, std::span<std::uint8_t> data, ByteView key,
+                    ByteView iv) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
     const Bytes fullKey = Repeated(key, EVP_CIPHER_get_key_length(type));
@@ -54,6 +61,33 @@ bool Transform(const EVP_CIPHER* type, Direction direction, std::span<std::uint8
         data = data.subspan(count);
     }
     return true;
+}
+
+/// The counter `blocks` further on: the IV is one big-endian number.
+Bytes CounterAfter(ByteView iv, std::uint64_t blocks) {
+    Bytes counter(iv.begin(), iv.end());
+    unsigned carry = 0;
+    for (std::size_t i = counter.size(); i-- > 0 && (blocks != 0 || carry != 0); blocks >>= 8) {
+        const unsigned sum = counter[i] + static_cast<unsigned>(blocks & 0xff) + carry;
+        counter[i] = static_cast<std::uint8_t>(sum);
+        carry = sum >> 8;
+    }
+    return counter;
+}
+
+/// The counter mode needs no block before a piece, so its pieces are worked on side by side.
+bool Transform(const EVP_CIPHER* type, Direction direction, std::span<std::uint8_t> data, ByteView key, ByteView iv) {
+    if (EVP_CIPHER_get_mode(type) != EVP_CIPH_CTR_MODE || data.size() <= PieceSize)
+        return TransformPiece(type, direction, data, key, iv);
+    std::atomic<bool> failed = false;
+    Workers::ForEach((data.size() + PieceSize - 1) / PieceSize, [&](std::size_t piece) {
+        const std::size_t offset = piece * PieceSize;
+        const Bytes counter = CounterAfter(iv, offset / 16);
+        if (!TransformPiece(type, direction, data.subspan(offset, std::min(PieceSize, data.size() - offset)), key,
+                            counter))
+            failed = true;
+    });
+    return !failed;
 }
 
 bool RemovePadding(Bytes& data, std::size_t block) {
@@ -103,7 +137,18 @@ std::array<std::uint8_t, 16> Md5(ByteView data) {
 }
 
 std::uint32_t Crc32(ByteView data, std::uint32_t previous) {
-    return data.empty() ? previous : libdeflate_crc32(previous, data.data(), data.size());
+    if (data.size() <= PieceSize)
+        return data.empty() ? previous : libdeflate_crc32(previous, data.data(), data.size());
+    std::vector<std::uint32_t> pieces((data.size() + PieceSize - 1) / PieceSize);
+    Workers::ForEach(pieces.size(), [&](std::size_t piece) {
+        const ByteView bytes = data.subspan(piece * PieceSize, std::min(PieceSize, data.size() - piece * PieceSize));
+        pieces[piece] = libdeflate_crc32(0, bytes.data(), bytes.size());
+    });
+    std::uint32_t crc = previous;
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+        crc = static_cast<std::uint32_t>(crc32_combine(
+            crc, pieces[piece], static_cast<z_off_t>(std::min(PieceSize, data.size() - piece * PieceSize))));
+    return crc;
 }
 
 Bytes RandomBytes(std::size_t count) {

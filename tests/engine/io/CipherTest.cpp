@@ -21,7 +21,8 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
         {Algorithm::DesCbc, "-des-cbc", "8bytekey", "8byte-iv"},
     };
     for (const auto& [algorithm, name, key, iv] : cases) {
-        for (const std::size_t size : {0, 16, 45}) {
+        // Large data is worked on in pieces, side by side where the mode allows.
+        for (const std::size_t size : {0, 16, 45, (12 << 20) + 45}) {
             const Bytes plain = cipher::RandomBytes(size);
             const ProcessResult openssl =
                 Process({"openssl", "enc", name, "-provider", "legacy", "-provider", "default", "-K",
@@ -30,8 +31,8 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
                     .Wait();
             ASSERT_EQ(openssl.exitCode, 0) << openssl.err;
             const Bytes expected(openssl.out.begin(), openssl.out.end());
-            EXPECT_EQ(cipher::Encrypt(algorithm, plain, AsBytes(key), AsBytes(iv)), expected) << name << size;
-            EXPECT_EQ(cipher::Decrypt(algorithm, expected, AsBytes(key), AsBytes(iv)), plain) << name << size;
+            EXPECT_TRUE(cipher::Encrypt(algorithm, plain, AsBytes(key), AsBytes(iv)) == expected) << name << size;
+            EXPECT_TRUE(cipher::Decrypt(algorithm, expected, AsBytes(key), AsBytes(iv)) == plain) << name << size;
         }
     }
 }
@@ -49,6 +50,12 @@ TEST(Cipher, RefusesWhatDoesNotFit) {
 
 TEST(Cipher, ChecksumsAndEncodings) {
     EXPECT_EQ(cipher::Crc32(AsBytes("6789"), cipher::Crc32(AsBytes("12345"))), 0xCBF43926);
+    // Large data is checked in pieces side by side.
+    const Bytes large = cipher::RandomBytes((9 << 20) + 7);
+    std::uint32_t small = cipher::Crc32(AsBytes("12345"));
+    for (std::size_t at = 0; at < large.size(); at += 1 << 20)
+        small = cipher::Crc32(ByteView(large).subspan(at, std::min<std::size_t>(1 << 20, large.size() - at)), small);
+    EXPECT_EQ(cipher::Crc32(large, cipher::Crc32(AsBytes("12345"))), small);
     for (const auto& [text, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}}) {
         EXPECT_EQ(cipher::ToBase64(AsBytes(text)), encoded);
         EXPECT_EQ(AsText(cipher::FromBase64(std::string(encoded) + "\r\n").value()), text);
