@@ -39,6 +39,11 @@ public:
     /// all have run. It never waits for a worker to begin, so it may be called from a job. The first exception is
     /// thrown again here, and the numbers that had not begun by then are left out.
     static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+    /// Cuts `size` bytes into pieces of `PieceSize`, the last one shorter, and runs `work(offset, length)` for each as
+    /// `ForEach` does.
+    static void ForEachPiece(std::size_t size, const std::function<void(std::size_t, std::size_t)>& work);
+    /// Large enough that a piece is worth a worker's time; a whole number of cipher blocks and of pages.
+    static constexpr std::size_t PieceSize = 4 << 20;
     /// Drops the jobs that have not begun and waits for the others.
     static void Shutdown();
 };

@@ -42,9 +42,6 @@ Bytes Repeated(ByteView key, std::size_t size) {
     return repeated;
 }
 
-/// Larger data is split into pieces of this size, which are worked on side by side where the method allows it.
-constexpr std::size_t PieceSize = 4 << 20;
-
 /// `data` is a whole number of blocks.
 bool TransformPiece(const EVP_CIPHER* type, Direction direction, std::span<std::uint8_t> data, ByteView key,
                     ByteView iv) {
@@ -77,14 +74,11 @@ Bytes CounterAfter(ByteView iv, std::uint64_t blocks) {
 
 /// The counter mode needs no block before a piece, so its pieces are worked on side by side.
 bool Transform(const EVP_CIPHER* type, Direction direction, std::span<std::uint8_t> data, ByteView key, ByteView iv) {
-    if (EVP_CIPHER_get_mode(type) != EVP_CIPH_CTR_MODE || data.size() <= PieceSize)
+    if (EVP_CIPHER_get_mode(type) != EVP_CIPH_CTR_MODE || data.size() <= Workers::PieceSize)
         return TransformPiece(type, direction, data, key, iv);
     std::atomic<bool> failed = false;
-    Workers::ForEach((data.size() + PieceSize - 1) / PieceSize, [&](std::size_t piece) {
-        const std::size_t offset = piece * PieceSize;
-        const Bytes counter = CounterAfter(iv, offset / 16);
-        if (!TransformPiece(type, direction, data.subspan(offset, std::min(PieceSize, data.size() - offset)), key,
-                            counter))
+    Workers::ForEachPiece(data.size(), [&](std::size_t offset, std::size_t length) {
+        if (!TransformPiece(type, direction, data.subspan(offset, length), key, CounterAfter(iv, offset / 16)))
             failed = true;
     });
     return !failed;
@@ -137,17 +131,17 @@ std::array<std::uint8_t, 16> Md5(ByteView data) {
 }
 
 std::uint32_t Crc32(ByteView data, std::uint32_t previous) {
-    if (data.size() <= PieceSize)
+    if (data.size() <= Workers::PieceSize)
         return data.empty() ? previous : libdeflate_crc32(previous, data.data(), data.size());
-    std::vector<std::uint32_t> pieces((data.size() + PieceSize - 1) / PieceSize);
-    Workers::ForEach(pieces.size(), [&](std::size_t piece) {
-        const ByteView bytes = data.subspan(piece * PieceSize, std::min(PieceSize, data.size() - piece * PieceSize));
-        pieces[piece] = libdeflate_crc32(0, bytes.data(), bytes.size());
+    std::vector<std::uint32_t> pieces((data.size() + Workers::PieceSize - 1) / Workers::PieceSize);
+    Workers::ForEachPiece(data.size(), [&](std::size_t offset, std::size_t length) {
+        pieces[offset / Workers::PieceSize] = libdeflate_crc32(0, data.data() + offset, length);
     });
     std::uint32_t crc = previous;
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece)
-        crc = static_cast<std::uint32_t>(crc32_combine(
-            crc, pieces[piece], static_cast<z_off_t>(std::min(PieceSize, data.size() - piece * PieceSize))));
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const std::size_t length = std::min(Workers::PieceSize, data.size() - piece * Workers::PieceSize);
+        crc = static_cast<std::uint32_t>(crc32_combine(crc, pieces[piece], static_cast<z_off_t>(length)));
+    }
     return crc;
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/io/WriteFaults.h"
 
 namespace soma {
@@ -57,6 +58,35 @@ public:
                 return false;
         }
         return true;
+    }
+
+    /// Fills `piece` from `offset` on; gives how many bytes the file had there, or -1.
+    ssize_t ReadAt(std::span<std::uint8_t> piece, std::size_t offset) const {
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            const ssize_t count =
+                pread(mDescriptor, piece.data() + done, piece.size() - done, static_cast<off_t>(offset + done));
+            if (count > 0)
+                done += count;
+            else if (count == 0)
+                break;
+            else if (errno != EINTR)
+                return -1;
+        }
+        return static_cast<ssize_t>(done);
+    }
+
+    /// Pieces of a large file are read side by side. If it ends early, it is read again from the start.
+    bool ReadInPieces(Bytes& bytes) const {
+        std::atomic<bool> failed = false, shorter = false;
+        Workers::ForEachPiece(bytes.size(), [&](std::size_t offset, std::size_t length) {
+            const ssize_t count = ReadAt(std::span(bytes).subspan(offset, length), offset);
+            if (count < 0)
+                failed = true;
+            else if (static_cast<std::size_t>(count) < length)
+                shorter = true;
+        });
+        return !failed && (!shorter || (lseek(mDescriptor, 0, SEEK_SET) == 0 && ReadInto(bytes)));
     }
 
     /// A test may break it after half the bytes.
@@ -115,16 +145,20 @@ Result<> CopyFile(const std::string& from, const std::string& to) {
 }
 
 /// Reading a large file is mostly page faults. Asking for all the pages at once costs a third as much as taking them
-/// one by one; huge pages cost more, and vary, where the memory must first be compacted for them.
+/// one by one; huge pages cost more, and vary, where the memory must first be compacted for them. Pieces of the buffer
+/// take their pages side by side.
 Bytes NewBuffer(std::size_t size) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     Bytes bytes;
     bytes.reserve(size);
-    const auto start = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + size) / page * page;
-    // Older kernels do not know the advice, and then the pages come as they are touched.
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+    Workers::ForEachPiece(size, [&](std::size_t offset, std::size_t length) {
+        const auto start = (first + offset + page - 1) / page * page;
+        const auto end = (first + offset + length) / page * page;
+        // Older kernels do not know the advice, and then the pages come as they are touched.
+        if (end > start)
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    });
     bytes.resize(size);
     return bytes;
 }
@@ -140,7 +174,7 @@ Result<Bytes> Files::Read(const std::string& path) {
     if (!S_ISREG(status.st_mode))
         return Fail("cannot read {}: it is not a file", path);
     Bytes bytes = NewBuffer(status.st_size);
-    if (!file.ReadInto(bytes))
+    if (!file.ReadInPieces(bytes))
         return Cannot("read", path);
     return bytes;
 }

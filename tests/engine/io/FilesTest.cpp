@@ -3,6 +3,8 @@
 
 #include <sys/resource.h>
 
+#include "engine/core/Threads.h"
+#include "engine/io/Cipher.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Locations.h"
 #include "engine/io/Preferences.h"
@@ -47,6 +49,16 @@ TEST(Paths, ANameFromOutsideStaysInside) {
                             "C:\\x"sv, "C:x"sv, "http://host/x"sv, "..\0/x"sv})
         EXPECT_FALSE(paths::Inside("/m", name)) << name;
     EXPECT_EQ(paths::Inside("/m", "图 片\\a..b.png"), "/m/图 片/a..b.png");
+}
+
+TEST(Files, ReadsAFileWholeInAnyNumberOfPieces) {
+    const TempFolder folder;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, Workers::PieceSize, 2 * Workers::PieceSize + 4099}) {
+        const Bytes bytes = cipher::RandomBytes(size);
+        const std::string path = folder.Path() + "/file";
+        ASSERT_TRUE(Files::Write(path, bytes));
+        EXPECT_TRUE(Files::Read(path).value() == bytes) << size;
+    }
 }
 
 TEST(Files, AWriteThatBreaksHalfWayLeavesTheOldFile) {
