@@ -78,15 +78,20 @@ public:
 
     /// Pieces of a large file are read side by side. If it ends early, it is read again from the start.
     bool ReadInPieces(Bytes& bytes) const {
-        std::atomic<bool> failed = false, shorter = false;
+        std::atomic<int> failure = 0;
+        std::atomic<bool> shorter = false;
         Workers::ForEachPiece(bytes.size(), [&](std::size_t offset, std::size_t length) {
             const ssize_t count = ReadAt(std::span(bytes).subspan(offset, length), offset);
             if (count < 0)
-                failed = true;
+                failure = errno; // each thread has its own
             else if (static_cast<std::size_t>(count) < length)
                 shorter = true;
         });
-        return !failed && (!shorter || (lseek(mDescriptor, 0, SEEK_SET) == 0 && ReadInto(bytes)));
+        if (failure != 0) {
+            errno = failure;
+            return false;
+        }
+        return !shorter || (lseek(mDescriptor, 0, SEEK_SET) == 0 && ReadInto(bytes));
     }
 
     /// A test may break it after half the bytes.
