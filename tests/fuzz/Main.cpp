@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
         // A target that has found nothing yet has no folder.
         return fuzz::ReadAll(Files::IsFolder(arguments[1]) ? std::vector{arguments[1]} : std::vector<std::string>());
     }
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        fmt::print("Reads inputs through one reader of outside bytes, as the fuzzing build does\n"
+                   "usage: {} --check FOLDER | --seeds FOLDER | FILE|FOLDER...\n",
+                   argv[0]);
+        return 0;
+    }
     if (arguments.empty() || arguments[0].starts_with("--")) {
         fmt::print(stderr, "usage: {} --check FOLDER | --seeds FOLDER | FILE|FOLDER...\n", argv[0]);
         return 2;
