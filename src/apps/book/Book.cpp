@@ -2,7 +2,7 @@
 
 #include "apps/book/Page.h"
 #include "ar/ARCardInfo.h"
-#include "engine/core/ParallelFor.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 #include "engine/media/Film.h"
 #include "engine/tracking/PageFilm.h"
@@ -36,8 +36,8 @@ Result<> WriteFilm(const std::vector<PageFilm>& pages, const std::string& path) 
     const auto draw = [&](int index) {
         const PageFilm& page = pages[index / FramesOfAPage];
         if (index % FramesOfAPage == 0)
-            ParallelFor(FramesOfAPage,
-                        [&](std::size_t i) { frames[i] = page.Shoot(ShotAt(i / float{FramesOfAPage})); });
+            Workers::ForEach(FramesOfAPage,
+                             [&](std::size_t i) { frames[i] = page.Shoot(ShotAt(i / float{FramesOfAPage})); });
         return std::move(frames[index % FramesOfAPage]);
     };
     return Film{FilmSize, FrameRate, FramesOfAPage * static_cast<int>(pages.size()), draw}.Save(path);

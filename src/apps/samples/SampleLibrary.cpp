@@ -4,7 +4,7 @@
 #include "apps/samples/eye/Samples.h"
 #include "apps/samples/eye/ShowObject.h"
 #include "apps/samples/media/Media.h"
-#include "engine/core/ParallelFor.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "resources/tables/AnimationInfo.h"
@@ -96,7 +96,7 @@ void AddPictures(std::vector<ModelFolder>& contents, const NameList& names, Stud
             AddClipTable(content, sample, names, studio);
         previews.push_back(studio.Take(PreviewSize));
     }
-    ParallelFor(previews.size(), [&](std::size_t index) {
+    Workers::ForEach(previews.size(), [&](std::size_t index) {
         contents[index].files["model/preview.png"] = Stored(previews[index].EncodePng());
         contents[index].files["model/small_preview.png"] =
             Stored(previews[index].Resized(SmallPreviewSize).EncodePng());

@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "engine/assets/BundleManifest.h"
-#include "engine/core/ParallelFor.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/import/LevelsOfDetail.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Files.h"
@@ -28,7 +28,7 @@ void PrepareMeshes(std::vector<MeshData>& meshes, const PackProgress& progress) 
 
     std::mutex reporting;
     std::size_t done = 0;
-    ParallelFor(order.size(), [&](std::size_t turn) {
+    Workers::ForEach(order.size(), [&](std::size_t turn) {
         if (!HasLevelsOfDetail(meshes[order[turn]]))
             BuildLevelsOfDetail(meshes[order[turn]]);
         const std::scoped_lock lock(reporting);

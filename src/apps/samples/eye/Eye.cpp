@@ -5,7 +5,7 @@
 #include "apps/samples/eye/Tissues.h"
 #include "apps/samples/eye/Vessels.h"
 #include "apps/samples/modelling/ModelBuilder.h"
-#include "engine/core/ParallelFor.h"
+#include "engine/core/Threads.h"
 #include "engine/import/LevelsOfDetail.h"
 
 namespace soma::samples::eye {
@@ -89,7 +89,7 @@ Eye Eye::Make() {
     eye.fit = FitToView(eye.model).value();
     CentrePivots(eye.model);
     // Once for all the samples that share the meshes.
-    ParallelFor(eye.model.meshes.size(), [&](std::size_t mesh) { BuildLevelsOfDetail(eye.model.meshes[mesh]); });
+    Workers::ForEach(eye.model.meshes.size(), [&](std::size_t mesh) { BuildLevelsOfDetail(eye.model.meshes[mesh]); });
     eye.view = {.yaw = 38, .pitch = 25, .pivot = eye.fit({2, -1, 0}), .zoom = 0.88f};
     return eye;
 }

@@ -3,7 +3,7 @@
 #include "apps/samples/eye/Samples.h"
 #include "apps/samples/media/Films.h"
 #include "apps/samples/media/Music.h"
-#include "engine/core/ParallelFor.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 
@@ -30,7 +30,7 @@ public:
 
     Result<> Write() const {
         std::vector<Result<>> results(mJobs.size());
-        ParallelFor(mJobs.size(), [&](std::size_t index) { results[index] = mJobs[index](); });
+        Workers::ForEach(mJobs.size(), [&](std::size_t index) { results[index] = mJobs[index](); });
         const auto failed = std::ranges::find(results, false, &Result<>::has_value);
         return failed == results.end() ? Result<>() : *failed;
     }
