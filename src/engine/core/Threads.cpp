@@ -156,7 +156,7 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
 }
 
 void Workers::ForEachPiece(std::size_t size, const std::function<void(std::size_t, std::size_t)>& work) {
-    ForEach((size + PieceSize - 1) / PieceSize, [&](std::size_t piece) {
+    ForEach(PieceCount(size), [&](std::size_t piece) {
         const std::size_t offset = piece * PieceSize;
         work(offset, std::min(PieceSize, size - offset));
     });

@@ -42,6 +42,8 @@ public:
     /// Cuts `size` bytes into pieces of `PieceSize`, the last one shorter, and runs `work(offset, length)` for each as
     /// `ForEach` does.
     static void ForEachPiece(std::size_t size, const std::function<void(std::size_t, std::size_t)>& work);
+    /// How many pieces `ForEachPiece` cuts `size` bytes into.
+    static std::size_t PieceCount(std::size_t size) { return (size + PieceSize - 1) / PieceSize; }
     /// Large enough that a piece is worth a worker's time; a whole number of cipher blocks and of pages.
     static constexpr std::size_t PieceSize = 4 << 20;
     /// Drops the jobs that have not begun and waits for the others.

@@ -133,15 +133,17 @@ std::array<std::uint8_t, 16> Md5(ByteView data) {
 std::uint32_t Crc32(ByteView data, std::uint32_t previous) {
     if (data.size() <= Workers::PieceSize)
         return data.empty() ? previous : libdeflate_crc32(previous, data.data(), data.size());
-    std::vector<std::uint32_t> pieces((data.size() + Workers::PieceSize - 1) / Workers::PieceSize);
+    struct Piece {
+        std::uint32_t crc;
+        std::size_t length;
+    };
+    std::vector<Piece> pieces(Workers::PieceCount(data.size()));
     Workers::ForEachPiece(data.size(), [&](std::size_t offset, std::size_t length) {
-        pieces[offset / Workers::PieceSize] = libdeflate_crc32(0, data.data() + offset, length);
+        pieces[offset / Workers::PieceSize] = {libdeflate_crc32(0, data.data() + offset, length), length};
     });
     std::uint32_t crc = previous;
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        const std::size_t length = std::min(Workers::PieceSize, data.size() - piece * Workers::PieceSize);
-        crc = static_cast<std::uint32_t>(crc32_combine(crc, pieces[piece], static_cast<z_off_t>(length)));
-    }
+    for (const Piece& piece : pieces)
+        crc = static_cast<std::uint32_t>(crc32_combine(crc, piece.crc, static_cast<z_off_t>(piece.length)));
     return crc;
 }
 

@@ -46,20 +46,6 @@ public:
     bool GetStatus(struct stat& status) const { return IsOpen() && fstat(mDescriptor, &status) == 0; }
     bool Sync() const { return IsOpen() && fsync(mDescriptor) == 0; }
 
-    /// Shrinks `bytes` if the file ends early.
-    bool ReadInto(Bytes& bytes) const {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t count = read(mDescriptor, bytes.data() + done, bytes.size() - done);
-            if (count > 0)
-                done += count;
-            else if (count == 0)
-                bytes.resize(done);
-            else if (errno != EINTR)
-                return false;
-        }
-        return true;
-    }
-
     /// Fills `piece` from `offset` on; gives how many bytes the file had there, or -1.
     ssize_t ReadAt(std::span<std::uint8_t> piece, std::size_t offset) const {
         std::size_t done = 0;
@@ -76,7 +62,8 @@ public:
         return static_cast<ssize_t>(done);
     }
 
-    /// Pieces of a large file are read side by side. If it ends early, it is read again from the start.
+    /// Pieces of a large file are read side by side. If it ends early, it is read again from the start, and `bytes`
+    /// shrinks to what it holds.
     bool ReadInPieces(Bytes& bytes) const {
         std::atomic<int> failure = 0;
         std::atomic<bool> shorter = false;
@@ -91,7 +78,12 @@ public:
             errno = failure;
             return false;
         }
-        return !shorter || (lseek(mDescriptor, 0, SEEK_SET) == 0 && ReadInto(bytes));
+        if (!shorter)
+            return true;
+        const ssize_t count = ReadAt(bytes, 0);
+        if (count >= 0)
+            bytes.resize(count);
+        return count >= 0;
     }
 
     /// A test may break it after half the bytes.

@@ -94,12 +94,14 @@ void Compositor::Lay(const Placed& placed) {
     const Size origin(pixels.min), size(pixels.Extent());
     glViewport(origin.x, origin.y, size.x, size.y);
     layer->picture.Colors().Bind();
-    if (!isOpaque) {
-        glEnable(GL_BLEND);
-        gl::Program& program = layer->isFine ? mCopy : mSmooth;
+    const auto cover = [&](gl::Program& program) {
         program.Use();
         program.Set("uPixel", 1.f / Vec2(size));
         mCover.Draw(0, 3);
+    };
+    if (!isOpaque) {
+        glEnable(GL_BLEND);
+        cover(layer->isFine ? mCopy : mSmooth);
         return;
     }
     // In software a copy costs a third of the smoothing. Where there is only the background, smoothing changes
@@ -109,9 +111,7 @@ void Compositor::Lay(const Placed& placed) {
         return;
     glDisable(GL_BLEND);
     Scissor({layer->drawn.min + pixels.min, layer->drawn.max + pixels.min}, 1);
-    mSmooth.Use();
-    mSmooth.Set("uPixel", 1.f / Vec2(size));
-    mCover.Draw(0, 3);
+    cover(mSmooth);
     glDisable(GL_SCISSOR_TEST);
 }
 
