@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Picture.h"
+#include "engine/io/WriteFaults.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace soma::drive {
@@ -127,6 +128,16 @@ void Where(Call& call) {
     call.Print(fmt::format("{} {}", point.x, point.y));
 }
 
+void BreakWrites(Call& call) {
+    if (!call.HasMore())
+        return call.Print(std::to_string(write_faults::Counted()));
+    const int step = call.Integer();
+    const auto fault = ParseEnum<write_faults::Fault>(call.Rest());
+    if (!fault)
+        call.RefuseArguments();
+    write_faults::Arm(step, *fault);
+}
+
 void Monkey(Call& call) {
     const int seed = call.Integer();
     Must(RunMonkey(call.driver, seed, call.Count()));
@@ -173,6 +184,8 @@ const Step Steps[] = {
      [](Call& c) { c.Print(strings::Fixed(Clock::RealTime() * 1000, 0)); }},
     {"shot", "FILE.png|jpg", "save the screen",
      [](Call& c) { Must(FrameRenderer::Current().ReadScreen().Save(c.Rest())); }},
+    {"write_faults", "[STEP none|fail|kill]",
+     "the STEPth step of writing files from now fails or kills; alone, print the steps since", BreakWrites},
     {"monkey", "SEED STEPS", "random clicks, drags and keys; fails on a caught exception or a stuck UI", Monkey},
 };
 

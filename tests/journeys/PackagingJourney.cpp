@@ -141,8 +141,13 @@ TEST_F(Packaging, ExtractsAndReallyReloadsAndSurvivesABadPackage) {
     Open();
     ExpectError("cannot open");
     Extract(work.Write("heart_cut.zip", work.Read("heart.zip").substr(0, 900)));
-    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("解压失败"));
+    EXPECT_EQ(TextOf("WarnnigText"), "解压失败：压缩包不完整或已损坏");
     Shot("packaging-failed");
+    Run("click Button-确定 \n settle");
+    ExpectError("is not a name inside");
+    Extract(WriteZip(work / "heart_up.zip", {{"heart/Config.dat", "{}"}, {"heart/../../evil", "evil"}}));
+    EXPECT_EQ(TextOf("WarnnigText"), "解压失败：压缩包中有文件名指向文件夹之外，不能解压");
+    Shot("packaging-refused");
     Run("click Button-确定 \n settle");
 
     Extract(work / "heart.zip");

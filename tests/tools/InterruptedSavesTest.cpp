@@ -1,5 +1,6 @@
 // Every save is broken off at each step of its writing, by a failure and by a kill: each file is afterwards the old or
-// the new one, whole, and a failure is reported as one.
+// the new one, whole, and a failure is reported as one. The next save after a kill leaves exactly the files that a
+// save that ran through would have.
 
 #include <map>
 #include <regex>
@@ -30,10 +31,10 @@ using write_faults::Fault;
 using Snapshot = std::map<std::string, std::string>;
 
 bool IsTemporary(std::string_view name) {
-    return name.contains(".soma-") || name.contains(".unpacking-");
+    return name.contains(".soma-");
 }
 
-/// A kill leaves the temporary file it was writing, which nothing reads.
+/// A kill leaves the temporary file it was writing, which nothing reads until the next save removes it.
 enum class Temporaries { Skipped, Listed };
 
 Snapshot Take(const std::string& folder, Temporaries temporaries = Temporaries::Skipped) {
@@ -96,6 +97,8 @@ struct Save {
     std::string kind;
     std::function<void()> prepare;
     std::function<bool()> save;
+    /// Captures are named by the time they were taken: a kill can leave a picture that its index never names.
+    bool namesByTime = false;
 };
 
 /// Breaks each step of a save off in turn, and checks what is left in `root`, which holds all that the save writes.
@@ -152,6 +155,20 @@ private:
         const std::string what = fmt::format("{}, killed at step {}", row.kind, step);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what;
         ExpectOldOrNew(old, whole, Take(mRoot), what);
+
+        EXPECT_TRUE(row.save()) << what << ", then saved";
+        const Snapshot saved = Take(mRoot, Temporaries::Listed);
+        EXPECT_TRUE(std::ranges::none_of(saved, [](const auto& file) { return IsTemporary(file.first); })) << what;
+        if (!row.namesByTime)
+            ExpectSame(saved, whole, what + ", then saved");
+    }
+
+    static void ExpectSame(const Snapshot& now, const Snapshot& wanted, std::string_view what) {
+        const Snapshot is = Comparable(now), should = Comparable(wanted);
+        for (const auto& [name, content] : is)
+            EXPECT_TRUE(should.contains(name)) << what << ": " << name << " is left over";
+        for (const auto& [name, content] : should)
+            EXPECT_TRUE(is.contains(name) && is.at(name) == content) << what << ": " << name << " differs";
     }
 
     std::string mRoot;
@@ -181,8 +198,8 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
     const auto unpack = [this] { return bool(ZipUtils::Extract(Home("heart_pc.zip"), Home("models"), true)); };
     const Save rows[] = {
         {"captures and their index", [&] { capture("ScreenShot", "NoteConfig.json", "old"); },
-         [&] { return capture("ScreenShot", "NoteConfig.json", "new"); }},
-        {"saved views", [&] { view("old"); }, [&] { return view("new"); }},
+         [&] { return capture("ScreenShot", "NoteConfig.json", "new"); }, true},
+        {"saved views", [&] { view("old"); }, [&] { return view("new"); }, true},
         {"preferences", [] { std::ignore = Preferences::Set("SOMA.AuthorID", "old"); },
          [] { return bool(Preferences::Set("SOMA.AuthorID", "new")); }},
         {"packages",

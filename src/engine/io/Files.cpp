@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -114,9 +116,41 @@ fs::path Resolved(const std::string& path) {
     return error ? fs::path(path) : resolved;
 }
 
+/// Temporary files and work folders are ".soma-PID-…", so that a later process can tell whose they were.
+constexpr std::string_view TemporaryPrefix = ".soma-";
+
+std::optional<pid_t> OwnerOf(std::string_view name) {
+    if (!name.starts_with(TemporaryPrefix))
+        return std::nullopt;
+    name.remove_prefix(TemporaryPrefix.size());
+    pid_t owner = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
+    if (error != std::errc{} || end == name.data() || owner <= 0 || name.size() - (end - name.data()) < 2 ||
+        *end != '-')
+        return std::nullopt;
+    return owner;
+}
+
+/// A process of another user is alive too: that answer is EPERM.
+bool HasDied(pid_t process) {
+    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// What was left in `folder` by processes that died while writing, such as a temporary file and the library's own
+/// beside it. What a living process has there may still be in hand.
+void SweepDead(const fs::path& folder) {
+    std::vector<fs::path> dead;
+    std::error_code error;
+    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
+        if (const auto owner = OwnerOf(at->path().filename().native()); owner && HasDied(*owner))
+            dead.push_back(at->path());
+    for (const fs::path& path : dead)
+        fs::remove_all(path, error);
+}
+
 std::string TemporaryBeside(const fs::path& target) {
     static std::atomic<int> count = 0;
-    return target.parent_path() / fmt::format(".soma-{}-{}.tmp", getpid(), ++count);
+    return target.parent_path() / fmt::format("{}{}-{}.tmp", TemporaryPrefix, getpid(), ++count);
 }
 
 bool Commit(const std::string& temporary, const fs::path& target) {
@@ -204,6 +238,7 @@ Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(
         if (const auto made = CreateFolder(paths::Parent(Absolute(path))); !made)
             return made;
     const fs::path target = Resolved(path);
+    SweepDead(target.parent_path());
     const std::string temporary = TemporaryBeside(target);
     if (!OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).IsOpen())
         return Cannot("write", path);
@@ -273,6 +308,15 @@ Result<std::string> Files::CreateUniqueFolder(const std::string& prefix) {
     return path;
 }
 
+Result<std::string> Files::CreateWorkFolder(const std::string& parent) {
+    SweepDead(parent);
+    return CreateUniqueFolder(paths::Join(parent, fmt::format("{}{}-", TemporaryPrefix, getpid())));
+}
+
+bool Files::IsTemporary(std::string_view name) {
+    return OwnerOf(name).has_value();
+}
+
 Result<> Files::Copy(const std::string& from, const std::string& to) {
     if (!IsFolder(from))
         return CopyFile(from, to);
@@ -302,8 +346,11 @@ Result<> Files::Exchange(const std::string& first, const std::string& second) {
         return {};
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return Cannot("exchange with", second);
-    // Some file systems, such as NFS, cannot swap at once; there `second` is missing for a moment.
-    const std::string parked = TemporaryBeside(Resolved(second));
+    // Some file systems, such as NFS, cannot swap at once; there `second` is missing for a moment. Parked, it is no
+    // temporary file: a kill may leave the only copy there.
+    static std::atomic<int> count = 0;
+    const std::string parked =
+        Resolved(second).parent_path() / fmt::format(".parked-{}-{}-{}", paths::FileName(second), getpid(), ++count);
     if (rename(second.c_str(), parked.c_str()) != 0)
         return Cannot("exchange with", second);
     if (rename(first.c_str(), second.c_str()) != 0) {

@@ -30,7 +30,8 @@ public:
     /// Whether a write makes the missing folders on the way to its file, or fails without them.
     enum class Parents { MustExist, Create };
 
-    /// Whatever happens, the file is afterwards either as it was or wholly new.
+    /// Whatever happens, the file is afterwards either as it was or wholly new. The temporary file is written beside
+    /// it, and what processes that have died left there is removed first.
     [[nodiscard]] static Result<> Write(const std::string& path, ByteView bytes, Parents parents = Parents::MustExist);
     [[nodiscard]] static Result<> Write(const std::string& path, std::string_view text,
                                         Parents parents = Parents::MustExist);
@@ -53,6 +54,12 @@ public:
     [[nodiscard]] static Result<> CreateFolder(const std::string& path);
     /// A new empty folder named `prefix` and six random characters.
     static Result<std::string> CreateUniqueFolder(const std::string& prefix);
+    /// A new empty folder in `parent` for work that is moved out or dropped when done. It is named as the temporary
+    /// files are, so nothing packs it, and it is removed as they are once its process has died.
+    static Result<std::string> CreateWorkFolder(const std::string& parent);
+    /// Whether a file name is that of a temporary file or work folder of `Write` or `CreateWorkFolder`, in this process
+    /// or any other, or of a file that a library made beside such a file.
+    static bool IsTemporary(std::string_view name);
     /// A file, or a folder with all it holds, into folders that are made when missing. Each file is replaced as by
     /// `Write`.
     [[nodiscard]] static Result<> Copy(const std::string& from, const std::string& to);

@@ -112,6 +112,7 @@ Result<Bytes> ZipReader::Read(const ZipEntry& entry) {
 }
 
 Result<> ZipReader::Read(const ZipEntry& entry, const std::function<Result<>(ByteView)>& take) {
+    mFlaw = ZipFlaw::Damaged;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(mArchive.get(), entry.index, 0),
                                                                   zip_fclose);
     if (!file)
@@ -120,15 +121,22 @@ Result<> ZipReader::Read(const ZipEntry& entry, const std::function<Result<>(Byt
     // The checksum is compared by the read that finds the end.
     for (std::uint64_t total = 0;;) {
         const zip_int64_t count = zip_fread(file.get(), piece.data(), piece.size());
-        if (count < 0)
+        if (count < 0) {
+            if (zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC)
+                mFlaw = ZipFlaw::Checksum;
             return Fail("cannot unpack {}: {}", entry.name, zip_file_strerror(file.get()));
+        }
         total += count;
         if (total > entry.size || (count == 0 && total < entry.size))
             return Fail("cannot unpack {}: its size is wrong", entry.name);
-        if (count == 0)
+        if (count == 0) {
+            mFlaw = ZipFlaw::None;
             return {};
-        if (auto taken = take(ByteView(piece).first(count)); !taken)
+        }
+        if (auto taken = take(ByteView(piece).first(count)); !taken) {
+            mFlaw = ZipFlaw::None;
             return taken;
+        }
     }
 }
 

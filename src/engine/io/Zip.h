@@ -22,6 +22,13 @@ struct ZipEntry {
     std::uint64_t index = 0;
 };
 
+/// What a read that failed found wrong with the archive.
+enum class ZipFlaw {
+    None,
+    Checksum,
+    Damaged, ///< Cut short, or broken in another way.
+};
+
 /// An open zip archive, for one thread at a time. Names are read as UTF-8 where they can be, else as GBK.
 class ZipReader {
 public:
@@ -37,6 +44,8 @@ public:
     Result<Bytes> Read(const ZipEntry& entry);
     /// Hands the entry over piece by piece. A failure of `take` ends the reading.
     Result<> Read(const ZipEntry& entry, const std::function<Result<>(ByteView)>& take);
+    /// What the last read found wrong; nothing after one that succeeded or whose `take` failed.
+    ZipFlaw LastFlaw() const { return mFlaw; }
 
 private:
     explicit ZipReader(zip* archive);
@@ -45,6 +54,7 @@ private:
 
     std::unique_ptr<zip, void (*)(zip*)> mArchive;
     std::vector<ZipEntry> mEntries;
+    ZipFlaw mFlaw = ZipFlaw::None;
 };
 
 } // namespace soma

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <fstream>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/ZipFiles.h"
 
@@ -49,18 +51,27 @@ Result<> Extract(ZipReader& archive, const ZipEntry& entry, const std::string& f
                             [&](const std::string& temporary) { return Unpack(archive, entry, temporary, {}); });
 }
 
-Result<> ExtractAll(ZipReader& archive, const std::string& folder, const ProgressHandler& progress) {
+std::expected<void, Refusal> ExtractAll(ZipReader& archive, const std::string& folder,
+                                        const ProgressHandler& progress) {
+    using enum Refusal::Cause;
     for (const ZipEntry& entry : archive.Entries())
         if (const auto place = PlaceOf(entry, folder); !place)
-            return Fail(place);
+            return std::unexpected(Refusal{entry.isLink ? Link : LeavesFolder, place.error()});
     for (const ZipEntry& entry : archive.Entries()) {
+        if (std::ranges::any_of(strings::Split(entry.name, '/'), Files::IsTemporary))
+            continue;
         const auto place = PreparePlace(entry, folder);
         if (!place)
-            return Fail(place);
+            return std::unexpected(Refusal{Disk, place.error()});
         if (entry.isFolder)
             continue;
-        if (auto unpacked = Unpack(archive, entry, *place, progress); !unpacked)
-            return unpacked;
+        if (auto unpacked = Unpack(archive, entry, *place, progress); !unpacked) {
+            const ZipFlaw flaw = archive.LastFlaw();
+            return std::unexpected(Refusal{flaw == ZipFlaw::Checksum  ? Checksum
+                                           : flaw == ZipFlaw::Damaged ? Damaged
+                                                                      : Disk,
+                                           unpacked.error()});
+        }
     }
     return {};
 }

@@ -28,10 +28,24 @@ using ProgressHandler = std::function<void(const Progress&)>;
 /// An archive of one entry.
 Result<Bytes> WriteToMemory(const std::string& name, ByteView content);
 
+/// Why `ExtractAll` stopped, and the detail for the log, which names the entry.
+struct Refusal {
+    enum class Cause {
+        Link,
+        LeavesFolder, ///< A name that is rooted, or climbs out with "..".
+        Checksum,
+        Damaged,
+        Disk, ///< Writing failed.
+    };
+    Cause cause;
+    std::string detail;
+};
+
 /// Puts one entry below `folder`, replacing a file whole or not at all. A link, or a name that leads out, is refused.
 [[nodiscard]] Result<> Extract(ZipReader& archive, const ZipEntry& entry, const std::string& folder);
 /// Fills a folder that is new and empty, without waiting for the disk; drop the folder after a failure. Nothing is
-/// written if any entry is refused.
-[[nodiscard]] Result<> ExtractAll(ZipReader& archive, const std::string& folder, const ProgressHandler& progress = {});
+/// written if any entry is refused. Temporary files of `Files::Write` that an archive may hold are left out.
+[[nodiscard]] std::expected<void, Refusal> ExtractAll(ZipReader& archive, const std::string& folder,
+                                                      const ProgressHandler& progress = {});
 
 } // namespace soma::zips

@@ -107,6 +107,13 @@ private:
     bool mHasFailed = false;
 };
 
+/// What unzip gives the entry, less the umask. The library's own choice for a folder lets anyone write into it.
+Result<> SetMode(zip_t* archive, zip_int64_t index, zip_uint32_t mode) {
+    if (zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16) != 0)
+        return Fail("cannot pack {}: {}", zip_get_name(archive, index, 0), zip_strerror(archive));
+    return {};
+}
+
 /// Takes `source` over.
 Result<> AddEntry(zip_t* archive, const std::string& name, zip_source_t* source, bool deflate) {
     const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
@@ -115,8 +122,7 @@ Result<> AddEntry(zip_t* archive, const std::string& name, zip_source_t* source,
         return Fail("cannot pack {}: {}", name, zip_strerror(archive));
     }
     zip_set_file_compression(archive, index, deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? DeflateLevel : 0);
-    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, zip_uint32_t{S_IFREG | 0644} << 16);
-    return {};
+    return SetMode(archive, index, S_IFREG | 0644);
 }
 
 Result<> Close(Archive& archive) {
@@ -130,12 +136,15 @@ class Writer {
 public:
     Writer(zip_t* archive, const ProgressHandler& progress) : mProgress(progress), mArchive(archive, zip_discard) {}
 
+    /// A temporary file of the writer is left out: it is either debris or not yet what it will be.
     Result<> Add(const Item& item) {
+        if (Files::IsTemporary(paths::FileName(item.path)))
+            return {};
         struct stat status;
         if (stat(item.path.c_str(), &status) != 0 || !(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode)))
             return Fail("cannot pack {}: it is neither a file nor a folder", item.path);
         if (S_ISDIR(status.st_mode))
-            return AddFolder(item);
+            return AddFolder(item, status.st_mtime);
         FileSource& source = mSources.emplace_back(item, status, mProgress);
         return AddEntry(mArchive.get(), item.name, zip_source_function(mArchive.get(), FileSource::Serve, &source),
                         IsWorthDeflating(item.path, status.st_size));
@@ -149,12 +158,16 @@ public:
     }
 
 private:
-    Result<> AddFolder(const Item& folder) {
+    /// With the folder's own time, not the library's clock, so that the same files make the same package.
+    Result<> AddFolder(const Item& folder, std::time_t modified) {
         const auto entries = Files::List(folder.path);
         if (!entries)
             return Fail(entries);
-        if (zip_dir_add(mArchive.get(), folder.name.c_str(), ZIP_FL_ENC_UTF_8) < 0)
+        const zip_int64_t index = zip_dir_add(mArchive.get(), folder.name.c_str(), ZIP_FL_ENC_UTF_8);
+        if (index < 0 || zip_file_set_mtime(mArchive.get(), index, modified, 0) != 0)
             return Fail("cannot pack {}: {}", folder.name, zip_strerror(mArchive.get()));
+        if (auto set = SetMode(mArchive.get(), index, S_IFDIR | 0755); !set)
+            return set;
         for (const FolderEntry& entry : *entries)
             if (auto added = Add({folder.name + '/' + entry.name, entry.path}); !added)
                 return added;

@@ -11,13 +11,11 @@
 namespace soma {
 namespace {
 
-/// `job` gives the path for `success`.
+/// `job` gives the path for `success`, or the reason for `FailureAction` once it has logged what went wrong.
 void RunOnWorker(std::function<Result<std::string>()> job, const Action<const std::string&>* success) {
     Workers::Post([job = std::move(job), success, loading = std::make_unique<LoadingScope>()]() mutable {
         Result<std::string> outcome = Fail("the work was broken off");
         Guarded([&] { outcome = job(); });
-        if (!outcome)
-            Log::Error("{}", outcome.error());
         MainThread::Post([outcome, success, loading = std::move(loading)] {
             if (outcome)
                 (*success)(*outcome);
@@ -34,6 +32,38 @@ zips::ProgressHandler ForwardTo(const Action<const zips::Progress&>* event) {
         last = progress;
         MainThread::Post([event, progress] { (*event)(progress); });
     };
+}
+
+Result<std::string> Logged(Result<std::string> outcome) {
+    if (!outcome)
+        Log::Error("{}", outcome.error());
+    return outcome;
+}
+
+/// The author reads why, in the tool's words; the log keeps the detail, which names the staging folder.
+std::unexpected<std::string> Refused(std::string_view why, const std::string& detail) {
+    Log::Error("{}", detail);
+    return std::unexpected(std::string(why));
+}
+
+constexpr std::string_view DamagedPackage = "压缩包不完整或已损坏";
+constexpr std::string_view CannotWrite = "无法写入解压的文件夹";
+
+std::unexpected<std::string> Refused(const zips::Refusal& refusal) {
+    using enum zips::Refusal::Cause;
+    switch (refusal.cause) {
+    case Link:
+        return Refused("压缩包中有链接，不能解压", refusal.detail);
+    case LeavesFolder:
+        return Refused("压缩包中有文件名指向文件夹之外，不能解压", refusal.detail);
+    case Checksum:
+        return Refused("压缩包中的文件校验不符，已经损坏", refusal.detail);
+    case Damaged:
+        return Refused(DamagedPackage, refusal.detail);
+    case Disk:
+        break;
+    }
+    return Refused(CannotWrite, refusal.detail);
 }
 
 Result<std::string> RootIn(const std::string& folder, const std::string& package) {
@@ -83,25 +113,27 @@ Result<std::string> Unpack(const std::string& package, const std::string& stagin
                            bool overWrite) {
     const auto root = RootIn(folder, package);
     if (!root)
-        return root;
+        return Refused(fmt::format("从压缩包的名字“{}”得不出模型文件夹", paths::FileName(package)), root.error());
     auto archive = ZipReader::Open(package);
     if (!archive)
-        return Fail(archive);
+        return Refused(DamagedPackage, archive.error());
     const std::string fresh = staging + "/new";
     if (const auto extracted = zips::ExtractAll(*archive, fresh, ForwardTo(&ZipUtils::ExtractProgress)); !extracted)
-        return Fail(extracted);
+        return Refused(extracted.error());
+    const std::string rootName = ZipUtils::RootName(package);
     const std::string freshRoot = *RootIn(fresh, package);
     if (!Files::IsFolder(freshRoot))
-        return Fail("{} holds no folder \"{}\"", package, ZipUtils::RootName(package));
+        return Refused(fmt::format("压缩包中没有文件夹“{}”", rootName),
+                       fmt::format("{} holds no folder \"{}\"", package, rootName));
 
     // The old root and the new one trade places at once, so that the model folder is never missing.
     const std::string earlier = staging + "/earlier";
     if (overWrite && Files::IsFolder(*root)) {
         if (const auto swapped = Files::Exchange(freshRoot, *root); !swapped)
-            return Fail(swapped);
+            return Refused(CannotWrite, swapped.error());
         if (const auto setAside = Files::Rename(freshRoot, earlier); !setAside) {
             std::ignore = Files::Exchange(freshRoot, *root);
-            return Fail(setAside);
+            return Refused(CannotWrite, setAside.error());
         }
     }
     const Result<> moved = MoveInto(fresh, folder, overWrite);
@@ -109,7 +141,7 @@ Result<std::string> Unpack(const std::string& package, const std::string& stagin
         return root;
     if (Files::IsFolder(earlier))
         std::ignore = Files::Exchange(earlier, *root);
-    return Fail(moved);
+    return Refused(CannotWrite, moved.error());
 }
 
 } // namespace
@@ -122,16 +154,17 @@ std::string ZipUtils::RootName(std::string_view package) {
 void ZipUtils::CompressMulti(std::vector<ZipFileInfo> list, std::vector<ZipFileInfo> childList, std::string package) {
     Log::Info("start zip,count:{}", list.size());
     Log::Info("start child zip,count:{}", childList.size());
-    RunOnWorker(std::bind_front(Pack, std::move(list), std::move(childList), std::move(package)),
+    RunOnWorker([list = std::move(list), childList = std::move(childList),
+                 package = std::move(package)] { return Logged(Pack(list, childList, package)); },
                 &CompressMultiSuccessAction);
 }
 
 Result<std::string> ZipUtils::Extract(const std::string& package, const std::string& folder, bool overWrite) {
     if (const auto made = Files::CreateFolder(folder); !made)
-        return Fail(made);
-    const auto staging = Files::CreateUniqueFolder(paths::Join(folder, ".unpacking-"));
+        return Refused(CannotWrite, made.error());
+    const auto staging = Files::CreateWorkFolder(folder);
     if (!staging)
-        return staging;
+        return Refused(CannotWrite, staging.error());
     const auto root = Unpack(package, *staging, folder, overWrite);
     std::ignore = Files::RemoveAll(*staging);
     return root;

@@ -26,7 +26,8 @@ public:
     /// Nothing in `folder` changes unless the whole package is sound. With `overWrite` its root takes the place of the
     /// folder of that name; without, files that exist stay. An empty `folder` is one named after the package.
     static void Decompression(std::string package, std::string folder, bool overWrite);
-    /// The same on the calling thread, into a folder that is named; gives the model folder.
+    /// The same on the calling thread, into a folder that is named; gives the model folder. A failure is logged, and
+    /// its reason is in the tool's own words.
     [[nodiscard]] static Result<std::string> Extract(const std::string& package, const std::string& folder,
                                                      bool overWrite);
 

@@ -1,7 +1,10 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <ranges>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
@@ -95,6 +98,52 @@ TEST(Files, WritingKeepsLinksAndPermissionsAndReportsWhatCannotBe) {
     ASSERT_TRUE(Files::Write(folder / "new/b/c", "c", Files::Parents::Create));
     EXPECT_EQ(folder.Read("new/b/c"), "c");
     EXPECT_FALSE(Files::Write(folder / "sub/a/c", "c", Files::Parents::Create));
+}
+
+/// The id of a process that has ended.
+pid_t Ended() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, AWriteRemovesWhatDeadProcessesLeftInItsFolder) {
+    const pid_t dead = Ended(), living = getppid(), self = getpid();
+    // A temporary file, the library's own beside it, and a work folder.
+    const std::string left[] = {fmt::format(".soma-{}-3.tmp", dead), fmt::format(".soma-{}-3.tmp.Ab12Cd", dead),
+                                fmt::format(".soma-{}-Ab12Cd", dead)};
+    const std::string kept[] = {fmt::format(".soma-{}-3.tmp", living),
+                                fmt::format(".soma-{}-4.tmp", self),
+                                ".soma-x-3.tmp",
+                                fmt::format(".soma-{}", dead),
+                                "sub",
+                                "table.dat"};
+    for (const std::string& name : left)
+        EXPECT_TRUE(Files::IsTemporary(name)) << name;
+    for (const std::string& name : kept | std::views::drop(2))
+        EXPECT_FALSE(Files::IsTemporary(name)) << name;
+
+    const auto sweepers = std::to_array<std::function<bool(const std::string& folder)>>({
+        [](const std::string& folder) { return bool(Files::Write(folder + "/new", "new")); },
+        [](const std::string& folder) {
+            const auto made = Files::CreateWorkFolder(folder);
+            return made && Files::IsTemporary(paths::FileName(*made)) && Files::RemoveAll(*made);
+        },
+    });
+    for (const auto& sweep : sweepers) {
+        const TempFolder folder;
+        std::filesystem::create_directories(folder / (left[2] + "/new"));
+        std::filesystem::create_directory(folder / "sub");
+        for (const std::string& name : {left[0], left[1], left[2] + "/new/a"})
+            std::ofstream(folder / name) << "debris";
+        for (const std::string& name : {kept[0], kept[1], kept[2], kept[3], kept[5], "sub/" + left[0]})
+            std::ofstream(folder / name) << "kept";
+        ASSERT_TRUE(sweep(folder.Path()));
+        ASSERT_TRUE(Files::Remove(folder / "new"));
+        EXPECT_THAT(NamesIn(folder.Path(), Files::Depth::Top), testing::UnorderedElementsAreArray(kept));
+    }
 }
 
 TEST(Files, CopiesListsAndRemovesTrees) {

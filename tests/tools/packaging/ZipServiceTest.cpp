@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Folders.h"
@@ -113,6 +118,27 @@ TEST_F(ZipService, AFailedRunKeepsTheOldPackage) {
     EXPECT_THAT(FilesIn(""), testing::Not(Contains(HasSubstr(".tmp"))));
 }
 
+TEST_F(ZipService, PackagesHoldNoTemporaryFilesAndUnzipAsTheOwnerAloneWrites) {
+    folder.Write("heart/model/a.bundle", "a");
+    // One that a save has in hand, and debris of a package from before.
+    std::ofstream(folder / fmt::format("heart/.soma-{}-1.tmp", getpid())) << "half";
+    std::ofstream(folder / "heart/model/.soma-1-2.tmp.Ab12Cd") << "half";
+    ASSERT_TRUE(StartPacking());
+    Wait();
+    ASSERT_TRUE(zip.CompressMultiSuccess()) << zip.Failure();
+
+    ASSERT_EQ(
+        Process({"sh", "-c", R"(umask 022 && unzip -q "$0" -d "$1")", package, folder / "unzipped"}).Wait().exitCode,
+        0);
+    EXPECT_THAT(FilesIn("unzipped"), UnorderedElementsAre("heart/Config.dat", "heart/model/a.bundle"));
+    namespace fs = std::filesystem;
+    for (const auto& [name, mode] : {std::pair{"heart", 0755}, {"heart/model", 0755}, {"heart/model/a.bundle", 0644}})
+        EXPECT_EQ(static_cast<int>(fs::status(folder / fmt::format("unzipped/{}", name)).permissions()), mode) << name;
+
+    Extract(WriteZip(folder / "heart_old.zip", {{"heart/Config.dat", "old"}, {"heart/.soma-24947-83.tmp", "half"}}));
+    EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat"));
+}
+
 TEST_F(ZipService, ExtractionReplacesTheRootOrLeavesWhatExists) {
     folder.Write("out/heart/Config.dat", "old");
     folder.Write("out/heart/stale.dat", "old");
@@ -140,15 +166,25 @@ TEST_F(ZipService, ABadPackageChangesNothing) {
                   .exitCode,
               0);
 
-    for (const std::string& bad :
-         {with("heart_up.zip", "heart/../../../../evil"), with("heart_back.zip", "..\\..\\..\\evil"),
-          with("heart_absolute.zip", folder / "evil"), with("lung.zip", "heart/a"), with("_.zip", "heart/a"), linked,
-          folder.Write("heart_cut.zip", bytes.substr(0, bytes.size() / 2)),
-          folder.Write("heart_damaged.zip", bytes.replace(bytes.find("evil"), 4, "good"))}) {
+    const std::string leadsOut = "压缩包中有文件名指向文件夹之外，不能解压";
+    const std::pair<std::string, std::string> bads[] = {
+        {with("heart_up.zip", "heart/../../../../evil"), leadsOut},
+        {with("heart_back.zip", "..\\..\\..\\evil"), leadsOut},
+        {with("heart_absolute.zip", folder / "evil"), leadsOut},
+        {with("lung.zip", "heart/a"), "压缩包中没有文件夹“lung”"},
+        {with("_.zip", "heart/a"), "从压缩包的名字“_.zip”得不出模型文件夹"},
+        {linked, "压缩包中有链接，不能解压"},
+        {folder.Write("heart_cut.zip", bytes.substr(0, bytes.size() / 2)), "压缩包不完整或已损坏"},
+        {folder.Write("heart_damaged.zip", bytes.replace(bytes.find("evil"), 4, "good")),
+         "压缩包中的文件校验不符，已经损坏"},
+    };
+    for (const auto& [bad, reason] : bads) {
         SCOPED_TRACE(bad);
         log.Clear();
         Extract(bad);
-        EXPECT_EQ(log.Lines(LogKind::Error).size(), 1);
+        EXPECT_EQ(zip.Failure(), reason);
+        ASSERT_EQ(log.Lines(LogKind::Error).size(), 1);
+        EXPECT_THAT(log.Lines(LogKind::Error)[0], testing::Not(HasSubstr(reason))) << "the log keeps the detail";
         EXPECT_EQ(zip.LoadZipTempPath(), "");
         EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat"));
         EXPECT_EQ(folder.Read("out/heart/Config.dat"), "old");
