@@ -146,7 +146,7 @@ TEST_F(Packaging, ExtractsAndReallyReloadsAndSurvivesABadPackage) {
     Run("click Button-确定 \n settle");
     ExpectError("is not a name inside");
     Extract(WriteZip(work / "heart_up.zip", {{"heart/Config.dat", "{}"}, {"heart/../../evil", "evil"}}));
-    EXPECT_EQ(TextOf("WarnnigText"), "解压失败：压缩包中有文件名指向文件夹之外，不能解压");
+    EXPECT_EQ(TextOf("WarnnigText"), "解压失败：压缩包中有文件名指向文件夹之外");
     Shot("packaging-refused");
     Run("click Button-确定 \n settle");
 

@@ -53,11 +53,11 @@ std::unexpected<std::string> Refused(const zips::Refusal& refusal) {
     using enum zips::Refusal::Cause;
     switch (refusal.cause) {
     case Link:
-        return Refused("压缩包中有链接，不能解压", refusal.detail);
+        return Refused("压缩包中有链接文件", refusal.detail);
     case LeavesFolder:
-        return Refused("压缩包中有文件名指向文件夹之外，不能解压", refusal.detail);
+        return Refused("压缩包中有文件名指向文件夹之外", refusal.detail);
     case Checksum:
-        return Refused("压缩包中的文件校验不符，已经损坏", refusal.detail);
+        return Refused("压缩包中有文件的校验和不符", refusal.detail);
     case Damaged:
         return Refused(DamagedPackage, refusal.detail);
     case Disk:

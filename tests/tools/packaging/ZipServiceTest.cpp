@@ -166,17 +166,16 @@ TEST_F(ZipService, ABadPackageChangesNothing) {
                   .exitCode,
               0);
 
-    const std::string leadsOut = "压缩包中有文件名指向文件夹之外，不能解压";
+    const std::string leadsOut = "压缩包中有文件名指向文件夹之外";
     const std::pair<std::string, std::string> bads[] = {
         {with("heart_up.zip", "heart/../../../../evil"), leadsOut},
         {with("heart_back.zip", "..\\..\\..\\evil"), leadsOut},
         {with("heart_absolute.zip", folder / "evil"), leadsOut},
         {with("lung.zip", "heart/a"), "压缩包中没有文件夹“lung”"},
         {with("_.zip", "heart/a"), "从压缩包的名字“_.zip”得不出模型文件夹"},
-        {linked, "压缩包中有链接，不能解压"},
+        {linked, "压缩包中有链接文件"},
         {folder.Write("heart_cut.zip", bytes.substr(0, bytes.size() / 2)), "压缩包不完整或已损坏"},
-        {folder.Write("heart_damaged.zip", bytes.replace(bytes.find("evil"), 4, "good")),
-         "压缩包中的文件校验不符，已经损坏"},
+        {folder.Write("heart_damaged.zip", bytes.replace(bytes.find("evil"), 4, "good")), "压缩包中有文件的校验和不符"},
     };
     for (const auto& [bad, reason] : bads) {
         SCOPED_TRACE(bad);
