@@ -170,8 +170,10 @@ void ARTargetImageToolWindow::ModelLoaded(const std::string& folder) {
     if (const Result<ARCardInfo> card = ARCardInfo::Load(folder)) {
         if (card->transform)
             mModel->Place(*card->transform);
-        if (const std::string named = paths::FileName(card->imagePath); !named.empty())
+        if (const std::string named = paths::FileName(card->imagePath); Files::IsFile(paths::Join(folder, named)))
             picture = paths::Join(folder, named);
+    } else if (Files::IsFile(paths::Join(folder, ARCardInfo::FileName))) {
+        ReportFailure(fmt::format("无法读取 {}，保存时将写入新的摆放\n{}", ARCardInfo::FileName, card.error()));
     }
     ShowStatus(fmt::format("已载入 {}", paths::FileName(folder)));
     mFetch.Stop();
