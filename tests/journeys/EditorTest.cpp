@@ -1,4 +1,5 @@
 #include "engine/io/Preferences.h"
+#include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
 #include "support/ViewerJourney.h"
 #include "tools/editor/ModelToolEditorMgr.h"
@@ -42,6 +43,7 @@ protected:
         return tables;
     }
     static ModelToolViewModel& Tool() { return ViewModelBinder::Add<ModelToolViewModel>(); }
+    static std::string InEditor() { return Handle(SimpleContext::Get<ModelToolEditorMgr>())->ModelFolder(); }
 };
 
 TEST_F(Editor, DescribesAPartOfTheHeart) {
@@ -150,6 +152,33 @@ TEST_F(Editor, ChangesTheRecordAndTakesTheThumbnails) {
     Run("click Button_关闭 \n until Toggle_保存");
 }
 
+TEST_F(Editor, ThumbnailsShowNoneOfTheEditorsMarks) {
+    const std::string model = Small();
+    Edit(model);
+    const auto preview = [&](std::string_view keptAs) {
+        Run("click Toggle_缩略图 \n click Button_截图 \n until PreviewImage \n settle \n click Button_保存 \n settle");
+        Confirm();
+        Run("click Button_关闭 \n until Toggle_保存 \n settle");
+        const Picture picture = Picture::Load(model + "/model/preview.png").value();
+        KeepPicture(picture, keptAs);
+        return picture;
+    };
+    const Picture plain = preview("plain preview");
+
+    Run("click Middle \n frames 2 \n click Toggle_标注编辑 \n keydown ctrl \n click Left \n keyup ctrl \n settle");
+    ASSERT_EQ(Tool().HotpointModelViews.Count(), 1);
+    EXPECT_GT(Yellow("marked"), 0.005f) << "the selected part is tinted on the screen";
+    const Picture marked = preview("marked preview");
+    ASSERT_EQ(marked.GetSize(), plain.GetSize());
+    int differing = 0;
+    for (int y = 0; y < plain.Height(); ++y)
+        for (int x = 0; x < plain.Width(); ++x)
+            differing += ColorDistance(marked.GetPixel(x, y), plain.GetPixel(x, y)) > 0.05f;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Yellow("after"), 0.005f) << "the marks come back";
+    EXPECT_EQ(Tool().HotpointModelViews[0]->Trans()->LocalScale(), Vec3(1));
+}
+
 TEST_F(Editor, AttachesToTheSelectionAndToNothingElse) {
     const std::string model = Small();
     home.Write(LibraryFile, TwoEntries);
@@ -179,6 +208,62 @@ TEST_F(Editor, AttachesToTheSelectionAndToNothingElse) {
     EXPECT_EQ(after.relations["Middle"]->ResumeId, "");
     EXPECT_THAT(after.relations["Middle"]->ReleationIds, ElementsAre("1"));
     EXPECT_EQ(ToJson(*after.relations["Right"]), ToJson(*before.relations["Right"]));
+}
+
+TEST_F(Editor, AnAttachKeepsTheNamesOfPartsThatAreNotShown) {
+    const std::string model = Small();
+    home.Write(LibraryFile, TwoEntries);
+    Edit(model);
+    const EditedTables before = Stored(model);
+    Pick("Left");
+    // Middle is clicked off the inverted selection, and its record stays in the inspector.
+    Run("click Button_反选其他 \n frames 2 \n click Middle \n frames 2");
+    ASSERT_EQ(Tool().CurrentSelectModelRealtaionInfo.Value()->Id, "Middle");
+    ASSERT_EQ(Tool().CurrentSelectModelRealtaionInfo.Value()->NameCN, "中块");
+    OpenLibraryPicker();
+    Run("click Entry_12");
+    Save();
+
+    const EditedTables after = Stored(model);
+    ASSERT_EQ(after.relations.InfoList.size(), before.relations.InfoList.size());
+    for (const RelationRecord& row : after.relations.InfoList) {
+        SCOPED_TRACE(row->Id);
+        const RelationRecord& was = before.relations[row->Id];
+        ASSERT_TRUE(was);
+        EXPECT_EQ(row->NameCN, was->NameCN);
+        EXPECT_EQ(row->NameEN, was->NameEN);
+        EXPECT_EQ(row->ReleationIds, was->ReleationIds);
+        EXPECT_EQ(row->ResumeId, row->Id == "Left" ? was->ResumeId : "12");
+    }
+}
+
+TEST_F(Editor, AsksBeforeALoadReplacesUnsavedWork) {
+    const std::string model = Small();
+    const std::string other = Small("other");
+    Edit(model);
+    Pick("Left");
+    Load(other);
+    EXPECT_EQ(InEditor(), other) << "a click is no edit";
+
+    Load(model);
+    Pick("Left");
+    Run("click ModelResumInfoPanel/Image/Button_delete \n frames 2");
+    Load(other);
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("尚未保存"));
+    Shot("unsaved");
+    Run("click Button-取消 \n gone Button-取消 \n settle");
+    EXPECT_EQ(InEditor(), model);
+    Save();
+    EXPECT_EQ(Stored(model).relations["Left"]->ResumeId, "") << "the edit was kept";
+
+    Load(other);
+    Pick("Middle");
+    Run("click ModelResumInfoPanel/Image/Button_delete \n frames 2");
+    Load(model);
+    Confirm();
+    Run("settle");
+    EXPECT_EQ(InEditor(), model);
+    EXPECT_NE(Stored(other).relations["Middle"]->ResumeId, "");
 }
 
 TEST_F(Editor, AnEditKeepsWhatTheFormDoesNotShow) {
@@ -275,6 +360,8 @@ TEST_F(Editor, EachSaveGoesToTheModelThatIsShown) {
     home.Write("empty/manifest.dat", "");
     ExpectError("");
     Load(home / "empty");
+    Confirm();
+    Run("settle");
     Confirm();
     Save();
     EXPECT_EQ(Stored(parent).relations["Left"]->ResumeId, "12");

@@ -1,4 +1,5 @@
 #include "ar/ARCardInfo.h"
+#include "engine/app/Application.h"
 #include "support/ViewerJourney.h"
 
 namespace soma::test {
@@ -15,6 +16,13 @@ protected:
         return ARCardInfo::Load(folder).value();
     }
 
+    static bool IsBelow(const SceneObject& object, const SceneObject& ancestor) {
+        for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+            if (above == &ancestor)
+                return true;
+        return false;
+    }
+
     TempFolder work;
 };
 
@@ -26,7 +34,10 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     ExpectError("请先载入模型");
     Run("settle \n click Button_save \n settle \n click Button-确定 \n settle");
 
+    work.Write("small/ARConfig.dat", "{broken");
+    ExpectError("无法读取 ARConfig.dat");
     Load(small);
+    Run("click Button-确定 \n settle");
     Pick("Button_target", work / "page.v2.jpg");
     Pick("Button_target", "");
     Run("click Button_auto \n click Button_auto \n settle");
@@ -58,10 +69,47 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
 
     Load(other);
     Run("click Button_auto");
-    EXPECT_EQ(Save(other).imageName, "");
+    ExpectError("请先选择识别图");
+    Run("click Button_save \n settle \n click Button-确定 \n settle");
+    EXPECT_FALSE(Files::IsFile(other + "/" + ARCardInfo::FileName)) << "a card needs its picture";
     EXPECT_FALSE(Files::IsFile(other + "/page.v2.jpg"));
+
+    ExpectError("无法读取识别图 page.v2.jpg");
     Load(small);
-    EXPECT_EQ(World::Find("ARImageTarget")->ChildCount(), 0);
+    const SceneObject* target = World::Find("ARImageTarget");
+    ASSERT_EQ(target->ChildCount(), 1) << "the other model's body is gone, and this one stands on its card";
+    EXPECT_TRUE(IsBelow(Part("Left"), *target));
+}
+
+TEST_F(Placement, ACardReadAndSavedAgainStaysTheSame) {
+    const std::string small = WriteModel(work / "small");
+    Picture({240, 320}, PixelFormat::RGB24, Color{0.3f, 0.6f, 0.9f, 1}).Save(work / "page.jpg").value();
+    Start({"ar-config"});
+    Run("settle");
+    Load(small);
+    Pick("Button_target", work / "page.jpg");
+    Run("click Button_auto \n settle");
+    const Vec2 middle = Where("Panel_postion/Slider_X");
+    Drag(middle, middle + Vec2(15, 0));
+    Run("click Panel_rotation/InputField_X \n key ctrl+a \n type -12.5 \n key return \n settle");
+    const ARTransfrom pose = Save(small).transform.value();
+    EXPECT_GT(pose.localPosition.x, 0.1f);
+    EXPECT_FLOAT_EQ(pose.localEulerAngles.x, 347.5f);
+    const std::string card = work.Read("small/ARConfig.dat");
+    const std::string picture = work.Read("small/page.jpg");
+    Shot("placed");
+
+    Run("click Button_Exit");
+    EXPECT_EQ(Application::ExitCode(), 0) << "the viewer's exit leaves the tool";
+    const ProcessResult again =
+        RunAfresh({"ar-config"},
+                  fmt::format("settle \n answer {}/manifest.dat \n click Button_load \n settle \n text "
+                              "Panel_rotation/InputField_X \n text Button_target/Text \n click Button_save \n settle",
+                              small));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, "-12.5\npage.jpg\n");
+    EXPECT_EQ(work.Read("small/ARConfig.dat"), card);
+    EXPECT_EQ(work.Read("small/page.jpg"), picture);
 }
 
 } // namespace

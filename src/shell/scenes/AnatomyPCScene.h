@@ -9,15 +9,10 @@ class AnatomyPCScene : public AnatomyScene {
 public:
     AnatomyPCScene();
 
-    void InitScene() override;
     Routine OpenScene() override { return OpenViewer(); }
-    void UnloadScene() override;
 
 protected:
     void ShowUI() override;
-
-private:
-    void Quit();
 };
 
 } // namespace soma

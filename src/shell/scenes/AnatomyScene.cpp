@@ -11,6 +11,7 @@
 #include "anatomy/panels/AnatomyUIController.h"
 #include "camera/CameraCode.h"
 #include "camera/CameraControlManager.h"
+#include "engine/app/Application.h"
 #include "engine/io/Paths.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
@@ -50,6 +51,8 @@ void AnatomyScene::InitScene() {
     RegistOnce<AnatomyUIController>();
     ImageManagerController::RegistScreenShots();
     systemToolBar = std::make_unique<SystemToolBar>();
+    if (exitEndsProgram)
+        anatomyViewModel->AppQuit.Add(this, &AnatomyScene::QuitProgram);
 }
 
 Routine AnatomyScene::OpenScene() {
@@ -91,8 +94,14 @@ void AnatomyScene::UnloadScene() {
 
     anatomyViewModel->ClickObject.Remove(this, &AnatomyScene::LoadSelectData);
     anatomyViewModel->AppQuit.Remove(this, &AnatomyScene::ReturnToList);
+    anatomyViewModel->AppQuit.Remove(this, &AnatomyScene::QuitProgram);
     systemToolBar.reset();
     ForgetClick();
+}
+
+void AnatomyScene::QuitProgram() {
+    Log::Info("quit()");
+    Application::Quit();
 }
 
 void AnatomyScene::OfferModes() {

@@ -35,11 +35,14 @@ protected:
                                           "bundles/ui/anatomy/specialui"};
     Handle<anatomy::AnatomyViewModel> anatomyViewModel;
     std::unique_ptr<anatomy::SystemToolBar> systemToolBar;
+    /// Whether the viewer's exit ends the program, as in the builds that show nothing else.
+    bool exitEndsProgram = false;
 
 private:
     void ShowHotpointMenu(const anatomy::ModelShowerBase& model, const std::string& id);
     void ShowPartInformation(const anatomy::ModelShowerBase& model, const std::string& name);
     void ReturnToList();
+    void QuitProgram();
 
     bool mIsOpen = false;
     Handle<SceneObject> mLastObject;

@@ -24,9 +24,11 @@ protected:
     void ShowUI() override;
 };
 
-/// The viewer without a model, for placing one on a book page.
+/// The viewer without a model, for placing one on a book page. Leaving it ends the tool.
 class ARConfigScene : public AnatomyScene {
 public:
+    ARConfigScene() { exitEndsProgram = true; }
+
     Routine OpenScene() override { return OpenViewer(); }
 };
 

@@ -47,18 +47,20 @@ void ModelToolEditorMgr::Dispose() {
 
 void ModelToolEditorMgr::LoadModelReset() {
     if (!mFolder.empty())
-        mRestore = Routines::Start(*this, RestoreAfterFailedLoad(std::exchange(mFolder, ""), Gather()));
+        mRestore = Routines::Start(*this, RestoreAfterFailedLoad(std::exchange(mFolder, ""), Gather(), mSaved));
     mAnatomy->Clear();
     mTool->Clear();
     mHotpoints.Reset();
 }
 
 /// The model before comes back unannounced, and with it must come what was not saved yet.
-Routine ModelToolEditorMgr::RestoreAfterFailedLoad(std::string folder, EditedTables tables) {
+Routine ModelToolEditorMgr::RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved) {
     co_await NextFrame();
     co_await Until{[] { return !AnatomyManager::Instance().IsLoading(); }};
-    if (ShownModel() && ShownModel()->ModelPath == folder)
+    if (ShownModel() && ShownModel()->ModelPath == folder) {
         Edit(std::move(folder), tables);
+        mSaved = std::move(saved);
+    }
 }
 
 void ModelToolEditorMgr::LoadModelCompleted() {
@@ -70,6 +72,7 @@ void ModelToolEditorMgr::LoadModelCompleted() {
     mTablesRead = tables ? Result<>() : Fail(tables);
     mUnattached = readable.UnattachedEntries();
     Edit(folder, readable);
+    mSaved = SavedForm();
     if (!tables)
         ReportFailure("数据表已损坏，修复之前无法保存\n" + tables.error());
 }
@@ -101,6 +104,27 @@ void ModelToolEditorMgr::PublishRecord() {
 EditedTables ModelToolEditorMgr::Gather() const {
     return {TableOf<ModelRealtaionInfoList>(mTool->ModelRealtaionInfoDictionary.Values()),
             TableOf<ModelExtensionInfoList>(*mTool->ModelExtensionInfos.Value()), mHotpoints.ToTable()};
+}
+
+bool ModelToolEditorMgr::HasUnsavedEdits() const {
+    return !mFolder.empty() && SavedForm() != mSaved;
+}
+
+/// The order of the records and entries is not the author's work, and neither is the bare record that a click on a part
+/// leaves behind.
+std::string ModelToolEditorMgr::SavedForm() const {
+    EditedTables tables = Gather();
+    auto& records = tables.relations.InfoList;
+    std::erase_if(records, [](const RelationRecord& record) {
+        return record->NameCN.empty() && record->NameEN.empty() && record->ResumeId.empty() &&
+               record->ReleationIds.empty();
+    });
+    std::ranges::sort(records, {}, [](const RelationRecord& record) { return record->Id; });
+    auto& entries = tables.extensions.InfoList;
+    std::ranges::stable_sort(entries, {}, [](const InfoEntry& entry) { return entry->Id; });
+    const auto repeated = std::ranges::unique(entries, {}, [](const InfoEntry& entry) { return entry->Id; });
+    entries.erase(repeated.begin(), repeated.end());
+    return ToJson(tables.relations) + ToJson(tables.extensions) + ToJson(tables.hotpoints);
 }
 
 void ModelToolEditorMgr::SetModeInfoEditorMode(InfoEditorEnumType type) {
@@ -169,7 +193,11 @@ Result<> ModelToolEditorMgr::SaveTables() {
         saved = SaveData<ModelExtensionInfoList>(TableFile(table_names::Extensions), entries);
     if (saved)
         saved = SaveData<ModelRealtaionInfoList>(TableFile(table_names::Relations), records);
-    return saved ? SaveJsonData(TableFile(table_names::HotPoints), mHotpoints.ToTable()) : saved;
+    if (saved)
+        saved = SaveJsonData(TableFile(table_names::HotPoints), mHotpoints.ToTable());
+    if (saved)
+        mSaved = SavedForm();
+    return saved;
 }
 
 /// None when the file is to stay as it is.

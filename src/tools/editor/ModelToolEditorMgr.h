@@ -21,6 +21,9 @@ public:
     /// Lists the parts, or shows and lists the markers.
     void SetModeInfoEditorMode(InfoEditorEnumType type);
 
+    /// Whether a save would write what the folder's tables did not hold when they were read or saved last.
+    bool HasUnsavedEdits() const;
+
     /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
     [[nodiscard]] Result<> SaveTables();
 
@@ -53,10 +56,12 @@ private:
 
     void LoadModelReset();
     void LoadModelCompleted();
-    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables);
+    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved);
     void Edit(std::string folder, const EditedTables& tables);
     void PublishRecord();
     EditedTables Gather() const;
+    /// What `HasUnsavedEdits` compares.
+    std::string SavedForm() const;
     std::vector<InfoEntry> ExtensionRows(const std::vector<RelationRecord>& records) const;
 
     void CreateHotpoint(const RayHitClass* hit);
@@ -74,6 +79,8 @@ private:
     Result<> mTablesRead;
     /// The entries that were attached to nothing when the model was loaded; a save keeps them.
     std::vector<InfoEntry> mUnattached;
+    /// The `SavedForm` of the tables as they were read or saved last.
+    std::string mSaved;
     RoutineHandle mRestore;
 };
 

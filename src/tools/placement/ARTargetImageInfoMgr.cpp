@@ -1,6 +1,5 @@
 #include "tools/placement/ARTargetImageInfoMgr.h"
 
-#include "ar/ARCardInfo.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -8,12 +7,12 @@ namespace soma {
 
 Result<> ARTargetImageInfoMgr::SaveARConfigInfo(const std::string& modlePath, const std::string& imageName,
                                                 const std::string& modleName, const std::string& modelCN,
-                                                const SceneObject& model) {
+                                                const ARTransfrom& pose) {
     const ARCardInfo card{.imageName = ARCardInfo::ImageNameOf(imageName),
                           .imagePath = modleName + '/' + imageName,
                           .modelName = modelCN,
                           .modelPath = modlePath,
-                          .transform = ARTransfrom{model.LocalPosition(), model.LocalEuler(), model.LocalScale().x}};
+                          .transform = pose};
     mImagePath = modlePath + '/' + imageName;
     return card.Save(modlePath);
 }

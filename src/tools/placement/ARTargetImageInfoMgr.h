@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ar/ARCardInfo.h"
 #include "engine/core/Result.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/SceneObject.h"
 
 namespace soma {
 
@@ -12,7 +12,7 @@ public:
     /// `imageName` is the picture's file name, `modleName` the folder's name and `modelCN` the model's Chinese name.
     [[nodiscard]] Result<> SaveARConfigInfo(const std::string& modlePath, const std::string& imageName,
                                             const std::string& modleName, const std::string& modelCN,
-                                            const SceneObject& model);
+                                            const ARTransfrom& pose);
     /// As JPEG, under the name last saved. A picture that is there already stays; that is logged and is no failure.
     [[nodiscard]] Result<> SaveTexture(const Texture& texture) const;
 

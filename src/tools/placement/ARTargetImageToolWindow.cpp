@@ -1,6 +1,7 @@
 #include "tools/placement/ARTargetImageToolWindow.h"
 
 #include "anatomy/manager/ShownModel.h"
+#include "ar/ARCardInfo.h"
 #include "camera/CameraManage.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,22 @@ constexpr std::array AxisNames{"X", "Y", "Z"};
 
 std::string NumberText(float value) {
     return fmt::format("{:.7g}", value);
+}
+
+/// Between -180 and 180, as the dials show them. Both turns are exact, so that a card read and saved again is the same.
+Vec3 AsDialAngles(Vec3 degrees) {
+    for (int axis = 0; axis < 3; ++axis) {
+        float& angle = degrees[axis];
+        angle = angle > RotationLimit ? angle - 360 : angle < -RotationLimit ? angle + 360 : angle;
+    }
+    return degrees;
+}
+
+/// From 0 to 360, as a card stores them.
+Vec3 AsCardAngles(Vec3 degrees) {
+    for (int axis = 0; axis < 3; ++axis)
+        degrees[axis] = (degrees[axis] < 0 ? degrees[axis] + 360 : degrees[axis]) + 0.f;
+    return degrees;
 }
 
 Task<Result<Picture>> FetchDecoded(std::string path) {
@@ -115,9 +132,9 @@ void ARTargetImageToolWindow::ShowPosition(Vec3 position) {
 }
 
 void ARTargetImageToolWindow::ShowRotation(Vec3 degrees) {
-    mRotation = degrees;
+    mRotation = AsDialAngles(degrees);
     for (int axis = 0; axis < 3; ++axis)
-        mRotationDials[axis].Show(degrees[axis]);
+        mRotationDials[axis].Show(mRotation[axis]);
 }
 
 void ARTargetImageToolWindow::LoadModle() {
@@ -146,13 +163,22 @@ void ARTargetImageToolWindow::ModelLoaded(const std::string& folder) {
     if (const SceneObject* body = mModel->ModeTran()) {
         ShowScale(body->LocalScale().x);
         ShowPosition(body->LocalPosition());
-        const Vec3 euler = body->LocalEuler();
-        ShowRotation(euler - 360.f * glm::round(euler / 360.f));
+        ShowRotation(body->LocalEuler());
+    }
+    // The folder's card is what a save would write over: the model stands as it says, on the picture it names.
+    std::string picture = fmt::format("{}/{}.jpg", folder, paths::FileName(folder));
+    if (const Result<ARCardInfo> card = ARCardInfo::Load(folder)) {
+        if (card->transform)
+            mModel->Place(*card->transform);
+        if (const std::string named = paths::FileName(card->imagePath); Files::IsFile(paths::Join(folder, named)))
+            picture = paths::Join(folder, named);
+    } else if (Files::IsFile(paths::Join(folder, ARCardInfo::FileName))) {
+        ReportFailure(fmt::format("无法读取 {}，保存时将写入新的摆放\n{}", ARCardInfo::FileName, card.error()));
     }
     ShowStatus(fmt::format("已载入 {}", paths::FileName(folder)));
     mFetch.Stop();
     ShowPicture(nullptr, "");
-    LoadTexture(fmt::format("{}/{}.jpg", folder, paths::FileName(folder)));
+    LoadTexture(picture);
 }
 
 void ARTargetImageToolWindow::LoadTexture(const std::string& path) {
@@ -212,6 +238,9 @@ void ARTargetImageToolWindow::ButtonSave() {
     const SceneObject* body = RequireModel();
     if (!body)
         return;
+    // A card without its picture could not be found in the book.
+    if (!mPicture)
+        return ReportFailure("请先选择识别图，再保存");
     const Result<> saved = Save(*body);
     ShowStatus(saved ? "已保存 ARConfig.dat" : "保存失败");
     if (!saved)
@@ -225,9 +254,11 @@ Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
     if (!record)
         return Fail("{}: {}", recordPath, record.error());
     ARTargetImageInfoMgr info;
+    // The angles are the dials' own, which the body's rotation would give back only to within a rounding error.
+    const ARTransfrom pose{body.LocalPosition(), AsCardAngles(mRotation), body.LocalScale().x};
     const Result<> saved =
-        info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, body);
-    return saved && mPicture ? info.SaveTexture(*mPicture) : saved;
+        info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, pose);
+    return saved ? info.SaveTexture(*mPicture) : saved;
 }
 
 void ARTargetImageToolWindow::ShowStatus(std::string text) const {

@@ -78,6 +78,17 @@ void ARTargetModelMgr::AutoSet() {
     SetPostion(position);
 }
 
+void ARTargetModelMgr::Place(const ARTransfrom& pose) {
+    SceneObject* body = ModeTran();
+    if (!body)
+        return;
+    body->SetParent(mTarget);
+    body->SetLocalPose({pose.localPosition, FromEuler(pose.localEulerAngles), Vec3(pose.scale)});
+    scaleAction(pose.scale);
+    rotationAction(pose.localEulerAngles);
+    positionAction(pose.localPosition);
+}
+
 void ARTargetModelMgr::SetScale(float scale) {
     if (SceneObject* body = ModeTran())
         body->SetLocalScale(scale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ar/ARCardInfo.h"
 #include "engine/core/Action.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +21,8 @@ public:
 
     /// Scales the model to the picture, turns it half round and lifts it off the page.
     void AutoSet();
+    /// Stands the model on the picture as a card says, and raises the three actions with that pose.
+    void Place(const ARTransfrom& pose);
     void SetScale(float scale);
     void SetRotate(Vec3 degrees);
     void SetPostion(Vec3 position);

@@ -114,12 +114,20 @@ InfoEntry ModelInfoEditorModelInspector::GetModelExtensionInfoByID(const std::st
 }
 
 void ModelInfoEditorModelInspector::CopyToSelection(const ModelRealtaionInfo& shown) {
-    for (const IModelView* view : mAnatomy->CurrentSelectedModelViews) {
+    const auto& selection = mAnatomy->CurrentSelectedModelViews;
+    // A part that was clicked off the selection is still shown. Its names are its own, and belong to no other part.
+    const bool namesTheSelection =
+        std::ranges::any_of(selection, [&](const IModelView* view) { return view && view->ID() == shown.Id; });
+    for (const IModelView* view : selection) {
         if (!view || view->ID() == shown.Id)
             continue;
         ModelRealtaionInfo record = shown;
         record.Id = view->ID();
         const RelationRecord before = mTool->ModelRealtaionInfoDictionary.Get(record.Id);
+        if (!namesTheSelection) {
+            record.NameCN = before ? before->NameCN : "";
+            record.NameEN = before ? before->NameEN : "";
+        }
         record.ReleationIds = before ? before->ReleationIds : std::vector<std::string>();
         for (const std::string& link : shown.ReleationIds)
             if (IndexIn(record.ReleationIds, link) < 0)

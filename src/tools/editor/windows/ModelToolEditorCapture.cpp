@@ -1,11 +1,12 @@
 #include "tools/editor/windows/ModelToolEditorCapture.h"
 
+#include "anatomy/operations/PartViews.h"
 #include "camera/ICameraController.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/io/Files.h"
 #include "engine/io/Picture.h"
+#include "engine/render/Highlighter.h"
 #include "engine/render/Texture.h"
-#include "media/captures/ImageManager.h"
 #include "media/captures/ImageUtil.h"
 #include "tools/DialogUtil.h"
 #include "ui/UIEventCode.h"
@@ -22,6 +23,45 @@ Result<> WritePng(const std::string& path, const Texture& texture) {
     const Result<Bytes> png = ImageUtil::TextureToPNG(texture);
     return png ? Files::Write(path, *png) : Fail(png);
 }
+
+/// While it lives, the model looks as it does in a player: the selection's tint, the outlines and the markers, which
+/// only the editor draws, are gone.
+class WithoutEditorMarks {
+public:
+    WithoutEditorMarks(const anatomy::AnatomyViewModel& anatomy, const ModelToolViewModel& tool) {
+        for (anatomy::IAnatomyModelView* part : anatomy.CurrentAnatomyModelViews)
+            if (auto* view = dynamic_cast<anatomy::AnatomyModelView*>(part); view && view->HightlightState()) {
+                view->SetNoHighlight();
+                mTinted.emplace_back(view);
+            }
+        for (Highlighter* outline : Highlighter::All())
+            mOutlines.emplace_back(outline);
+        for (const Handle<Highlighter>& outline : mOutlines)
+            outline->SetEnabled(false);
+        for (anatomy::IModelView* marker : tool.HotpointModelViews)
+            if (marker && marker->Trans() && marker->Trans()->LocalScale() != Vec3(0)) {
+                marker->Hide();
+                mMarkers.emplace_back(marker);
+            }
+    }
+    WithoutEditorMarks(const WithoutEditorMarks&) = delete;
+    ~WithoutEditorMarks() {
+        for (const auto& view : mTinted)
+            if (view)
+                view->SetHighlight();
+        for (const Handle<Highlighter>& outline : mOutlines)
+            if (outline)
+                outline->SetEnabled(true);
+        for (const auto& marker : mMarkers)
+            if (marker)
+                marker->Show();
+    }
+
+private:
+    std::vector<Handle<anatomy::AnatomyModelView>> mTinted;
+    std::vector<Handle<Highlighter>> mOutlines;
+    std::vector<Handle<anatomy::IModelView>> mMarkers;
+};
 
 } // namespace
 
@@ -50,8 +90,19 @@ void ModelToolEditorCapture::HideView(const Action<>& action) {
 }
 
 void ModelToolEditorCapture::Capture() {
-    Camera* camera = SimpleContext::Get<ICameraController>()->CurrentCamera();
-    ImageManager::Instance().Capture(camera, PreviewRect, true, {this, &ModelToolEditorCapture::ShowPicture});
+    Start(TakePicture(SimpleContext::Get<ICameraController>()->CurrentCamera()));
+}
+
+Routine ModelToolEditorCapture::TakePicture(Handle<Camera> camera) {
+    co_await EndOfFrame{};
+    if (!camera)
+        co_return;
+    std::shared_ptr<Texture> picture;
+    {
+        const WithoutEditorMarks unmarked(*mAnatomy, *mTool);
+        picture = ImageUtil::CaptureScreen(*camera, PreviewRect, true);
+    }
+    ShowPicture(ImageUtil::Texture2Sprite(picture));
 }
 
 void ModelToolEditorCapture::Save() {

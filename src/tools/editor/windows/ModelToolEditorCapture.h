@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphics/Sprite.h"
+#include "engine/render/Camera.h"
 #include "tools/editor/windows/AnatomyModelToolUIBase.h"
 
 namespace soma {
@@ -21,6 +22,8 @@ public:
     void Save();
 
 private:
+    /// At the end of the frame.
+    Routine TakePicture(Handle<Camera> camera);
     void ShowPicture(std::shared_ptr<Sprite> picture);
     std::string PreviewFolder() const;
     Result<> WritePictures() const;
