@@ -59,6 +59,16 @@ TEST_F(ViewerJourney, SelectIsolateXrayFocusUndoAndReset) {
     EXPECT_LT(ChangedShare(opening, Shot()), 0.01f);
 }
 
+TEST_F(ViewerJourney, CentringOnAHiddenPartFramesTheWholeModel) {
+    Open();
+    // With nothing picked the button frames the whole model.
+    Run("click Button_居中 \n settle");
+    const float whole = ModelShare();
+    Run("click Button_重置 \n settle \n click Lens \n click Button_隐藏选择 \n click Button_居中 \n settle");
+    EXPECT_FALSE(IsDrawn("Lens"));
+    EXPECT_GT(ModelShare("centred"), 0.8f * whole);
+}
+
 TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenIsolatedXrayedInvertedAndBroughtBack) {
     const auto heart = PackedHeart();
     if (!heart)
@@ -113,8 +123,11 @@ TEST_F(ViewerJourney, TakingApartMultipleSelectionAndClickToHide) {
     Run("settle");
     EXPECT_GT(glm::distance(Eye(), camera), 1) << "a release over a panel must not leave the camera locked";
 
-    Run("click Button_重置 \n settle \n click Toggle_多选 \n click Sclera \n click Retina \n click Sclera");
+    Run("click Button_重置 \n settle \n click Toggle_多选 \n click Sclera \n click Retina \n click Sclera \n settle");
     EXPECT_THAT(Selected(), ElementsAre("Retina"));
+    EXPECT_GT(Yellow("multiple"), Trace);
+    EXPECT_EQ(TextOf("NameCN"), "视网膜\nRetina");
+    EXPECT_TRUE(IsVisible("Button_孤立选择"));
     Run("click Toggle_隐藏 \n click Lens");
     EXPECT_FALSE(IsDrawn("Lens"));
 }
