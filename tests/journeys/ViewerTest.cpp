@@ -204,8 +204,19 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
     Open();
     Run("click Toggle_界面 \n settle");
     EXPECT_FALSE(IsVisible("NameCN") || IsVisible("Button_重置"));
-    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle \n click Toggle_动画 \n until AnimationHeartPlayPanel "
-        "\n frames 10");
+    // Each kind keeps the camera's reset and centre.
+    const auto resetAndCentre = [this] {
+        const Vec3 home = Eye();
+        Run("drag 600 200 700 260 5 \n wheel -4 \n settle");
+        const Vec3 away = Eye();
+        Run("click Button_居中 \n settle");
+        EXPECT_GT(glm::distance(Eye(), away), 0.1f);
+        Run("click Button_重置 \n settle");
+        EXPECT_THAT(Eye(), Near(home, 0.01));
+    };
+    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle");
+    resetAndCentre();
+    Run("click Toggle_动画 \n until AnimationHeartPlayPanel \n frames 10");
     Shot("pupil");
 
     struct Kind {
@@ -221,6 +232,7 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
         EXPECT_EQ(Yellow(kind.link) > 0.01f, kind.tints);
         EXPECT_EQ(IsVisible("Button_孤立选择"), kind.offersOperations);
         EXPECT_EQ(IsVisible("Toggle_拆解"), kind.offersOperations);
+        resetAndCentre();
     }
 }
 
