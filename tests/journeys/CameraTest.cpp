@@ -14,6 +14,9 @@ namespace {
 
 class CameraJourney : public Journey {
 protected:
+    /// The model keeps under the pointer: 100 of 720 pixels, 10 units away behind 60 degrees.
+    static inline const float PanOf100Pixels = 100.f / 720 * 2 * 10 * std::tan(glm::radians(30.f));
+
     CameraJourney() {
         Start({"dev", "camera"});
         Run("settle");
@@ -60,14 +63,15 @@ TEST_F(CameraJourney, TurnsAndZoomsWithinItsLimits) {
 }
 
 TEST_F(CameraJourney, PansWithMouseAndFingersAlikeAndNeverDrifts) {
-    After("drag 900 600 920 600 2 right \n click RESET");
-    // The model keeps under the pointer: 100 of 720 pixels, 10 units away behind 60 degrees.
-    const float travel = 100.f / 720 * 2 * 10 * std::tan(glm::radians(30.f));
+    // Also in the first pan, and in the first after a wheel notch.
+    const float travel = PanOf100Pixels;
     After("drag 900 600 1000 600 10 right");
     EXPECT_THAT(Pivot(), Near(Vec3(-travel, 0, 0)));
     Swipe(2);
     After("frames 10");
     EXPECT_THAT(Pivot(), Near(Vec3(-2 * travel, 0, 0)));
+    After("wheel 1 \n click RESET \n settle \n drag 900 600 1000 600 10 right");
+    EXPECT_THAT(Pivot(), Near(Vec3(-travel, 0, 0)));
 
     for (const char* halt : {"frames 1", "wheel 1 \n frames 1"}) {
         Run(fmt::format("move 900 600 \n press right \n move 900 500 5 \n {}", halt));
