@@ -1,6 +1,7 @@
 #include "camera/CameraManage.h"
 #include "camera/DrawingLayer.h"
 #include "engine/assets/SceneLoad.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Highlighter.h"
@@ -93,7 +94,15 @@ TEST_F(CameraJourney, GesturesAreWithheldOverAWindowAndUnderALock) {
     EXPECT_EQ(After("drag 900 600 1000 600 5 \n wheel 2"), Vec3(0, 0, 10));
     ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_UNLOCK");
     EXPECT_THAT(After("drag 900 600 1000 600 5"), Near(Vec3(50, 0, 10)));
-    EXPECT_THAT(After("drag 500 45 300 45 10"), Near(Vec3(-50, 0, 10))) << "one from the open view may cross it";
+
+    // One from the open view stops while the pointer is over the window, and goes on once it has left.
+    const Rect window = RectTransform::Of(*Handle(World::Find("CameraWindow"))).ScreenRect();
+    const float right = window.max.x, bottom = 720 - window.min.y;
+    const Vec3 turned = After("move 500 45 \n press \n move 100 45 20 \n move 100 500 20 \n release");
+    EXPECT_NEAR(turned.x, 50 - (500 - right) / 2, 12);
+    EXPECT_NEAR(turned.y, (500 - bottom) / 2, 12);
+    After("click RESET \n settle \n move 500 45 \n press right \n move 100 45 20 \n release right");
+    EXPECT_NEAR(Pivot().x, (500 - right) / 100 * PanOf100Pixels, 0.35f);
 }
 
 TEST_F(CameraJourney, TheCubeLightsOneFaceAndFliesToIt) {
