@@ -1,6 +1,7 @@
 #include "camera/CameraRotateView.h"
 
 #include "framework/services/SimpleContext.h"
+#include "ui/UIUtil.h"
 #include "ui/input/ITouchEvent.h"
 
 namespace soma {
@@ -20,7 +21,7 @@ void CameraRotateView::FirstFrame() {
 }
 
 bool CameraRotateView::IsEnable() {
-    if (mController->Forbidden && !mController->LockCamera)
+    if (mController->Forbidden && !mController->LockCamera && !UIUtil::CheckUIRayCast())
         return mController->IsEnable && mController->IsEnableControl;
     mController->SetDealX(0);
     mController->SetDealY(0);

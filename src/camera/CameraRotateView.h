@@ -8,8 +8,8 @@ namespace soma {
 /// start owns them.
 class CameraRotateView : public Component {
 public:
-    /// Whether gestures may move the camera. When it is frozen or locked, asking also stops a pan. The touch service
-    /// sends no gesture that began over a window.
+    /// Whether gestures may move the camera, asked at each step of one. When it is frozen or locked, or the pointer is
+    /// over a window, asking also stops a turn or a pan. The touch service sends no gesture that began over a window.
     bool IsEnable();
 
     void SetDistance(float dis);

@@ -29,6 +29,8 @@ TEST_F(OperationTest, ClicksSelectOneOrSeveral) {
     for (const char* name : {"Left", "Middle", "Left"})
         Click(name);
     EXPECT_EQ(Looks(), "o*o");
+    EXPECT_EQ(announced.back(), "Middle");
+    EXPECT_EQ(model.currentSelectObject.Value(), &Part("Middle"));
     Send(INVERT_SELECTION);
     EXPECT_EQ(Looks(), "*o*");
     EXPECT_EQ(model.CurrentSelectedCount.Value(), 2);
@@ -102,7 +104,7 @@ TEST_F(OperationTest, OnlyFiftyStepsAreUndone) {
     EXPECT_EQ(Looks(), "-oo");
 }
 
-TEST_F(OperationTest, IsolatingFliesToThePartAndResetFliesBack) {
+TEST_F(OperationTest, IsolatingFliesToThePartCentringToTheModelAndResetBack) {
     const Vec2 before = PixelOf(Part("Left").Position());
     Click("Left");
     Send(HIDE_OTHER);
@@ -111,6 +113,13 @@ TEST_F(OperationTest, IsolatingFliesToThePartAndResetFliesBack) {
     Send(RESET);
     Pass(3);
     EXPECT_THAT(PixelOf(Part("Left").Position()), Near(before, 2));
+
+    // A hidden part has nothing to frame: centring frames the parts that are drawn.
+    Click("Left");
+    Send(HIDE_SELECTION);
+    Send(FORCUS);
+    Pass(3);
+    EXPECT_THAT(PixelOf((Part("Middle").Position() + Part("Right").Position()) / 2.f), Near(Center, 2));
 }
 
 TEST_F(OperationTest, APartFollowsThePointerWhileTheCameraHolds) {

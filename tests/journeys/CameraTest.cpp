@@ -1,6 +1,7 @@
 #include "camera/CameraManage.h"
 #include "camera/DrawingLayer.h"
 #include "engine/assets/SceneLoad.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Highlighter.h"
@@ -14,6 +15,9 @@ namespace {
 
 class CameraJourney : public Journey {
 protected:
+    /// The model keeps under the pointer: 100 of 720 pixels, 10 units away behind 60 degrees.
+    static inline const float PanOf100Pixels = 100.f / 720 * 2 * 10 * std::tan(glm::radians(30.f));
+
     CameraJourney() {
         Start({"dev", "camera"});
         Run("settle");
@@ -60,14 +64,15 @@ TEST_F(CameraJourney, TurnsAndZoomsWithinItsLimits) {
 }
 
 TEST_F(CameraJourney, PansWithMouseAndFingersAlikeAndNeverDrifts) {
-    After("drag 900 600 920 600 2 right \n click RESET");
-    // The model keeps under the pointer: 100 of 720 pixels, 10 units away behind 60 degrees.
-    const float travel = 100.f / 720 * 2 * 10 * std::tan(glm::radians(30.f));
+    // Also in the first pan, and in the first after a wheel notch.
+    const float travel = PanOf100Pixels;
     After("drag 900 600 1000 600 10 right");
     EXPECT_THAT(Pivot(), Near(Vec3(-travel, 0, 0)));
     Swipe(2);
     After("frames 10");
     EXPECT_THAT(Pivot(), Near(Vec3(-2 * travel, 0, 0)));
+    After("wheel 1 \n click RESET \n settle \n drag 900 600 1000 600 10 right");
+    EXPECT_THAT(Pivot(), Near(Vec3(-travel, 0, 0)));
 
     for (const char* halt : {"frames 1", "wheel 1 \n frames 1"}) {
         Run(fmt::format("move 900 600 \n press right \n move 900 500 5 \n {}", halt));
@@ -89,7 +94,15 @@ TEST_F(CameraJourney, GesturesAreWithheldOverAWindowAndUnderALock) {
     EXPECT_EQ(After("drag 900 600 1000 600 5 \n wheel 2"), Vec3(0, 0, 10));
     ManagerCenter::Dispatch(AreaCode::CAMERA, "CAM_UNLOCK");
     EXPECT_THAT(After("drag 900 600 1000 600 5"), Near(Vec3(50, 0, 10)));
-    EXPECT_THAT(After("drag 500 45 300 45 10"), Near(Vec3(-50, 0, 10))) << "one from the open view may cross it";
+
+    // One from the open view stops while the pointer is over the window, and goes on once it has left.
+    const Rect window = RectTransform::Of(*Handle(World::Find("CameraWindow"))).ScreenRect();
+    const float right = window.max.x, bottom = 720 - window.min.y;
+    const Vec3 turned = After("move 500 45 \n press \n move 100 45 20 \n move 100 500 20 \n release");
+    EXPECT_NEAR(turned.x, 50 - (500 - right) / 2, 12);
+    EXPECT_NEAR(turned.y, (500 - bottom) / 2, 12);
+    After("click RESET \n settle \n move 500 45 \n press right \n move 100 45 20 \n release right");
+    EXPECT_NEAR(Pivot().x, (500 - right) / 100 * PanOf100Pixels, 0.35f);
 }
 
 TEST_F(CameraJourney, TheCubeLightsOneFaceAndFliesToIt) {

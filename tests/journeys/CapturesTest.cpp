@@ -6,6 +6,7 @@
 #include "media/captures/ImageInfo.h"
 #include "media/notes/NoteController.h"
 #include "support/Journey.h"
+#include "support/Near.h"
 #include "ui/UIEventCode.h"
 
 namespace soma::test {
@@ -104,6 +105,22 @@ TEST_F(MediaMenu, TextNotesArePinnedDraggedAndDroppedWhenEmpty) {
     EXPECT_EQ(notes.size(), 1u);
     Run("click Button_关闭 \n gone ModelNotePanel(Clone) \n click Pen \n tap 900 300");
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(MediaMenu, ANoteDraggedPastAnyEdgeStopsThereAndComesBack) {
+    Run("click TextNotes \n tap 200 100 \n type 角膜");
+    const auto placed = [] { return RectTransform::Of(*Handle(World::Find("ModelNotePanel(Clone)"))).ScreenRect(); };
+    const Rect start = placed();
+    const Vec2 held{300, 180};
+    for (const Vec2& past : {Vec2(-2000, 180), Vec2(300, -2000), Vec2(3000, 180), Vec2(300, 3000)}) {
+        SCOPED_TRACE(fmt::format("to {} {}", past.x, past.y));
+        Run(fmt::format("drag {} {} {} {} 5", held.x, held.y, past.x, past.y));
+        // It stops where the pointer left the screen, and is taken from there.
+        const Vec2 edge = glm::clamp(past, Vec2(1), Vec2(1279, 719));
+        Run(fmt::format("drag {} {} {} {} 5", edge.x, edge.y, held.x, held.y));
+        EXPECT_THAT(placed().min, Near(start.min, 3));
+    }
+    EXPECT_EQ(NoteController::Instance().noteList.size(), 1u);
 }
 
 TEST_F(MediaMenu, TheTextureCanvasPaintsUnderThePointer) {

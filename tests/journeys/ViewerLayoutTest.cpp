@@ -46,8 +46,8 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
     ExpectApart({"InfoPanel", "ToolOpener", "BottomPanel/Scroll View", "ButtonPanel", "NamePanel"}, "summary");
 
     Run("click Toggle_link Pupil \n settle \n click Toggle_动画 \n frames 10 \n click Button_Pause");
-    EXPECT_FALSE(IsVisible("AnatomyModelButton")) << "this kind has no part operations";
-    ExpectApart({"AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame",
+    EXPECT_FALSE(IsVisible("Toggle_拆解")) << "this kind has no part operations";
+    ExpectApart({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame",
                  "BottomPanel/Scroll View", "NamePanel"},
                 "seek");
 }

@@ -59,6 +59,16 @@ TEST_F(ViewerJourney, SelectIsolateXrayFocusUndoAndReset) {
     EXPECT_LT(ChangedShare(opening, Shot()), 0.01f);
 }
 
+TEST_F(ViewerJourney, CentringOnAHiddenPartFramesTheWholeModel) {
+    Open();
+    // With nothing picked the button frames the whole model.
+    Run("click Button_居中 \n settle");
+    const float whole = ModelShare();
+    Run("click Button_重置 \n settle \n click Lens \n click Button_隐藏选择 \n click Button_居中 \n settle");
+    EXPECT_FALSE(IsDrawn("Lens"));
+    EXPECT_GT(ModelShare("centred"), 0.8f * whole);
+}
+
 TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenIsolatedXrayedInvertedAndBroughtBack) {
     const auto heart = PackedHeart();
     if (!heart)
@@ -113,8 +123,11 @@ TEST_F(ViewerJourney, TakingApartMultipleSelectionAndClickToHide) {
     Run("settle");
     EXPECT_GT(glm::distance(Eye(), camera), 1) << "a release over a panel must not leave the camera locked";
 
-    Run("click Button_重置 \n settle \n click Toggle_多选 \n click Sclera \n click Retina \n click Sclera");
+    Run("click Button_重置 \n settle \n click Toggle_多选 \n click Sclera \n click Retina \n click Sclera \n settle");
     EXPECT_THAT(Selected(), ElementsAre("Retina"));
+    EXPECT_GT(Yellow("multiple"), Trace);
+    EXPECT_EQ(TextOf("NameCN"), "视网膜\nRetina");
+    EXPECT_TRUE(IsVisible("Button_孤立选择"));
     Run("click Toggle_隐藏 \n click Lens");
     EXPECT_FALSE(IsDrawn("Lens"));
 }
@@ -191,8 +204,19 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
     Open();
     Run("click Toggle_界面 \n settle");
     EXPECT_FALSE(IsVisible("NameCN") || IsVisible("Button_重置"));
-    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle \n click Toggle_动画 \n until AnimationHeartPlayPanel "
-        "\n frames 10");
+    // Each kind keeps the camera's reset and centre.
+    const auto resetAndCentre = [this] {
+        const Vec3 home = Eye();
+        Run("drag 600 200 700 260 5 \n wheel -4 \n settle");
+        const Vec3 away = Eye();
+        Run("click Button_居中 \n settle");
+        EXPECT_GT(glm::distance(Eye(), away), 0.1f);
+        Run("click Button_重置 \n settle");
+        EXPECT_THAT(Eye(), Near(home, 0.01));
+    };
+    Run("click Toggle_界面 \n click Toggle_link Pupil \n settle");
+    resetAndCentre();
+    Run("click Toggle_动画 \n until AnimationHeartPlayPanel \n frames 10");
     Shot("pupil");
 
     struct Kind {
@@ -208,6 +232,7 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
         EXPECT_EQ(Yellow(kind.link) > 0.01f, kind.tints);
         EXPECT_EQ(IsVisible("Button_孤立选择"), kind.offersOperations);
         EXPECT_EQ(IsVisible("Toggle_拆解"), kind.offersOperations);
+        resetAndCentre();
     }
 }
 

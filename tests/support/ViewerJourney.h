@@ -34,6 +34,17 @@ protected:
     void Drag(Vec2 from, Vec2 to, int frames = 3) {
         Run(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, frames));
     }
+    /// The share of the screen that the model covers.
+    float ModelShare(std::string_view keptAs = {}) {
+        const Picture withModel = Shot(keptAs);
+        SceneObject& root = *Handle(anatomy::ShownModel()->Root);
+        root.SetActive(false);
+        Run("settle");
+        const Picture without = Shot();
+        root.SetActive(true);
+        Run("settle");
+        return ChangedShare(without, withModel);
+    }
     /// The share of the screen in the colour of a selected part.
     float Yellow(std::string_view keptAs = {}) {
         const Picture shot = Shot(keptAs);

@@ -84,11 +84,16 @@ TEST_F(TouchTest, AStillTapStaysDownUntilThePointerMovesAndADragRotates) {
 TEST_F(TouchTest, TwoFingersMoveOnlyWhileTheirPinchIsSteadyAndAlwaysReportAHalt) {
     Install<GestureTouchEvent>();
     Fingers(TouchPhase::Began, 100, 200);
-    EXPECT_EQ(Fingers(TouchPhase::Moved, 110, 210), "scale 0");
+    EXPECT_EQ(Fingers(TouchPhase::Moved, 110, 210), "move 0.3 0, scale 0");
     EXPECT_EQ(Fingers(TouchPhase::Moved, 210, 310), "move 3 0, scale 0");
     EXPECT_EQ(Fingers(TouchPhase::Moved, 210, 330), "scale 0.3");
     EXPECT_EQ(Raised({}), "move 0 0, scale 0");
     EXPECT_THAT(Fingers(TouchPhase::Ended, 210, 330), testing::StartsWith("move 0 0, release"));
+
+    // A wheel notch is a pinch of its own, and the next drag moves from its first step.
+    EXPECT_EQ(Raised({WheelEvent{{0, 1}}}), "scale 0.48, move 0 0");
+    Fingers(TouchPhase::Began, 100, 200);
+    EXPECT_EQ(Fingers(TouchPhase::Moved, 110, 210), "move 0.3 0, scale 0");
 }
 
 TEST_F(TouchTest, TheMouseSourceKeepsTheMovementOfARightDrag) {

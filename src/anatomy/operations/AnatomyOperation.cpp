@@ -61,9 +61,11 @@ void AnatomyOperation::Select(const std::string& id) {
         Deselect(*view);
     else
         return Pick(*view);
-    CurrentClickView = nullptr;
+    // Of several, the one selected last of those that stay is the current part.
+    const auto& staying = mSelected.Items();
+    CurrentClickView = staying.empty() ? nullptr : staying.back();
     PublishSelection();
-    mViewModel->ClickAnatomyModelView(nullptr);
+    mViewModel->ClickAnatomyModelView(CurrentClickView);
 }
 
 void AnatomyOperation::Pick(IAnatomyModelView& view) {

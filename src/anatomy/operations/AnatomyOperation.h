@@ -21,7 +21,7 @@ public:
 
     /// Raised at the end of `HideOther`.
     Action<> HideOhterEvent;
-    /// The part that the last click selected, if it did.
+    /// The part that the last click selected; after a deselection, the one selected last of those still selected.
     Handle<IAnatomyModelView> CurrentClickView;
     SelectType ModelSelectType = SelectType::SINGLE;
 
@@ -35,6 +35,7 @@ public:
     /// In the order in which they were added.
     const PartList& AllViews() const { return mAll; }
     bool IsSelected(IAnatomyModelView& view) const { return mSelected.Contains(&view); }
+    bool IsHidden(IAnatomyModelView& view) const { return mHidden.Contains(&view); }
 
     void SetMultiSelect(bool multi) { ModelSelectType = multi ? SelectType::MULTI : SelectType::SINGLE; }
     /// Take-apart mode.

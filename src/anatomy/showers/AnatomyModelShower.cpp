@@ -120,13 +120,20 @@ void AnatomyModelShower::MakeDraggable(SceneObject& part) {
 }
 
 void AnatomyModelShower::Forcus() {
-    const IAnatomyModelView* clicked = anatomyOperation.CurrentClickView;
+    // A hidden part has no size to fit, so the whole model is the target then.
+    IAnatomyModelView* clicked = anatomyOperation.CurrentClickView;
+    if (clicked && anatomyOperation.IsHidden(*clicked))
+        clicked = nullptr;
     if (SceneObject* target = clicked ? clicked->Trans() : Root.Get())
         SimpleContext::Get<ICameraController>()->MoveToTarget(target);
 }
 
 void AnatomyModelShower::ClickObject(SceneObject* object) {
     anatomyOperation.Select(object ? object->Name() : "");
+    // A part deselected from several leaves the viewer on the part that is current now.
+    const IAnatomyModelView* clicked = object ? anatomyOperation.GetView(object->Name()) : nullptr;
+    if (const IAnatomyModelView* current = anatomyOperation.CurrentClickView; clicked && current && current != clicked)
+        object = current->Trans();
     PublishClick(object);
 }
 

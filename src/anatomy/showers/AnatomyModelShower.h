@@ -38,7 +38,7 @@ public:
     void Freeze() override;
     void UnFreeze() override;
 
-    /// Flies to the part clicked last, or else to the whole model.
+    /// Flies to the part clicked last while it is shown, or else to the whole model.
     virtual void Forcus();
     /// Selects or deselects the part; null clears the selection.
     virtual void ClickObject(SceneObject* object);

@@ -1,10 +1,13 @@
 #include "anatomy/showers/SceneShower.h"
 
 #include "anatomy/marks/HotpointModelView.h"
+#include "anatomy/operations/AnatomyMessageType.h"
 #include "camera/CameraBasicData.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
+#include "framework/messenger/IMessenger.h"
+#include "framework/services/SimpleContext.h"
 
 namespace soma::anatomy {
 
@@ -60,8 +63,18 @@ void SceneShower::Enter() {
         mViews.push_back(std::make_shared<HotpointModelView>(collider->Owner().Name(), collider->Owner()));
     mCameraPose = GetTargetCameraData();
     mViewModel->SelectModelEvent.Add(this, &SceneShower::ClickObject);
+    SetListening(true);
     ResetCamera();
     Publish();
+}
+
+void SceneShower::SetListening(bool listening) {
+    // The scene's own view shows all of it, so centring goes back there too.
+    auto* messenger = SimpleContext::Get<IMessenger>();
+    if (!messenger)
+        return;
+    for (const AnatomyMessageType event : {AnatomyMessageType::RESET, AnatomyMessageType::FORCUS})
+        messenger->SetListener(listening, event, this, &SceneShower::ResetCamera);
 }
 
 void SceneShower::Leave() {
@@ -69,6 +82,7 @@ void SceneShower::Leave() {
         return;
     Log::Info("卸载场景:{}", GetSceneName());
     mViewModel->SelectModelEvent.RemoveAll(this);
+    SetListening(false);
     mViewModel->CurrentModelViews.Clear();
     mViews.clear();
     if (!World::IsShuttingDown())

@@ -26,6 +26,8 @@ public:
 private:
     void Enter();
     void Leave();
+    /// To reset and centre, while it is shown.
+    void SetListening(bool listening);
 
     /// Kept, so that coming back takes no frame and finds this scene and not a later one of its name.
     std::shared_ptr<Template> mScene;

@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/core/Log.h"
 #include "media/captures/ImageShowWinow.h"
 #include "media/notes/NoteController.h"
@@ -25,7 +26,7 @@ NoteControlWindow::NoteControlWindow() {
 
 void NoteControlWindow::InitView() {
     CommonUIBase::InitView();
-    Child("ColorSizePanel").SetActive(false);
+    ShowColorsAndSizes();
     ConnectColorsAndSizes();
     ConnectTools();
     RegistButtonClickEvent("Button_关闭", &NoteControlWindow::Close);
@@ -65,7 +66,7 @@ void NoteControlWindow::ConnectTools() {
             if (!mIsActive)
                 return;
             std::invoke(on ? open : close, Hub());
-            Child("ColorSizePanel").SetActive(on);
+            ShowColorsAndSizes();
         });
     };
     connect("Button_铅笔", &NoteController::OpenBrush, &NoteController::CloseBrush);
@@ -115,7 +116,15 @@ void NoteControlWindow::Save() {
 
 void NoteControlWindow::SetBarsActive(bool active) {
     Child("ModelNoteControlBar").SetActive(active);
-    Child("ColorSizePanel").SetActive(active);
+    if (active)
+        ShowColorsAndSizes();
+    else
+        Child("ColorSizePanel").SetActive(false);
+}
+
+void NoteControlWindow::ShowColorsAndSizes() {
+    const bool drawing = Child<Toggle>("Button_铅笔").IsOn() || Child<Toggle>("Button_箭头").IsOn();
+    Child("ColorSizePanel").SetActive(drawing);
 }
 
 void NoteControlWindow::SetBtnActive() {

@@ -24,6 +24,8 @@ private:
     void AddNote(const EventData& event);
     void Save();
     void SetBarsActive(bool active);
+    /// While the pen or the arrow is lit, as it is from the first opening on.
+    void ShowColorsAndSizes();
     void SetBtnActive();
     void Close();
     void Reset();

@@ -58,8 +58,9 @@ std::optional<Vec2> NotePanel::GripOf(const EventData& event) const {
     const auto point = RectTransform::Of(*Owner().Parent()).ScreenToLocal(event.Eventdata.position);
     if (!point)
         return std::nullopt;
-    const Vec2 screen = Vec2(Screen::Extent()) / Canvas::RootOf(Owner())->ScaleFactor();
-    return glm::clamp(*point + screen * Vec2(0.5f, -0.5f), -screen, screen);
+    // The sheet covers the screen, and its origin is the middle.
+    const Vec2 half = Vec2(Screen::Extent()) / Canvas::RootOf(Owner())->ScaleFactor() / 2.f;
+    return glm::clamp(*point, -half, half);
 }
 
 void NotePanel::EndEdit(const std::string& text) {

@@ -24,7 +24,7 @@ private:
     void Press(const EventData& event);
     void Drag(const EventData& event);
     void EndEdit(const std::string& text);
-    /// Where the pointer holds the note. It goes no further than the screen's right and bottom edges.
+    /// Where the pointer holds the note, from the middle of the sheet. It goes no further than the screen's edges.
     std::optional<Vec2> GripOf(const EventData& event) const;
 
     Handle<InputField> mField;

@@ -10,6 +10,7 @@
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
 #include "shell/core/ISceneController.h"
+#include "shell/scenes/AnatomyScene.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
@@ -168,10 +169,9 @@ void ExternalReceive::ModelInfoUI() {
     const ModelShowerBase* model = AnatomyManager::Instance().CurrentModelControl();
     if (!model)
         return;
-    if (!model->HasPartOperations())
-        return HideWindow("AnatomyModelButton");
-    Log::Info("{}", EnumName(model->modelType));
+    // Reset and centre serve every kind; only the operations on parts depend on it.
     ShowWindow("AnatomyModelButton");
+    AnatomyScene::OfferModes();
 }
 
 } // namespace soma

@@ -59,7 +59,7 @@ private:
     std::shared_ptr<anatomy::ARSystemToolBar> mARToolBar;
 };
 
-/// Offers the operations on parts only for the models that have them.
+/// Keeps the model buttons in sight, and offers the operations on parts only for the models that have them.
 class ExternalReceive : public Component {
 private:
     void Created() override;

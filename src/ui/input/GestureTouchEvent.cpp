@@ -99,6 +99,8 @@ void GestureTouchEvent::MoveAndScale() {
 }
 
 void GestureTouchEvent::EndMove() {
+    // A wheel notch is a whole pinch: the next gesture is not measured against it.
+    mDeltaScale = 1;
     mTouchDeltaPosition = {};
     OnMoveAction(0, 0);
 }

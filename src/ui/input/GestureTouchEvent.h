@@ -30,8 +30,8 @@ private:
     Handle<SceneObject> mFingerToucher;
     Handle<ScreenTransformGesture> mTwoFingerMoveGesture;
     Handle<ScreenTransformGesture> mManipulationGesture;
-    /// The ratio of the last two-pointer update.
-    float mDeltaScale = 0;
+    /// The ratio of the last update of the two-pointer gesture under way; 1 before its first.
+    float mDeltaScale = 1;
 };
 
 } // namespace soma
