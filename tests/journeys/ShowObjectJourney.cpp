@@ -194,6 +194,18 @@ TEST_F(ShowObject, ASavedViewComesBackAndIsDeleted) {
     EXPECT_THAT(Files::ReadText(folder + "/EyeModel.json").value(), Not(HasSubstr("CamDistance")));
 }
 
+TEST_F(ShowObject, AModelWhoseBundleCannotBeReadSaysSoAndBuildsNothing) {
+    // A downloaded copy of a bundle comes before the shipped one.
+    home.Write("bundles/bundles.eyemodel.bundle", "not a bundle");
+    ExpectError("模型无法打开");
+    Open();
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("模型无法打开"));
+    EXPECT_FALSE(IsVisible("RightToolBar"));
+    EXPECT_EQ(Manager().RootShowObject(), nullptr);
+    Shot("cannot-open");
+    Run("click Button-确定 \n gone MessageBoxWinow");
+}
+
 TEST_F(ShowObject, TheGadgetsWork) {
     Open({"dev", "gadgets"});
     EXPECT_EQ(DistanceLine::Instance->DistanceText->text, "300厘米");
