@@ -20,7 +20,6 @@ namespace soma {
 void RegisterUIClasses() {
     RegisterClasses<InterfaceAnimManager, InterfaceAnmElement, MyGraphicRaycaster, UIButton, UIEventListener>();
     RegisterClasses<ObjectMouseEvent, ObjectTriggerEvent>();
-    RegisterClasses<ObjectShowerUIBase>(ClassKind::View);
     RegisterClasses<TreeButtonView, TreeParentButtonView>();
     RegisterClasses<ObjectShowerUIBase, RightToolBar, TopBar>(ClassKind::View);
     RegisterClasses<AboutUsWindow, HelpWindow, MessageBoxWinow, TipWindow, WaitPage>(ClassKind::View);

@@ -133,7 +133,8 @@ TEST_F(FlowTest, ABadDescriptionGivesAnErrorAndLeavesNothing) {
         {Node("bad", "DoMove", {{"TargetPosition", "(1, 2)"}}), "three numbers"},
         {Node("bad", "DoMove", {{"EaseType", "Wobble"}}), "EaseType"},
         {Node("bad", "SequenceNode", {}, {"absent"}), "no child"},
-        {Node("bad", "SequenceNode", {}, {"top"}), "cycle"}};
+        {Node("bad", "SequenceNode", {}, {"top"}), "cycle"},
+        {Node("bad", "SequenceNode", {}, {"wait"}), "already under \"top\""}};
     const auto roots = World::Roots();
     for (const auto& [bad, reason] : cases) {
         const auto built = Build({Node("top", "SequenceNode", {}, {"wait", "bad"}),
@@ -142,6 +143,19 @@ TEST_F(FlowTest, ABadDescriptionGivesAnErrorAndLeavesNothing) {
         EXPECT_THAT(built.error(), testing::HasSubstr(reason));
         EXPECT_EQ(World::Roots(), roots);
     }
+    EXPECT_THAT(Build({}).error(), testing::HasSubstr("no node"));
+}
+
+struct Listener : Component, IMessageNode {
+    void Excute(const Any&) override {}
+};
+
+TEST_F(FlowTest, AListenerThatIsDestroyedIsNoLongerRegistered) {
+    SceneObject& object = SceneObject::Create("Listener");
+    NodeManager::Instance().RegistListener("CUE", object.Add<Listener>());
+    object.DestroyNow();
+    NodeManager::Instance().Dispatch("CUE");
+    EXPECT_EQ(Logged("该消息ID没有注册：CUE"), 1);
 }
 
 TEST_F(FlowTest, AWatchedDelayTakesItsFullTime) {

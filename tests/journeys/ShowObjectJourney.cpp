@@ -3,6 +3,7 @@
 #include "display/gadgets/MeshCreator.h"
 #include "display/viewer/ShowObjectManager.h"
 #include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/RecyclingList.h"
 #include "engine/canvas/text/Text.h"
@@ -192,6 +193,29 @@ TEST_F(ShowObject, ASavedViewComesBackAndIsDeleted) {
     EXPECT_THAT(again.out, HasSubstr("巩膜"));
     EXPECT_EQ(Files::List(folder).value().size(), 1u);
     EXPECT_THAT(Files::ReadText(folder + "/EyeModel.json").value(), Not(HasSubstr("CamDistance")));
+}
+
+TEST_F(ShowObject, UprightNoTextIsUnderFourteenPixels) {
+    Open({"eye", "--size", "720x1280"});
+    int texts = 0;
+    for (const Text* text : World::FindComponents<Text>())
+        if (const Canvas* canvas = Canvas::RootOf(text->Owner()); canvas && canvas->space == CanvasSpace::Screen) {
+            ++texts;
+            EXPECT_GE(text->fontSize * canvas->ScaleFactor(), 14) << text->text;
+        }
+    EXPECT_GT(texts, 10);
+}
+
+TEST_F(ShowObject, AModelWhoseBundleCannotBeReadSaysSoAndBuildsNothing) {
+    // A downloaded copy of a bundle comes before the shipped one.
+    home.Write("bundles/bundles.eyemodel.bundle", "not a bundle");
+    ExpectError("模型无法打开");
+    Open();
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("模型无法打开"));
+    EXPECT_FALSE(IsVisible("RightToolBar"));
+    EXPECT_EQ(Manager().RootShowObject(), nullptr);
+    Shot("cannot-open");
+    Run("click Button-确定 \n gone MessageBoxWinow");
 }
 
 TEST_F(ShowObject, TheGadgetsWork) {

@@ -173,9 +173,12 @@ TEST_F(ViewerJourney, ClipsAreChosenPlayedPausedSoughtAndClosed) {
     Open(Sample("EyeMotion"));
     const auto& playback = ViewModelBinder::Add<AnimationViewModel>();
     const Vec3 rest = Part("Lens").Position(), camera = Eye();
-    Run("click Toggle_动画 \n settle");
+    Run("click Toggle_动画 \n until ThumbListPanel \n settle");
     EXPECT_FALSE(IsVisible("Button_Pause"));
     EXPECT_FALSE(IsVisible("Cell 3"));
+    Shot("thumbnails");
+    Run("click thumb \n gone ThumbListPanel");
+    EXPECT_TRUE(playback.IsAnimationPlay.Value());
     Run("click Cell 2 \n frames 20 \n click Button_Pause \n settle");
     EXPECT_GT(playback.AnimSeekValue.Value(), 0);
 
@@ -190,11 +193,6 @@ TEST_F(ViewerJourney, ClipsAreChosenPlayedPausedSoughtAndClosed) {
     EXPECT_EQ(Part("Lens").Position(), held);
     EXPECT_THAT(Eye(), Near(camera));
 
-    ShowWindow("ThumbListPanel", playback.AnimListInfo);
-    Run("settle");
-    Shot("thumbnails");
-    Run("click thumb \n gone ThumbListPanel");
-    EXPECT_TRUE(playback.IsAnimationPlay.Value());
     Run("click Toggle_动画 \n settle");
     EXPECT_FALSE(IsVisible("AnimationPlayPanel"));
     EXPECT_THAT(Part("Lens").Position(), Near(rest));

@@ -219,5 +219,10 @@ TEST_F(WindowsJourney, AWindowFromTheWorldBundleOpensAndCloses) {
         Run("click OpenWorldNote \n settle \n click Button_关闭 \n gone WorldNoteWindow");
 }
 
+TEST_F(Journey, UprightTheWorldWindowIsSeenWholeAndCloses) {
+    Start({"dev", "windows", "--size", "720x1280"});
+    Run("until BigBar \n settle \n click OpenWorldNote \n settle \n click Button_关闭 \n gone WorldNoteWindow");
+}
+
 } // namespace
 } // namespace soma::test

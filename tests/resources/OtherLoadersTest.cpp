@@ -16,6 +16,7 @@ using BuiltinLoadersTest = ResourcesTest;
 
 TEST_F(BuiltinLoadersTest, TheSharedCopyIsMadeAnewOnceDestroyed) {
     ResManager& manager = ResManager::Instance();
+    EXPECT_EQ(manager.Owner().Path(), "资源加载管理器");
     SceneObject* shared = manager.LoadAssetOnly("Rig/Lights", true);
     EXPECT_EQ(manager.LoadAssetOnly("Rig/Lights", true), shared);
     EXPECT_NE(manager.LoadAsset("Rig/Lights", true), shared);

@@ -1,6 +1,5 @@
 #include "anatomy/animation/AnimationCtrl.h"
 
-#include "engine/core/OrderedSet.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/binding/ViewModelBinder.h"
 
@@ -9,9 +8,6 @@ namespace soma::anatomy {
 namespace {
 
 constexpr float FramesPerSecond = 30;
-
-/// The controllers whose clip has started and not yet run out. The model plays for as long as any of them does.
-OrderedSet<AnimationCtrl> started;
 
 float ProgressOf(const ClipState& state) {
     return state.Length() > 0 ? std::fmod(state.time, state.Length()) / state.Length() : 0;
@@ -88,10 +84,10 @@ void AnimationCtrl::Enabled() {
 void AnimationCtrl::Update() {
     const ClipState* state = State();
     if (!state || !state->enabled)
-        started.Remove(this);
+        mViewModel->Started.Remove(this);
     if (!mViewModel->IsAnimationPlay.Value())
         return;
-    const bool hasEnded = started.Count() == 0;
+    const bool hasEnded = mViewModel->Started.Count() == 0;
     if (state && (state->enabled || hasEnded))
         mViewModel->AnimSeekValue.SetValue(ProgressOf(*state));
     if (hasEnded)
@@ -99,8 +95,8 @@ void AnimationCtrl::Update() {
 }
 
 void AnimationCtrl::Disabled() {
-    started.Remove(this);
-    if (started.Count() == 0)
+    mViewModel->Started.Remove(this);
+    if (mViewModel->Started.Count() == 0)
         mViewModel->IsAnimationPlay.SetValue(false);
     mViewModel->OnSetAnimClipName.RemoveAll(this);
     mViewModel->AnimInvertSeekValue.OnValueChanged.RemoveAll(this);
@@ -117,7 +113,7 @@ void AnimationCtrl::StartClip(ClipState& state, float speed) {
     state.speed = speed;
     mPlayer->Play(mClipName);
     if (IsRunning())
-        started.Add(this);
+        mViewModel->Started.Add(this);
 }
 
 /// Stops the clip and poses the model as at its start.
@@ -127,7 +123,7 @@ void AnimationCtrl::Rewind() {
         return;
     mPlayer->Stop();
     state->Apply();
-    started.Remove(this);
+    mViewModel->Started.Remove(this);
 }
 
 } // namespace soma::anatomy

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/OrderedSet.h"
 #include "framework/binding/ViewModelBase.h"
 #include "resources/tables/AnimationInfo.h"
 
 namespace soma::anatomy {
+
+class AnimationCtrl;
 
 /// Clip playback. The panels raise the requests; every `AnimationCtrl` of the model answers and reports back.
 class AnimationViewModel : public ViewModelBase {
@@ -26,6 +29,8 @@ public:
 
     /// Null for a model without the table.
     std::shared_ptr<AnimationListInfo> AnimListInfo;
+    /// The controllers whose clip has started and not yet run out. The model plays for as long as any of them does.
+    OrderedSet<AnimationCtrl> Started;
 
     void Describe(Fields& fields) override {
         fields.Add("IsAnimationPlay", IsAnimationPlay);

@@ -32,7 +32,7 @@ struct Sample {
 const std::vector<Sample> Samples = {
     {"Eye", "Eye", eye::WholeEye},
     {"Eye/child_Front", "EyeFront", eye::FrontSegment, "media/front.jpg"},
-    {"EyeMotion", "EyeMotion", eye::EyeInMotion},
+    {"EyeMotion", "EyeMotion", eye::EyeInMotion, "", "ThumbListPanel"},
     {"Pupil", "Pupil", eye::MovingPupil, "", "AnimationHeartPlayPanel"},
     {"Lens", "Lens", eye::SuspendedLens},
     {"Fundus", "Fundus", eye::Fundus, "media/fundus.jpg"},

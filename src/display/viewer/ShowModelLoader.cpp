@@ -19,15 +19,21 @@ bool ShowModelLoader::ReadPaths(const std::string& infoPath) {
     return paths.has_value();
 }
 
-Routine ShowModelLoader::IELoadModel(std::string infoPath, Action<float> progress, Action<> completed) {
+Task<bool> ShowModelLoader::IELoadModel(std::string infoPath, Action<float> progress, Action<> completed) {
     const double start = Clock::RealTime();
     UnloadModel();
     co_await NextFrame();
     if (!ReadPaths(infoPath))
-        co_return;
+        co_return false;
     for (std::string* path : {&mPaths.ModelInfoPath, &mPaths.ModelDetailInfoPath, &mPaths.ModelSignInfoPath})
         *path = paths::Inside(ShowObjectData::CurrentModelID, *path).value_or("");
-    co_await SimpleContext::Get<IResLoad>()->LoadAssetBundle(strings::Lower(mPaths.ModelAssetPath), progress);
+    IResLoad& loader = *SimpleContext::Get<IResLoad>();
+    const std::string bundle = strings::Lower(mPaths.ModelAssetPath);
+    co_await loader.LoadAssetBundle(bundle, progress);
+    if (!loader.GetAllAssetObjects<Template>(bundle)) {
+        Log::Error("模型无法打开：{}", bundle);
+        co_return false;
+    }
     Log::Info("{}", mPaths.ModelInfoPath);
     Build();
     Log::Info("模型加载耗时：{}", Clock::RealTime() - start);
@@ -35,6 +41,7 @@ Routine ShowModelLoader::IELoadModel(std::string infoPath, Action<float> progres
     co_await EndOfFrame{};
     co_await EndOfFrame{};
     completed();
+    co_return true;
 }
 
 void ShowModelLoader::LoadModel(const std::string& infoPath) {

@@ -15,8 +15,9 @@ public:
     /// `data` outlives the loader.
     explicit ShowModelLoader(ModelDataHandle& data) : mData(data) {}
 
-    /// The model is `ShowObjectData::CurrentModelID`. A bad path record is logged, and `completed` is not raised.
-    Routine IELoadModel(std::string infoPath, Action<float> progress, Action<> completed);
+    /// The model is `ShowObjectData::CurrentModelID`. False after a bad path record or a bundle that could not be
+    /// loaded: that is logged as an error, nothing is built and `completed` is not raised.
+    Task<bool> IELoadModel(std::string infoPath, Action<float> progress, Action<> completed);
     /// At once. The record's paths are taken as they are, and the bundle must be loaded.
     void LoadModel(const std::string& infoPath);
     void UnloadModel();

@@ -38,12 +38,12 @@ void ShowObjectManager::Pressed(Vec2 position) {
     UnSelectObject();
 }
 
-Routine ShowObjectManager::LoadModelAsyn(std::string modelID, Action<float> progress, Action<> completed) {
+Task<bool> ShowObjectManager::LoadModelAsyn(std::string modelID, Action<float> progress, Action<> completed) {
     Clear();
     ShowObjectData::CurrentModelID = modelID;
     const std::string infoPath = modelID + "/" + ShowObjectData::ModeBasicInfoPath;
     Log::Info("{}", infoPath);
-    co_await mLoader.IELoadModel(infoPath, progress, completed);
+    co_return co_await mLoader.IELoadModel(infoPath, progress, completed);
 }
 
 void ShowObjectManager::LoadModel(const std::string& infoPath) {

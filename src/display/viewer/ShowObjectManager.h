@@ -33,8 +33,9 @@ public:
 
     void OnCreate() override;
 
-    /// From the folder of that name in the streaming assets. `completed` is not raised after a failure.
-    Routine LoadModelAsyn(std::string modelID, Action<float> progress = {}, Action<> completed = {});
+    /// From the folder of that name in the streaming assets. False after a failure, which is logged; `completed` is
+    /// then not raised.
+    Task<bool> LoadModelAsyn(std::string modelID, Action<float> progress = {}, Action<> completed = {});
     void LoadModel(const std::string& infoPath);
     /// Also empties the registry of named scene objects.
     void UnloadModel();

@@ -35,6 +35,10 @@ float Animator::NormalizedTime(int layer) const {
     return mLayers.contains(layer) && mLayers.at(layer).clip ? mLayers.at(layer).clip->NormalizedTime() : 1;
 }
 
+int Animator::ClipCount(int layer) const {
+    return mLayers.contains(layer) && mLayers.at(layer).clip ? 1 : 0;
+}
+
 int Animator::LayerCount() const {
     int count = 1;
     for (const AnimatorState& state : states)

@@ -45,6 +45,8 @@ public:
     std::string CurrentState(int layer = 0) const;
     /// Passes 1 when the current state's clip has played once.
     float NormalizedTime(int layer = 0) const;
+    /// The clips of the layer's current state: a state has one clip or none.
+    int ClipCount(int layer = 0) const;
 
     int LayerCount() const;
     /// How strongly a layer overrides those below it. Layer 0 always counts in full.

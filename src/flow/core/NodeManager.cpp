@@ -25,6 +25,12 @@ void NodeManager::RemoveListener(const std::string& msgID, const IMessageNode& n
 }
 
 void NodeManager::Dispatch(const std::string& msgID, const Any& data) {
+    // A listener that has been destroyed is no longer registered.
+    if (const auto listeners = dict.find(msgID); listeners != dict.end()) {
+        std::erase_if(listeners->second, std::logical_not());
+        if (listeners->second.empty())
+            dict.erase(listeners);
+    }
     if (!dict.contains(msgID))
         return soma::Log::Info("该消息ID没有注册：{}", msgID);
     // Looked up anew for each step: a listener may add others, which are then reached too.
@@ -40,7 +46,7 @@ void NodeManager::AddNodeTree(const std::string& id) {
     const auto nodes = description ? NodeUtil::CreateNodes(*description) : Fail("there is no such description");
     if (!nodes)
         soma::Log::Error("Node tree \"{}\": {}", id, nodes.error());
-    else if (!nodes->empty())
+    else
         dicNodeTree[id] = nodes->front();
 }
 

@@ -73,6 +73,8 @@ public:
 
 private:
     Result<> MakeAll(const NodeInfoList& description) {
+        if (description.NodeList.empty())
+            return Fail("the description has no node");
         std::vector<const NodeInfo*> records;
         for (const NodeInfo& record : description.NodeList) {
             if (mByID.contains(record.ID))
@@ -109,6 +111,8 @@ private:
                 return Fail("there is no child \"{}\"", id);
             if (composite->Owner().IsWithin(mByID[id]->Owner()))
                 return Fail("the child \"{}\" makes a cycle", id);
+            if (const auto [parent, isFirst] = mParents.try_emplace(id, record.ID); !isFirst)
+                return Fail("the child \"{}\" is already under \"{}\"", id, parent->second);
             composite->AddChild(*mByID[id]);
         }
         return {};
@@ -117,6 +121,8 @@ private:
     std::vector<SceneObject*> mObjects;
     std::vector<MonoBaseNode*> mNodes;
     std::map<std::string, MonoBaseNode*> mByID;
+    /// The composite that each child has been given to.
+    std::map<std::string, std::string> mParents;
 };
 
 } // namespace

@@ -10,7 +10,8 @@ namespace soma::flow {
 class NodeUtil {
 public:
     /// One node for each id, in the description's order, with children under their composites. A node is created only
-    /// when all have their parameters; a faulty description leaves nothing in the scene.
+    /// when all have their parameters; a faulty description leaves nothing in the scene. A description without nodes,
+    /// and one that gives a child to two composites, are faulty.
     static Result<std::vector<MonoBaseNode*>> CreateNodes(const NodeInfoList& nodeInfoList);
     /// "(1.0, 2.5, -3.0)"; further numbers are ignored.
     static Result<Vec3> ParseVector3(std::string_view text);

@@ -9,7 +9,7 @@
 
 namespace soma {
 
-/// Text commands by name.
+/// Text commands by name. Its host object is put out of sight on the first frame.
 class Cheats : public MonoSingleton<Cheats> {
 public:
     using Handler = std::function<std::string(const std::vector<std::string>& values)>;
@@ -22,6 +22,9 @@ public:
         const auto cheat = mCheats.find(name);
         return cheat == mCheats.end() ? "***unknown command***" : cheat->second(values);
     }
+
+protected:
+    void FirstFrame() override { Owner().SetActive(false); }
 
 private:
     std::map<std::string, Handler> mCheats;

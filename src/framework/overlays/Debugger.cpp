@@ -121,6 +121,18 @@ void Debugger::Collect(const LogLine& line) {
     ++FilterOf(severity).count;
     const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     mLines.push_back({fmt::format("{:%H:%M:%S}", fmt::localtime(now)), severity, line.text, line.trace});
+    if (mLines.size() <= MostLines)
+        return;
+    mLines.pop_front();
+    if (mSelected)
+        mSelected = *mSelected > 0 ? std::optional(*mSelected - 1) : std::nullopt;
+}
+
+std::vector<std::string> Debugger::Messages() const {
+    std::vector<std::string> messages;
+    for (const LogData& line : mLines)
+        messages.push_back(line.message);
+    return messages;
 }
 
 void Debugger::ClearLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,17 @@ enum class DebugType { Console, Memory, System, Screen, Quality, Environment };
 /// A window with the frame rate, the log and facts about the machine. Left Control and D switch it off and on.
 class Debugger : public Component {
 public:
+    /// The newest lines are kept, so that a long session neither grows nor takes longer to lay out.
+    static constexpr std::size_t MostLines = 200;
+
     /// Log lines are collected only if this is on when the component is created.
     bool AllowDebugging = true;
 
     /// Stops collecting.
     void OnDestory();
+
+    /// The texts of the kept lines, oldest first.
+    std::vector<std::string> Messages() const;
 
     void Describe(Fields& fields) override;
 
@@ -64,7 +71,7 @@ private:
     DebugType mTab = DebugType::Console;
     FrameRateMeter mFrameRate;
 
-    std::vector<LogData> mLines;
+    std::deque<LogData> mLines;
     std::optional<std::size_t> mSelected;
     std::array<Filter, 4> mFilters;
     std::optional<SystemInfo> mSystem;

@@ -1,6 +1,7 @@
 #include "media/captures/ImageManagerController.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/chrono.h>
 
@@ -35,6 +36,30 @@ Result<> WriteJpeg(const std::string& path, const Texture& texture) {
 
 std::shared_ptr<Sprite> ReadSprite(const std::string& path) {
     return ImageUtil::Texture2Sprite(ImageUtil::File2Texture(Files::Read(path)));
+}
+
+/// A picture or thumbnail by its name: an id of `Util::CreateIDByTime`, with "s_" before it for the thumbnail.
+bool IsCaptureName(std::string_view name) {
+    if (name.starts_with("s_"))
+        name.remove_prefix(2);
+    return name.size() == 17 && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The names of the files that the indexes of the folder list, or nothing while one of them cannot be read.
+std::optional<std::set<std::string>> ListedFiles(const std::vector<FolderEntry>& entries) {
+    std::set<std::string> listed;
+    for (const FolderEntry& entry : entries) {
+        if (entry.isFolder || paths::Extension(entry.name) != ".json")
+            continue;
+        ModelViewData index;
+        const auto text = Files::ReadText(entry.path);
+        if (!text || !index.Read(*text))
+            return std::nullopt;
+        for (const ThumbInfo& info : index.ScreenShotInfoList)
+            for (const std::string& file : {info.Path, info.ThumbPath})
+                listed.insert(paths::FileName(file));
+    }
+    return listed;
 }
 
 } // namespace
@@ -182,9 +207,22 @@ void ImageManagerController::ClickThumb(const std::string& id) {
         UIManager::Instance().ShowUIView<ImageShowWinow>(sprite);
 }
 
+void ImageManagerController::SweepUnlisted() const {
+    const auto entries = Files::List(mFolder);
+    const auto listed = entries ? ListedFiles(*entries) : std::nullopt;
+    if (!listed)
+        return;
+    for (const FolderEntry& entry : *entries)
+        if (!entry.isFolder && IsCaptureName(entry.name) && !listed->contains(entry.name))
+            if (const auto removed = Files::Remove(entry.path); !removed)
+                Log::Warning("{}", removed.error());
+}
+
 bool ImageManagerController::Save(std::unique_ptr<ThumbInfoData> index, const std::string& name, const Texture& texture,
                                   const Action<>& extend, const Action<>& completed) {
     Result<> saved = ReadIndex(*index);
+    if (saved)
+        SweepUnlisted();
     if (saved)
         saved = WriteEntry(*index, NewEntry(mFolder, name), texture, extend);
     if (!saved) {

@@ -50,7 +50,8 @@ public:
     /// The full picture; null for an id that is not in the index.
     std::shared_ptr<Sprite> GetSprite(std::string_view id) const;
 
-    /// A save that fails is logged, leaves nothing behind and does not run `completed`.
+    /// A save that fails is logged, leaves nothing behind and does not run `completed`. A save also sweeps away the
+    /// captures that no index of the folder lists.
     virtual bool SaveImage(const std::string& name, const Texture& texture, const Action<>& completed = {}) {
         return SaveImage<ModelViewData>(name, texture, completed);
     }
@@ -81,6 +82,9 @@ private:
     Result<> WriteEntry(ThumbInfoData& index, const ThumbInfo& info, const Texture& texture,
                         const Action<>& extend) const;
     void DropDestroyedCells();
+    /// Removes the captures that no index of the folder lists, such as those of a save that was killed before its
+    /// index was written. Nothing goes while an index of the folder cannot be read.
+    void SweepUnlisted() const;
 
     std::string mFolder;
     std::string mIndexPath;

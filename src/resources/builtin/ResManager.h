@@ -10,6 +10,8 @@ namespace soma {
 /// Loads from the built-in resource folder, and says so when something is missing.
 class ResManager : public MonoSingleton<ResManager> {
 public:
+    static constexpr std::string_view MonoSingletonPath = "资源加载管理器";
+
     /// With `isCache` the asset is kept for good. A kept asset of another type gives null.
     template <class T>
     std::shared_ptr<T> LoadResource(const std::string& path, bool isCache) {

@@ -1,6 +1,7 @@
 #include "shell/dev/DevClasses.h"
 
 #include "shell/dev/CameraPanel.h"
+#include "shell/dev/DevCanvas.h"
 #include "shell/dev/DevScene.h"
 #include "shell/dev/EngineScene.h"
 #include "shell/dev/FlowTour.h"
@@ -22,7 +23,7 @@ namespace soma {
 void RegisterDevClasses() {
     RegisterClasses<MediaScene>(ClassKind::Scene);
     RegisterClasses<SketchPad>();
-    RegisterClasses<CameraPanel>();
+    RegisterClasses<CameraPanel, DevCanvas>();
     RegisterClasses<FlowTour, TreeMenuTest, TweenReceiver>();
     RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
     RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);

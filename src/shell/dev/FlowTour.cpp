@@ -27,7 +27,10 @@ void FlowTour::FirstFrame() {
     auto& manager = flow::NodeManager::Instance();
     manager.AddNodeTree(mDescription);
     mBuiltTour = dynamic_cast<flow::MonoBaseNode*>(manager.GetNode(mDescription));
-    manager.AddNodeTree(mDescription + "/running", *mBuiltTour);
+    // A description that failed to build has been logged; the laid-out tour runs without it.
+    if (mBuiltTour)
+        manager.AddNodeTree(mDescription + "/running", *mBuiltTour);
+    mStartBuilt->SetInteractable(mBuiltTour);
     manager.StartRunNode();
     mShown = mTour;
 
@@ -37,6 +40,8 @@ void FlowTour::FirstFrame() {
 }
 
 void FlowTour::Update() {
+    if (!mShown)
+        return;
     std::vector<std::string> names;
     for (const SceneObject* step : mShown->Owner().Children())
         names.push_back(step->Name());
@@ -53,7 +58,8 @@ Routine FlowTour::Run(Handle<flow::MonoBaseNode> tree, std::string message) {
 
 void FlowTour::Reset() {
     for (flow::MonoBaseNode* tree : {mTour, mBuiltTour})
-        tree->OnReset();
+        if (tree)
+            tree->OnReset();
 }
 
 void TweenReceiver::OnInit() {

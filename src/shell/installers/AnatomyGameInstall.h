@@ -1,19 +1,12 @@
 #pragma once
 
 #include "display/raycast/RayCast.h"
-#include "engine/canvas/CanvasScaler.h"
 #include "shell/installers/GameInstallBase.h"
 
 namespace soma {
 
-/// The installer of the anatomy and tool builds. It also scales the UI with the screen's height.
+/// The installer of the anatomy and tool builds.
 class AnatomyGameInstall : public GameInstallBase {
-public:
-    /// By default that of the canvas tagged "UICanvas".
-    Handle<CanvasScaler> canvas;
-
-    void Describe(Fields& fields) override;
-
 protected:
     void Created() override;
     void Update() override;
@@ -22,8 +15,6 @@ protected:
     virtual void RegistRayCast();
 
 private:
-    void ScaleCanvas();
-
     Handle<RayCast> mRayCast;
 };
 

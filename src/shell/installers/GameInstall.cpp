@@ -7,6 +7,7 @@
 namespace soma {
 
 void GameInstall::Describe(Fields& fields) {
+    GameInstallBase::Describe(fields);
     fields.Add("audioAssetInstall", audioAssetInstall);
     fields.Add("avideoAssetInstall", avideoAssetInstall);
 }

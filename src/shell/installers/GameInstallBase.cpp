@@ -1,7 +1,11 @@
 #include "shell/installers/GameInstallBase.h"
 
+#include <algorithm>
+
 #include "camera/CameraControlManager.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Builtin.h"
+#include "engine/core/Fields.h"
 #include "framework/services/SimpleContext.h"
 #include "resources/files/PathUtil.h"
 #include "resources/files/SystemFileOperation.h"
@@ -12,8 +16,38 @@
 #include "ui/managers/UIMgr.h"
 
 namespace soma {
+namespace {
+
+/// The height at which windows are authored.
+constexpr float ReferenceHeight = 1200;
+/// Upright, the width that the windows take as if it were this many units.
+constexpr float UprightWidth = 900;
+/// Keeps 24 units at 14 pixels or more.
+constexpr float SmallestScale = 0.6f;
+constexpr float LargestScale = 2;
+
+} // namespace
+
+float GameInstallBase::CanvasScale(Vec2 screen) {
+    return std::clamp(std::min(screen.y / ReferenceHeight, screen.x / UprightWidth), SmallestScale, LargestScale);
+}
+
+void GameInstallBase::Describe(Fields& fields) {
+    fields.Add("canvas", canvas);
+}
+
+void GameInstallBase::ScaleCanvas() {
+    if (canvas)
+        canvas->SetScaleFactor(CanvasScale(Vec2(Screen::Extent())));
+}
 
 void GameInstallBase::Created() {
+    if (const SceneObject* tagged = canvas ? nullptr : World::FindWithTag("UICanvas"))
+        canvas = tagged->Get<CanvasScaler>();
+    if (canvas)
+        canvas->SetMode(ScaleMode::ConstantPixelSize);
+    ScaleCanvas();
+
     InstallTouchEvent();
     InstallFileOperation();
     InstallResLoad();
@@ -23,6 +57,7 @@ void GameInstallBase::Created() {
 }
 
 void GameInstallBase::Update() {
+    ScaleCanvas();
     if (touchEvent)
         touchEvent->OnUpdate();
 }

@@ -43,6 +43,8 @@ void ShowCapture() {
                                      [](std::shared_ptr<Sprite> capture) { ShowWindow("ImageShowWinow", capture); });
 }
 
+constexpr const char* CannotOpen = "模型无法打开，请检查模型文件是否完整。";
+
 std::string IconPath(std::string_view icon) {
     return fmt::format("UIImages/Icon/{}", icon);
 }
@@ -64,7 +66,11 @@ Routine AtatomyShower::OpenScene() {
     SetTopBar();
     UIGlobeVariable::RightButtonActions = rightBarAction;
     UIGlobeVariable::TopBarActions = TopBarAction;
-    co_await IELoadModel(ModelID);
+    if (!co_await IELoadModel(ModelID)) {
+        ActiveProgressBar(false);
+        ShowWindow("MessageBoxWinow", CannotOpen);
+        co_return;
+    }
     Log::Info("生成模型完毕！耗时：{}", Clock::RealTime() - mBuiltAt);
     ActiveOrbitCamera();
     TellCamera(CameraEventCode::CAM_INIT, resLoad->LoadAsset<RotateCameraData>("Bundles/Datas/EyeCameraData"));
@@ -74,12 +80,14 @@ Routine AtatomyShower::OpenScene() {
     ShowUI();
 }
 
-Routine AtatomyShower::IELoadModel(std::string modelID) {
+Task<bool> AtatomyShower::IELoadModel(std::string modelID) {
     const Action<> loaded([modelID] { SimpleContext::Get<ModelViewManager>()->SetConfigFileName(modelID); });
-    co_await Manager().LoadModelAsyn(modelID, OnProgress, loaded);
+    if (!co_await Manager().LoadModelAsyn(modelID, OnProgress, loaded))
+        co_return false;
     // The parts' spoken descriptions are the clip group of the model's name.
     if (AudioManager::Instance().GetAudioLoader())
         co_await AudioManager::Instance().LoadAsynAudios({modelID});
+    co_return true;
 }
 
 void AtatomyShower::ShowUI() {

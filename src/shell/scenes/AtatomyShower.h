@@ -17,7 +17,8 @@ public:
 
 protected:
     virtual void ShowUI();
-    virtual Routine IELoadModel(std::string modelID);
+    /// False when the model could not be opened.
+    virtual Task<bool> IELoadModel(std::string modelID);
     virtual void SetRightToolBar();
     virtual void SetTopBar();
 

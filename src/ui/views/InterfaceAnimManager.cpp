@@ -269,7 +269,12 @@ void InterfaceAnimManager::Disappear(InterfaceAnmElement& element) {
 }
 
 Routine InterfaceAnimManager::DisappearNestedLater() {
-    co_await Seconds(1);
+    // A second, or a second for each clip that an element's animator plays at once.
+    int clips = 1;
+    for (const InterfaceAnmElement* element : Elements())
+        if (const Animator* animator = element->animator; animator && element->gameObjectRef->IsActiveInHierarchy())
+            clips = std::max(clips, animator->ClipCount());
+    co_await Seconds(static_cast<float>(clips));
     for (const InterfaceAnmElement* element : Elements())
         if (InterfaceAnimManager* nested = element->Nested(); nested && IsVisible(nested->currentState))
             nested->startDisappear(false);

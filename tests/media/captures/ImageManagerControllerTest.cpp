@@ -118,5 +118,23 @@ TEST_F(CaptureFolder, DeletionsCountOnSubmitAndTakeTheirViewsAlong) {
                 ElementsAre(testing::Field(&ViewData::modelID, "b")));
 }
 
+TEST_F(CaptureFolder, ASaveSweepsTheCapturesThatNoIndexLists) {
+    ASSERT_TRUE(shots->SaveImage("a", picture));
+    shots->SetConfigFileName("heart");
+    const auto strand = [&] {
+        for (const char* name : {"20250101000000000", "s_20250101000000000", "notes.txt"})
+            ASSERT_TRUE(Files::Write(folder + "/" + name, "left behind"));
+    };
+    strand();
+    ASSERT_TRUE(shots->SaveImage("b", picture));
+    EXPECT_FALSE(Files::IsFile(folder + "/20250101000000000") || Files::IsFile(folder + "/s_20250101000000000"));
+    EXPECT_EQ(FileCount(), 7u);
+
+    ASSERT_TRUE(Files::Write(folder + "/eye.json", "{broken"));
+    strand();
+    ASSERT_TRUE(shots->SaveImage("c", picture));
+    EXPECT_EQ(FileCount(), 12u);
+}
+
 } // namespace
 } // namespace soma::test

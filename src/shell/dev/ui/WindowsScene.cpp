@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/app/Application.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/render/Camera.h"
 #include "framework/binding/ProgressViewModel.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "ui/UIEventCode.h"
@@ -30,6 +31,26 @@ ButtonAction Switch(const std::string& name) {
         big.Get<Image>()->SetEnabled(on);
         small.Get<Image>()->SetEnabled(on);
     });
+}
+
+/// Before the camera, near enough to read. Upright it goes back until it is seen whole, into the free room above the
+/// launcher and clear of the bar on the right, so that its close button can be reached.
+Vec3 NotePlace() {
+    // The width of a "WorldView" in the scene.
+    constexpr float NoteWidth = 620 * 0.004f;
+    constexpr float Nearest = 4;
+    constexpr float ShareOfWidth = 0.75f, Left = 0.08f, Up = 0.28f;
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return {0, 0, -6};
+    const SceneObject& eye = camera->Owner();
+    const float seenHeight = 2 * std::tan(glm::radians(camera->fieldOfView / 2));
+    const float seenWidth = seenHeight * camera->Aspect();
+    if (camera->Aspect() >= 1)
+        return eye.Position() + eye.Forward() * Nearest;
+    const float distance = std::max(Nearest, NoteWidth / (ShareOfWidth * seenWidth));
+    const Vec3 right = eye.Rotation() * axis::Right, up = eye.Rotation() * axis::Up;
+    return eye.Position() + distance * (eye.Forward() + Up * seenHeight * up - Left * seenWidth * right);
 }
 
 } // namespace
@@ -63,7 +84,7 @@ void WindowsScene::WireLauncher() {
     button("Question").Add(this, &WindowsScene::Ask);
     button("Tip").Add(Saying("保存成功"));
     button("WaitPage").Add(this, [this] { StartCoroutine(PretendToLoad()); });
-    button("WorldNote").Add([] { UIMgr::Instance().Show3DUI("WorldNoteWindow", {}, Vec3(0, 0, -6)); });
+    button("WorldNote").Add([] { UIMgr::Instance().Show3DUI("WorldNoteWindow", {}, NotePlace()); });
 }
 
 void WindowsScene::Ask() {

@@ -1,0 +1,21 @@
+#include "shell/dev/DevCanvas.h"
+
+#include "engine/app/Screen.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/installers/GameInstallBase.h"
+
+namespace soma {
+
+void DevCanvas::Created() {
+    if (auto* scaler = Owner().Get<CanvasScaler>())
+        scaler->SetMode(ScaleMode::ConstantPixelSize);
+    Update();
+}
+
+void DevCanvas::Update() {
+    if (auto* scaler = Owner().Get<CanvasScaler>())
+        scaler->SetScaleFactor(GameInstallBase::CanvasScale(Vec2(Screen::Extent())));
+}
+
+} // namespace soma
