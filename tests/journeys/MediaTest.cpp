@@ -1,13 +1,19 @@
+#include "camera/CameraManage.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "framework/services/SimpleContext.h"
 #include "media/audio/AudioManager.h"
 #include "media/documents/ImageWordPanel.h"
 #include "media/images/ImageThumbButton.h"
+#include "media/video/IVideoController.h"
 #include "media/video/VideoInfo.h"
 #include "media/video/VideoPlayerWindow.h"
+#include "support/Films.h"
+#include "support/HttpServer.h"
 #include "support/Journey.h"
 #include "ui/UIEventCode.h"
 
@@ -81,21 +87,57 @@ TEST_F(MediaJourney, AVideoListThatIsShownAgainHasEachVideoOnce) {
     EXPECT_EQ(std::ranges::count_if(cells, &SceneObject::IsActive), 2);
 }
 
-TEST_F(MediaJourney, ABadVideoIsLoggedAndTheNextOnePlays) {
-    ExpectError("missing.mp4");
-    ExpectError("damaged.mp4");
-    for (const std::string& path : {home / "missing.mp4", home.Write("damaged.mp4", "no film")}) {
+TEST_F(MediaJourney, AVideoThatCannotPlaySaysSoWithDeadControlsAndTheNextOnePlays) {
+    const HttpServer server(home.Path());
+    int stops = 0;
+    SimpleContext::Get<IVideoController>()->OnMediaStoped.Add(this, [&] { ++stops; });
+    const auto isLive = [&](std::string_view control) { return Find<Control>(control).IsInteractable(); };
+    for (const std::string& path : {home / "missing.mp4", home.Write("damaged.mp4", "no film"),
+                                    server.Address("unreachable.mp4"), server.Address("damaged.mp4")}) {
+        SCOPED_TRACE(path);
+        ExpectError(path);
+        const int stopsBefore = stops;
         ShowWindow("VideoPlayerWindow", path);
         Run("settle");
+        EXPECT_EQ(TextOf("WarningText"), "视频无法播放");
         EXPECT_EQ(TextOf("TimeText"), "00:00/00:00");
+        EXPECT_FALSE(isLive("Button_暂停") || isLive("Slider") || IsVisible("Slider") || IsVisible("Button_播放"));
+        EXPECT_EQ(stops, stopsBefore + 1);
     }
+    Shot("cannot play");
+
     ShowWindow("VideoPlayerWindow", "Media/guide.mp4");
     Run("frames 10");
+    EXPECT_FALSE(IsVisible("WarningText"));
+    EXPECT_TRUE(isLive("Button_暂停") && IsVisible("Slider"));
     EXPECT_EQ(TextOf("TimeText"), "00:00/00:09");
     Shot("guide");
 
     EXPECT_EQ(VideoPlayerWindow::GetVideoTimeText(59'999), "00:59");
     EXPECT_EQ(VideoPlayerWindow::GetVideoTimeText(6'005'000), "100:05");
+}
+
+TEST_F(MediaJourney, AVideoWithItsIndexBehindPlaysFromAServerThatSendsFilesOnlyWhole) {
+    // Larger than the buffers that could take it back to its start.
+    WriteCountingFilm(home / "late.mp4", 10, true);
+    HttpServer server(home.Path());
+    server.SetFault(HttpServer::Fault::NoRanges);
+    ShowWindow("VideoPlayerWindow", server.Address("late.mp4"));
+    Run("until Button_播放");
+    EXPECT_FALSE(IsVisible("WarningText"));
+    EXPECT_EQ(TextOf("TimeText"), "00:10/00:10");
+    EXPECT_EQ(FrameNumberOf(VideoFrame()), 99);
+    Shot("whole");
+}
+
+TEST_F(MediaJourney, AVideoListUnlocksTheCameraThatItLockedAlsoWithoutAMainCamera) {
+    const CameraControlBase* orbit = CameraManage::Instance().CurrentCameraController();
+    ASSERT_TRUE(orbit);
+    Camera::Main()->DestroyNow();
+    Run("click VideoList \n settle");
+    EXPECT_TRUE(orbit->LockCamera);
+    Run("click Header/Button_关闭 \n gone VideoListWindow");
+    EXPECT_FALSE(orbit->LockCamera);
 }
 
 TEST_F(MediaJourney, TheImageListStepsFromThePickedPictureAlsoPastTheCellsInSight) {

@@ -28,7 +28,7 @@ inline std::string WriteTone(std::string path, double seconds) {
 }
 
 /// Ten frames a second, for at most ten seconds. Along the bottom of frame N lies a white bar of 2 N pixels, on blue.
-inline std::string WriteCountingFilm(std::string path, int seconds) {
+inline std::string WriteCountingFilm(std::string path, int seconds, bool indexAtEnd = false) {
     const Size size{200, 112};
     const auto draw = [&](int index) {
         Picture picture(size, PixelFormat::RGB24, colors::Blue);
@@ -37,7 +37,7 @@ inline std::string WriteCountingFilm(std::string path, int seconds) {
                 picture.SetPixel(x, y, colors::White);
         return picture;
     };
-    return Saved({size, 10, 10 * seconds, draw, Tone(seconds)}, std::move(path));
+    return Saved({size, 10, 10 * seconds, draw, Tone(seconds), indexAtEnd}, std::move(path));
 }
 
 inline int FrameNumberOf(const Picture& frame) {

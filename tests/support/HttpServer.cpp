@@ -69,11 +69,24 @@ private:
             response.status = 500;
         else if (fault == Fault::NotFound || !file)
             response.status = 404;
+        else if (fault == Fault::NoRanges)
+            SendWhole(std::string(AsText(*file)), response);
         else if (!file->empty())
             response.set_content_provider(file->size(), "application/octet-stream",
                                           [this, fault, body = *file](auto, auto, httplib::DataSink& sink) {
                                               return Send(AsText(body), fault, sink);
                                           });
+    }
+
+    static void SendWhole(std::string body, httplib::Response& response) {
+        // A status that is set keeps the library from answering a range; a length unsaid keeps it from cutting one.
+        response.status = 200;
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
+                                                  sink.write(body.data(), body.size());
+                                                  sink.done();
+                                                  return true;
+                                              });
     }
 
     bool Send(std::string_view body, Fault fault, httplib::DataSink& sink) {

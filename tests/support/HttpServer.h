@@ -14,8 +14,9 @@ public:
         None,
         NotFound,
         ServerError,
-        Stall, ///< Sends half the file, and then nothing until the fault is changed.
-        Drop,  ///< Sends half the file and hangs up.
+        Stall,    ///< Sends half the file, and then nothing until the fault is changed.
+        Drop,     ///< Sends half the file and hangs up.
+        NoRanges, ///< Sends every file whole, in pieces of unknown length, whatever part was asked for.
     };
 
     explicit HttpServer(std::string folder, Scheme scheme = Scheme::Http);

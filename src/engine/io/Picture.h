@@ -25,6 +25,9 @@ public:
 
     /// PNG or JPEG, told apart by content. A picture that can be transparent gives RGBA32, any other RGB24.
     static Result<Picture> Decode(ByteView file);
+    /// No larger than `most`: a larger one is shrunk to fit, keeping its shape. A JPEG is shrunk as it is decoded, so
+    /// that its whole size never takes memory.
+    static Result<Picture> Decode(ByteView file, Size most);
     static Result<Picture> Load(const std::string& path);
     Result<Bytes> EncodePng() const;
     /// Alpha is dropped. `quality` is from 1 to 100.

@@ -1,4 +1,6 @@
+#include <limits>
 #include <memory>
+#include <span>
 
 #include <png.h>
 #include <turbojpeg.h>
@@ -21,10 +23,37 @@ struct Png : png_image {
     png_int_32 Stride() const { return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this)); }
 };
 
-Result<Picture> Allocate(std::int64_t width, std::int64_t height, PixelFormat format) {
+Result<> CheckSize(std::int64_t width, std::int64_t height) {
     if (width < 1 || height < 1 || width * height > Picture::MostPixels)
         return Fail("a picture of {} x {} pixels cannot be shown", width, height);
+    return {};
+}
+
+Result<Picture> Allocate(std::int64_t width, std::int64_t height, PixelFormat format) {
+    if (auto checked = CheckSize(width, height); !checked)
+        return Fail(checked);
     return Picture(Size(width, height), format);
+}
+
+/// The size of `size` shrunk to lie within `most`, with its shape kept.
+Size Within(Size size, Size most) {
+    if (size.x <= most.x && size.y <= most.y)
+        return size;
+    const double scale = std::min(static_cast<double>(most.x) / size.x, static_cast<double>(most.y) / size.y);
+    return glm::max(Size(std::lround(size.x * scale), std::lround(size.y * scale)), Size(1));
+}
+
+/// The smallest size that the decoder can give for at least `wanted`.
+Size JpegScaled(Size full, Size wanted) {
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    Size best = full;
+    for (const tjscalingfactor& factor : std::span(factors, factors ? count : 0)) {
+        const Size scaled(TJSCALED(full.x, factor), TJSCALED(full.y, factor));
+        if (scaled.x >= wanted.x && scaled.y >= wanted.y && scaled.x * scaled.y < best.x * best.y)
+            best = scaled;
+    }
+    return best;
 }
 
 Result<Picture> DecodePng(ByteView file) {
@@ -40,16 +69,20 @@ Result<Picture> DecodePng(ByteView file) {
     return picture;
 }
 
-Result<Picture> DecodeJpeg(ByteView file) {
+Result<Picture> DecodeJpeg(ByteView file, Size most) {
     const JpegCodec codec(tjInitDecompress(), tjDestroy);
     // Cameras write files that draw warnings and still show well.
     const auto failed = [&](int status) { return status != 0 && tjGetErrorCode(codec.get()) == TJERR_FATAL; };
     int width = 0, height = 0, subsampling = 0, space = 0;
     if (failed(tjDecompressHeader3(codec.get(), file.data(), file.size(), &width, &height, &subsampling, &space)))
         return Fail("damaged JPEG: {}", tjGetErrorStr2(codec.get()));
-    auto picture = Allocate(width, height, PixelFormat::RGB24);
-    if (picture && failed(tjDecompress2(codec.get(), file.data(), file.size(), picture->Pixels().data(), width, 0,
-                                        height, TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS)))
+    if (auto checked = CheckSize(width, height); !checked)
+        return Fail(checked);
+    // Shrinking while decoding also spares the memory of the whole picture.
+    const Size scaled = JpegScaled({width, height}, Within({width, height}, most));
+    Picture picture(scaled, PixelFormat::RGB24);
+    if (failed(tjDecompress2(codec.get(), file.data(), file.size(), picture.Pixels().data(), scaled.x, 0, scaled.y,
+                             TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS)))
         return Fail("damaged JPEG: {}", tjGetErrorStr2(codec.get()));
     return picture;
 }
@@ -57,11 +90,16 @@ Result<Picture> DecodeJpeg(ByteView file) {
 } // namespace
 
 Result<Picture> Picture::Decode(ByteView file) {
-    if (AsText(file).starts_with("\x89PNG"))
-        return DecodePng(file);
-    if (AsText(file).starts_with("\xFF\xD8\xFF"))
-        return DecodeJpeg(file);
-    return Fail("not a PNG or JPEG picture");
+    return Decode(file, Size(std::numeric_limits<int>::max()));
+}
+
+Result<Picture> Picture::Decode(ByteView file, Size most) {
+    auto picture = AsText(file).starts_with("\x89PNG")        ? DecodePng(file)
+                   : AsText(file).starts_with("\xFF\xD8\xFF") ? DecodeJpeg(file, most)
+                                                              : Fail("not a PNG or JPEG picture");
+    if (picture && picture->GetSize() != Within(picture->GetSize(), most))
+        *picture = picture->Resized(Within(picture->GetSize(), most));
+    return picture;
 }
 
 Result<Picture> Picture::Load(const std::string& path) {

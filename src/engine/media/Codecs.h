@@ -67,6 +67,8 @@ struct Output {
     /// The pixels of a `Frame`.
     std::function<Bytes(int index)> draw;
     const Sound& sound;
+    /// Where a camera puts it, so that the file cannot play before it is whole.
+    bool indexAtEnd = false;
 };
 
 /// Changes the speed of sound and keeps its pitch. It holds the last few milliseconds back, so the pieces it is given

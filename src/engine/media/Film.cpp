@@ -13,7 +13,8 @@ Result<> Film::Save(const std::string& path, Files::Parents parents) const {
     return Files::WriteWith(
         path,
         [&](const std::string& temporary) -> Result<> {
-            const auto written = codecs::Write({temporary, path, size, frameRate, frameCount, pixels, sound});
+            const auto written =
+                codecs::Write({temporary, path, size, frameRate, frameCount, pixels, sound, indexAtEnd});
             return written ? written : Fail("cannot write \"{}\": {}", path, written.error());
         },
         parents);

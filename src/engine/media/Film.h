@@ -17,6 +17,8 @@ struct Film {
     /// Asked for each frame in turn.
     std::function<Picture(int index)> draw;
     Sound sound;
+    /// An ".mp4" has its index in front, so that it plays while it downloads, unless this puts it behind the data.
+    bool indexAtEnd = false;
 
     /// The extension chooses the format: ".mp4", or for sound alone also ".wav", ".mp3" and ".ogg".
     [[nodiscard]] Result<> Save(const std::string& path, Files::Parents parents = Files::Parents::MustExist) const;

@@ -160,15 +160,21 @@ void AudioManager::RemoveClipPath(const std::string& id) {
 
 Routine AudioManager::IEPreload(std::vector<std::string> paths, Action<float>, Action<> loaded) {
     for (const std::string& path : paths) {
+        // The loader may also go while a clip is fetched.
+        if (!mLoader) {
+            Log::Error("cannot load the sound {}: there is no clip loader", path);
+            co_return;
+        }
         const std::string id(strings::Trim(path.substr(0, path.find('.'))));
         if (mLoader->GetAudioClip(id))
             continue;
         const std::string file = fmt::format("{}Audios/{}", PathUtil::GetStreamingAssetsPath(), strings::Trim(path));
-        if (const auto clip = co_await AudioClip::Fetch(file)) {
+        const auto clip = co_await AudioClip::Fetch(file);
+        if (!clip) {
+            Log::Error("音频加载失败！id：{}", id);
+        } else if (mLoader) {
             mLoader->DicAudioClips().emplace(id, *clip);
             loaded();
-        } else {
-            Log::Error("音频加载失败！id：{}", id);
         }
     }
 }

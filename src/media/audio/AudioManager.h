@@ -37,7 +37,7 @@ public:
     void AddClipPath(const std::string& id, std::string path);
     void RemoveClipPath(const std::string& id);
     /// Loads single files of "Audios/" in the streaming-assets folder; an id is a path up to its first ".". `loaded`
-    /// is raised for each, and `progress` never.
+    /// is raised for each, and `progress` never. Without a loader it logs an error and ends.
     Routine IEPreload(std::vector<std::string> paths, Action<float> progress = {}, Action<> loaded = {});
 
     // These need a loader.

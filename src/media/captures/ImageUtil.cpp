@@ -85,7 +85,10 @@ std::shared_ptr<Sprite> ImageUtil::Texture2Sprite(std::shared_ptr<Texture> textu
 }
 
 std::shared_ptr<Texture> ImageUtil::Byte2Texture(ByteView bytes) {
-    auto picture = Picture::Decode(bytes);
+    return Picture2Texture(Picture::Decode(bytes));
+}
+
+std::shared_ptr<Texture> ImageUtil::Picture2Texture(Result<Picture> picture) {
     if (picture)
         return std::make_shared<Texture>(*std::move(picture));
     Log::Error("cannot show a picture: {}", picture.error());

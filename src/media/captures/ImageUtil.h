@@ -34,6 +34,8 @@ public:
     static std::shared_ptr<Sprite> Byte2Sprite(ByteView bytes);
     /// The same for a read that may have failed, which is logged too.
     static std::shared_ptr<Texture> File2Texture(const Result<Bytes>& file);
+    /// The same for a decoding that may have failed.
+    static std::shared_ptr<Texture> Picture2Texture(Result<Picture> picture);
     /// A crossed-out square that stands for a picture which could not be had.
     static std::shared_ptr<Texture> Placeholder();
 

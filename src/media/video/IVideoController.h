@@ -21,7 +21,8 @@ public:
 
     Action<std::int64_t> OnMediaTimeChanged;
     Action<float> OnMediaPositionChanged;
-    /// `OnMediaStoped` is also raised at the end of the video.
+    /// `OnMediaStoped` is also raised at the end of the video, and after a failure, when neither `IsPlaying` nor
+    /// `IsPause` holds.
     Action<> OnMediaOpening, OnMediaPlaying, OnMediaStoped;
 
     virtual float GetMediaLength() const = 0;

@@ -90,8 +90,10 @@ void VideoController::OnRelease() {
         mPanel->Owner().Destroy();
 }
 
-void VideoController::ReportFailure(const std::string& reason) const {
+void VideoController::ReportFailure(const std::string& reason) {
     Log::Error("cannot play the video {}: {}", VideoPath, reason);
+    Publish();
+    OnMediaStoped();
 }
 
 void VideoController::Publish() {

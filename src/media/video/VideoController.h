@@ -35,7 +35,8 @@ public:
     void OnRelease() override;
 
 private:
-    void ReportFailure(const std::string& reason) const;
+    /// The player has closed by then.
+    void ReportFailure(const std::string& reason);
     /// Brings the panel and the listeners in line with the player.
     void Publish();
 

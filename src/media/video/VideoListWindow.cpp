@@ -37,10 +37,12 @@ void VideoListWindow::AddCell(const VideoInfo& video) {
 }
 
 void VideoListWindow::ShowView(const Action<>& action) {
-    mMainCamera = Camera::Main();
-    if (mMainCamera)
-        mMainCamera->SetEnabled(false);
-    ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_LOCK);
+    if (!std::exchange(mHasLocked, true)) {
+        mMainCamera = Camera::Main();
+        if (mMainCamera)
+            mMainCamera->SetEnabled(false);
+        ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_LOCK);
+    }
     CommonUIBase::ShowView(action);
 }
 
@@ -55,8 +57,9 @@ void VideoListWindow::Dispose() {
 }
 
 void VideoListWindow::Clear() {
-    if (Camera* camera = std::exchange(mMainCamera, nullptr)) {
-        camera->SetEnabled(true);
+    if (std::exchange(mHasLocked, false)) {
+        if (Camera* camera = std::exchange(mMainCamera, nullptr))
+            camera->SetEnabled(true);
         ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_UNLOCK);
     }
     UIUtil::DestroyAll(mCells);

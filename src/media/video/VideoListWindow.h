@@ -27,6 +27,8 @@ private:
     std::vector<Handle<SceneObject>> mCells;
     /// While it is shown.
     Handle<Camera> mMainCamera;
+    /// Each lock of the camera is paired with an unlock, whether or not there was a main camera to turn off.
+    bool mHasLocked = false;
 };
 
 } // namespace soma

@@ -30,7 +30,7 @@ void VideoPlayerWindow::InitView() {
     mSlider->OnValueChanged.Add(this, [this](float position) { mVideo->OnSeek(position); });
     mVideo->OnMediaTimeChanged.Add(this, &VideoPlayerWindow::ShowTime);
     mVideo->OnMediaPositionChanged.Add(this, &VideoPlayerWindow::ShowPosition);
-    mVideo->OnMediaStoped.Add(this, [this] { ShowPaused(true); });
+    mVideo->OnMediaStoped.Add(this, &VideoPlayerWindow::Stopped);
 }
 
 void VideoPlayerWindow::UpdateView(const Any& uiData) {
@@ -50,12 +50,22 @@ void VideoPlayerWindow::ShowView(const Action<>& action) {
 }
 
 void VideoPlayerWindow::Open() {
-    if (mVideoPath.empty())
+    ShowFailure(false);
+    if (mVideoPath.empty()) {
         Log::Warning("视频地址为空！");
-    else if (!mVideo)
+    } else if (!mVideo) {
         Log::Error("cannot play {}: this build has no video player", mVideoPath);
-    else if (mVideo->OnOpenAndPlay(mVideoPath))
+        ShowFailure(true);
+    } else if (mVideo->OnOpenAndPlay(mVideoPath)) {
         ShowPaused(false);
+    }
+}
+
+void VideoPlayerWindow::Stopped() {
+    if (mVideo->IsPause())
+        ShowPaused(true);
+    else if (!mVideo->IsPlaying())
+        ShowFailure(true);
 }
 
 void VideoPlayerWindow::Update() {
@@ -74,6 +84,7 @@ void VideoPlayerWindow::Dispose() {
     if (mVideo) {
         mVideo->OnMediaTimeChanged.RemoveAll(this);
         mVideo->OnMediaPositionChanged.RemoveAll(this);
+        mVideo->OnMediaStoped.RemoveAll(this);
         mVideo->OnClose();
     }
     CommonUIBase::Dispose();
@@ -102,6 +113,16 @@ void VideoPlayerWindow::ShowPaused(bool isPaused) {
     Child<Button>("Button_暂停").SetInteractable(!isPaused);
     mSlider->SetInteractable(!isPaused);
     mSlider->Owner().SetLocalScale(isPaused ? 0 : 1);
+}
+
+void VideoPlayerWindow::ShowFailure(bool hasFailed) {
+    Child("WarningText").SetActive(hasFailed);
+    if (!hasFailed)
+        return;
+    Child("Button_播放").SetLocalScale(0);
+    Child<Button>("Button_暂停").SetInteractable(false);
+    mSlider->SetInteractable(false);
+    mSlider->Owner().SetLocalScale(0);
 }
 
 void VideoPlayerWindow::ShowTime(std::int64_t time) {

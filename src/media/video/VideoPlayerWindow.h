@@ -6,7 +6,7 @@
 
 namespace soma {
 
-/// Plays the video whose path is its data.
+/// Plays the video whose path is its data, or says that it cannot.
 class VideoPlayerWindow : public CommonUIBase {
 public:
     VideoPlayerWindow();
@@ -26,8 +26,11 @@ private:
     void Open();
     void Pause();
     void Resume();
+    void Stopped();
     /// The play button takes the place of the slider.
     void ShowPaused(bool isPaused);
+    /// The warning takes the place of the picture, and only closing and full screen are left.
+    void ShowFailure(bool hasFailed);
     void ShowTime(std::int64_t time);
     void ShowPosition(float position);
 

@@ -36,6 +36,23 @@ TEST(Picture, ComesBackFromPngExactlyAndFromJpegNearly) {
     EXPECT_FALSE(Picture().EncodePng());
 }
 
+TEST(Picture, DecodesShrunkToFitWithItsShapeKept) {
+    Picture wide({400, 300}, PixelFormat::RGB24, colors::Red);
+    for (int y = 150; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            wide.SetPixel(x, y, colors::Blue);
+    for (const Bytes& file : {wide.EncodePng().value(), wide.EncodeJpeg().value()})
+        for (const auto& [most, shown] : {std::pair{Size(100), Size(100, 75)},
+                                          {Size(400, 10), Size(13, 10)},
+                                          {Size(400, 300), Size(400, 300)},
+                                          {Size(1000), Size(400, 300)}}) {
+            const Picture picture = Picture::Decode(file, most).value();
+            EXPECT_EQ(picture.GetSize(), shown) << most.x << " x " << most.y;
+            EXPECT_GT(picture.GetPixel(shown.x / 2, 0).r, 0.9f);
+            EXPECT_GT(picture.GetPixel(shown.x / 2, shown.y - 1).b, 0.9f);
+        }
+}
+
 TEST(Picture, SurvivesDamagedAndHostileFiles) {
     const Picture flag = Flag(PixelFormat::RGBA32);
     for (const Bytes& good : {flag.EncodePng().value(), flag.EncodeJpeg().value()}) {

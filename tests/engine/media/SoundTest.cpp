@@ -35,6 +35,32 @@ TEST_F(SoundTest, DecodesEveryFormat) {
     }
 }
 
+TEST_F(SoundTest, ALoneChannelIsHeardInBothAtItsFullLoudness) {
+    const Sound tone = Tone(0.2);
+    std::string wave;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int at = 0; at < bytes; ++at)
+            wave.push_back(static_cast<char>(value >> (8 * at)));
+    };
+    const std::uint32_t data = 2 * tone.Count();
+    wave += "RIFF";
+    put(36 + data, 4);
+    wave += "WAVEfmt ";
+    for (const auto [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {Sound::Rate, 4}, {2u * Sound::Rate, 4}, {2u, 2}, {16u, 2}})
+        put(value, bytes);
+    wave += "data";
+    put(data, 4);
+    for (std::size_t at = 0; at < tone.samples.size(); at += Sound::Channels)
+        put(static_cast<std::uint16_t>(tone.samples[at]), 2);
+
+    const ByteView file = AsBytes(wave);
+    const Sound heard = AudioClip::Decode(Bytes(file.begin(), file.end())).value();
+    ASSERT_EQ(heard.samples.size(), tone.samples.size());
+    for (std::size_t at = 0; at < tone.samples.size(); ++at)
+        ASSERT_NEAR(heard.samples[at], tone.samples[at], 1) << at;
+}
+
 TEST_F(SoundTest, RefusesWhatIsNoSoundAndListsThatNameOtherFiles) {
     const std::string secret = WriteTone(folder / "secret.wav", 0.2);
     for (const std::string& content : {std::string(), std::string(4000, 'x'), folder.Read("secret.wav").substr(0, 20),

@@ -132,6 +132,20 @@ TEST_F(VideoTest, PlaysFromArchivesAndServers) {
     EXPECT_EQ(PlayThrough(secure.Address("影 片.mp4")), State::Ended) << failures.back();
 }
 
+TEST_F(VideoTest, AVideoPlaysAndSeeksFromAServerThatSendsFilesOnlyWholeWhereverItsIndexLies) {
+    HttpServer server(folder.Path());
+    server.SetFault(HttpServer::Fault::NoRanges);
+    for (const bool indexAtEnd : {false, true}) {
+        WriteCountingFilm(folder / "whole.mp4", 10, indexAtEnd);
+        EXPECT_EQ(PlayThrough(server.Address("whole.mp4")), State::Ended) << indexAtEnd;
+        EXPECT_EQ(Shown(), 99);
+        player.Seek(0.5);
+        EXPECT_TRUE(RunUntil([&] { return player.Update(), Shown() == 5; }));
+    }
+    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
 TEST_F(VideoTest, BadVideosFailAndReachNothingElse) {
     const HttpServer server(folder.Path());
     for (const std::string& location : {folder / "none.mp4", "concat:" + film, std::string("pipe:0"), folder.Path()})

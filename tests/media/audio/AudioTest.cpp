@@ -156,6 +156,11 @@ TEST_F(AudioTest, SingleFilesLoadAndDamagedOnesAreLogged) {
     EXPECT_FALSE(Sources().at(0)->IsPlaying());
     ASSERT_TRUE(RunUntil([&] { return Complaints().size() == 2; }));
     EXPECT_THAT(Complaints(), ElementsAre("音频加载失败！id：Bundles/bad/x", HasSubstr("音频加载错误:")));
+
+    manager.SetAudioLoader(nullptr);
+    Finish(manager.IEPreload({"Bundles/a/x.wav", "Bundles/a/y.z.wav"}, {}, [&] { ++loaded; }));
+    EXPECT_EQ(loaded, 1);
+    EXPECT_THAT(Complaints().back(), HasSubstr("there is no clip loader"));
 }
 
 } // namespace

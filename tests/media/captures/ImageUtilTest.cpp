@@ -85,6 +85,21 @@ TEST_F(Captures, TheExporterWritesPngForAnyEndingButJpg) {
     }
 }
 
+TEST_F(Captures, TheLoaderShrinksAPictureToWhatTheScreenCanShow) {
+    // The screen is 64 x 48, and may be turned.
+    const Picture photo({400, 300}, PixelFormat::RGB24, colors::Green);
+    for (const char* name : {"/photo.jpg", "/photo.png"}) {
+        ASSERT_TRUE(photo.Save(folder.Path() + name));
+        std::shared_ptr<Texture> loaded;
+        ImageOperation loader;
+        Finish(loader.LoadAsynTexture(folder.Path() + name, {},
+                                      [&](std::shared_ptr<Texture> texture) { loaded = texture; }));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetSize(), Size(64, 48)) << name;
+        EXPECT_LT(ColorDistance(loaded->Pixels().GetPixel(32, 24), colors::Green), 0.05f);
+    }
+}
+
 TEST_F(Captures, TheLoaderGivesAPlaceholderForWhatItCannotLoad) {
     ASSERT_TRUE(Plain({3, 2}, colors::Blue)->Pixels().Save(folder.Path() + "/good.png"));
     ASSERT_TRUE(Files::Write(folder.Path() + "/damaged.png", "no picture"));

@@ -1,5 +1,6 @@
 #include "engine/modules/codecs/Container.h"
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -9,16 +10,14 @@ namespace {
 
 constexpr const char* Formats = "mov,matroska,avi,flv,asf,mpeg,mpegts,ogg,wav,mp3,aac,flac";
 constexpr int MemoryBuffer = 1 << 15;
+/// What a video from a server that sends no parts of a file may take in memory.
+constexpr std::int64_t MostWholeBytes = std::int64_t{1} << 30;
 
 } // namespace
 
 Container::Container(Input input) : mInput(std::move(input)) {
-    if (mInput.kind == Input::Kind::Memory)
-        mMemory = Own(avio_alloc_context(
-            static_cast<std::uint8_t*>(av_malloc(MemoryBuffer)), MemoryBuffer, 0, this,
-            [](void* self, std::uint8_t* to, int size) { return static_cast<Container*>(self)->ReadMemory(to, size); },
-            nullptr,
-            [](void* self, std::int64_t to, int from) { return static_cast<Container*>(self)->SeekMemory(to, from); }));
+    if (mInput.kind == Input::Kind::Remote)
+        Connect();
     Open();
     // A camera says what it sends; a recording has to be looked into.
     if (mInput.kind != Input::Kind::Camera)
@@ -26,16 +25,21 @@ Container::Container(Input input) : mInput(std::move(input)) {
 }
 
 void Container::Open() {
+    if (mInput.kind == Input::Kind::Memory && !mMemory)
+        mMemory = Own(avio_alloc_context(
+            static_cast<std::uint8_t*>(av_malloc(MemoryBuffer)), MemoryBuffer, 0, this,
+            [](void* self, std::uint8_t* to, int size) { return static_cast<Container*>(self)->ReadMemory(to, size); },
+            nullptr,
+            [](void* self, std::int64_t to, int from) { return static_cast<Container*>(self)->SeekMemory(to, from); }));
     const bool isCamera = mInput.kind == Input::Kind::Camera;
     const AVInputFormat* driver = isCamera ? av_find_input_format("v4l2") : nullptr;
     if (isCamera && !driver)
         throw std::runtime_error("cameras are not supported");
 
     AVFormatContext* format = Own(avformat_alloc_context()).release();
-    format->pb = mMemory.get();
+    format->pb = mMemory ? mMemory.get() : mConnection.get();
     format->flags |= isCamera ? AVFMT_FLAG_NONBLOCK : 0;
-    format->interrupt_callback = {
-        [](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &mInput.stop};
+    format->interrupt_callback = Interrupt();
     const std::string address = (mInput.kind == Input::Kind::File ? "file:" : "") + mInput.address;
     AVDictionary* options = Options();
     const int opened = avformat_open_input(&format, address.c_str(), driver, &options);
@@ -44,6 +48,36 @@ void Container::Open() {
         throw std::runtime_error("the format is not supported");
     Check(opened);
     mFormat.reset(format);
+}
+
+AVIOInterruptCB Container::Interrupt() {
+    return {[](void* stop) -> int { return static_cast<std::stop_token*>(stop)->stop_requested(); }, &mInput.stop};
+}
+
+void Container::Connect() {
+    AVIOContext* opened = nullptr;
+    AVDictionary* options = Options();
+    const AVIOInterruptCB interrupt = Interrupt();
+    const int code = avio_open2(&opened, mInput.address.c_str(), AVIO_FLAG_READ, &interrupt, &options);
+    av_dict_free(&options);
+    Check(code);
+    mConnection.reset(opened);
+    if (opened->seekable & AVIO_SEEKABLE_NORMAL)
+        return;
+    // A server that sends no part of a file alone could neither seek nor go back to data that lies before the index.
+    Bytes whole;
+    for (std::array<std::uint8_t, MemoryBuffer> piece{};;) {
+        const int read = avio_read(opened, piece.data(), piece.size());
+        if (read == AVERROR_EOF)
+            break;
+        Check(mInput.stop.stop_requested() ? AVERROR_EXIT : read);
+        if (std::ssize(whole) + read > MostWholeBytes)
+            throw std::runtime_error("the server sends it only whole, and it is too large for that");
+        whole.insert(whole.end(), piece.begin(), piece.begin() + read);
+    }
+    mConnection.reset();
+    mInput.kind = Input::Kind::Memory;
+    mInput.bytes = std::move(whole);
 }
 
 AVDictionary* Container::Options() const {

@@ -5,7 +5,8 @@
 namespace soma::codecs {
 
 /// An open file, address or camera, read packet by packet. It reaches nothing but what it was given: no other
-/// protocol, and no format that names further files.
+/// protocol, and no format that names further files. What comes from a server that cannot send a part of a file is
+/// read whole into memory first.
 class Container {
 public:
     explicit Container(Input input);
@@ -20,7 +21,14 @@ public:
     void Seek(double time);
 
 private:
+    struct Disconnect {
+        void operator()(AVIOContext* connection) const { avio_closep(&connection); }
+    };
+
+    /// To a server, which the format then reads from.
+    void Connect();
     void Open();
+    AVIOInterruptCB Interrupt();
     AVDictionary* Options() const;
     int ReadMemory(std::uint8_t* buffer, int size);
     std::int64_t SeekMemory(std::int64_t offset, int whence);
@@ -28,6 +36,7 @@ private:
     Input mInput;
     std::size_t mPlace = 0;
     Owned<AVIOContext> mMemory;
+    std::unique_ptr<AVIOContext, Disconnect> mConnection;
     Owned<AVFormatContext> mFormat;
 };
 

@@ -50,13 +50,26 @@ Owned<AVFrame> Resampler::Convert(AVFrame& from) {
     av_channel_layout_default(&to->ch_layout, Sound::Channels);
     to->sample_rate = mRate;
     to->format = mFormat;
-    int converted = swr_convert_frame(mContext.get(), to.get(), &from);
+    int converted =
+        swr_is_initialized(mContext.get()) ? swr_convert_frame(mContext.get(), to.get(), &from) : AVERROR_INPUT_CHANGED;
     if (converted == AVERROR_INPUT_CHANGED) {
-        swr_close(mContext.get());
+        Configure(from, *to);
         converted = swr_convert_frame(mContext.get(), to.get(), &from);
     }
     Check(converted);
     return to;
+}
+
+void Resampler::Configure(const AVFrame& from, const AVFrame& to) {
+    // A matrix of our own outlives a reconfiguration, so each input gets a context of its own.
+    mContext = Own(swr_alloc());
+    Check(swr_config_frame(mContext.get(), &to, &from));
+    if (from.ch_layout.nb_channels == 1) {
+        // The library mixes a lone channel into both at -3 dB, as if it were the centre of many; it is the whole sound.
+        constexpr std::array<double, Sound::Channels> Whole{1, 1};
+        Check(swr_set_matrix(mContext.get(), Whole.data(), 1));
+    }
+    Check(swr_init(mContext.get()));
 }
 
 } // namespace soma::codecs

@@ -65,7 +65,7 @@ private:
     Owned<SwsContext> mContext;
 };
 
-/// Converts sound to one rate and sample format, in two channels.
+/// Converts sound to one rate and sample format, in two channels. A single channel goes to both at its full loudness.
 class Resampler {
 public:
     Resampler(int rate, AVSampleFormat format) : mRate(rate), mFormat(format) {}
@@ -73,6 +73,8 @@ public:
     Owned<AVFrame> Convert(AVFrame& from);
 
 private:
+    void Configure(const AVFrame& from, const AVFrame& to);
+
     int mRate;
     AVSampleFormat mFormat;
     Owned<SwrContext> mContext = Own(swr_alloc());

@@ -65,7 +65,8 @@ MediaEncoder::Track MediaEncoder::OpenTrack(Owned<AVCodecContext> codec) {
 
 void MediaEncoder::Write() {
     // With its index in front, a film plays while it downloads.
-    av_opt_set(mFormat.get(), "movflags", "faststart", AV_OPT_SEARCH_CHILDREN);
+    if (!mOutput.indexAtEnd)
+        av_opt_set(mFormat.get(), "movflags", "faststart", AV_OPT_SEARCH_CHILDREN);
     Check(avformat_write_header(mFormat.get(), nullptr));
     for (int index = 0; index < mOutput.frameCount; ++index) {
         WritePicture(index);
