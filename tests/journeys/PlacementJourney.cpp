@@ -34,7 +34,10 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     ExpectError("请先载入模型");
     Run("settle \n click Button_save \n settle \n click Button-确定 \n settle");
 
+    work.Write("small/ARConfig.dat", "{broken");
+    ExpectError("无法读取 ARConfig.dat");
     Load(small);
+    Run("click Button-确定 \n settle");
     Pick("Button_target", work / "page.v2.jpg");
     Pick("Button_target", "");
     Run("click Button_auto \n click Button_auto \n settle");
