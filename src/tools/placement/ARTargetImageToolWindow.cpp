@@ -27,7 +27,8 @@ std::string NumberText(float value) {
     return fmt::format("{:.7g}", value);
 }
 
-/// Between -180 and 180, as the dials show them. Both turns are exact, so that a card read and saved again is the same.
+/// Between -180 and 180, as the dials show them. An angle that a card stores, from 0 to 360, is turned exactly, and so
+/// comes back the same from `AsCardAngles`: a card that is read and saved again does not change.
 Vec3 AsDialAngles(Vec3 degrees) {
     for (int axis = 0; axis < 3; ++axis) {
         float& angle = degrees[axis];
