@@ -62,6 +62,10 @@ public:
     /// The part last clicked in the 3D view, and the object that the tree menu handled last.
     BindableProperty<Handle<SceneObject>> currentSelectObject;
     BindableProperty<Handle<SceneObject>> currentClickObject;
+    /// A part clicked off a selection of several stays the clicked one, where the viewer moves on to the part selected
+    /// last. The editor sets it: its inspector keeps that part's record, and an attach would otherwise give the names
+    /// of the part selected last to all the others.
+    bool keepsDeselectedPart = false;
     BindableProperty<ModelTagType> CurrentTagType;
     ObservableList<Handle<IAnatomyModelView>> CurrentAnatomyModelViews;
     ObservableList<Handle<IAnatomyModelView>> CurrentSelectedAnatomyModelViews;

@@ -132,7 +132,8 @@ void AnatomyModelShower::ClickObject(SceneObject* object) {
     anatomyOperation.Select(object ? object->Name() : "");
     // A part deselected from several leaves the viewer on the part that is current now.
     const IAnatomyModelView* clicked = object ? anatomyOperation.GetView(object->Name()) : nullptr;
-    if (const IAnatomyModelView* current = anatomyOperation.CurrentClickView; clicked && current && current != clicked)
+    if (const IAnatomyModelView* current = anatomyOperation.CurrentClickView;
+        clicked && current && current != clicked && !mViewModel->keepsDeselectedPart)
         object = current->Trans();
     PublishClick(object);
 }

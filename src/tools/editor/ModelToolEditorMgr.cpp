@@ -32,6 +32,7 @@ ModelToolEditorMgr::ModelToolEditorMgr()
     keyCaster->KeyClickEvent.Add(this, &ModelToolEditorMgr::CreateHotpoint);
 
     mTool->infoEditorEnumType = InfoEditorEnumType::NORMAL;
+    mAnatomy->keepsDeselectedPart = true;
     mAnatomy->LoadReset.Add(this, &ModelToolEditorMgr::LoadModelReset);
     mAnatomy->LoadModelCompleted.Add(this, &ModelToolEditorMgr::LoadModelCompleted);
     mAnatomy->currentSelectObject.AddListener(this, &ModelToolEditorMgr::SelectModelObject);
