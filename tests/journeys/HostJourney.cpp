@@ -80,8 +80,9 @@ TEST_F(Host, ShowsModelsBeforeAndAfterItsSceneHasOpenedAndPassesHotspotsOn) {
     Call("Dispose");
     Call("ShowModel", {Sample("Eye")});
     Run("settle \n click Toggle_热点 \n settle \n click hot_Pupil \n settle \n click Cell 0 \n settle \n click Cell 1");
-    EXPECT_THAT(Driver().host.heard, Contains(fmt::format(R"({{"call":"HotSpotVideo","args":["{}","瞳孔对光反射"]}})",
-                                                          Sample("Eye/media/pupil.mp4"))));
+    EXPECT_THAT(Driver().host.heard,
+                Contains(fmt::format(R"({{"call":"HotSpotVideo","args":["{}","瞳孔对光反射"],"id":3}})",
+                                     Sample("Eye/media/pupil.mp4"))));
     Shot("hotspot");
 }
 
