@@ -29,9 +29,8 @@ Routine ImageOperation::LoadAsynSprite(std::string path, Action<float> progress,
 }
 
 Size ImageOperation::MostShown() {
-    // The longest side both ways, so that turning the screen asks for no other picture.
-    const int side = std::max(Screen::Width(), Screen::Height());
-    return Size(side > 0 ? side : std::numeric_limits<int>::max());
+    const Size screen = Screen::Extent();
+    return screen.x > 0 && screen.y > 0 ? screen : Size(std::numeric_limits<int>::max());
 }
 
 Routine ImageOperation::LoadAsynTexture(std::string path, Action<float> progress,
