@@ -15,9 +15,15 @@ exec {output}<&"${player[0]}"
 trap 'kill "$id"' TERM INT
 
 say() { printf '%s\n' "$1" >&"$input"; }
+# An answer names the number of its question.
+answer() {
+    if [[ $line =~ \"id\":([0-9]+) ]]; then
+        say "{\"result\":$1,\"id\":${BASH_REMATCH[1]}}"
+    fi
+}
 answer_text() {
     local text=${1//\\/\\\\}
-    say "{\"result\":\"${text//\"/\\\"}\"}"
+    answer "\"${text//\"/\\\"}\""
 }
 
 say '{"call":"ShowAR"}'
@@ -26,7 +32,7 @@ while IFS= read -r line <&"$output"; do
     case $line in
     '{"call":"GetCommonPath"'*) answer_text "$book" ;;
     '{"call":"BookModelXML"'*) answer_text "$book/3dmodel.xml" ;;
-    '{"call":"Hot'*) say '{"result":true}' ;;
+    '{"call":"Hot'*) answer true ;;
     '{"call":"UnityQuit"'*) exec {input}>&- ;;
     esac
 done

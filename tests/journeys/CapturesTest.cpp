@@ -132,6 +132,8 @@ TEST_F(MediaMenu, TheTextureCanvasPaintsUnderThePointer) {
     Run("click Undo \n click Save");
     EXPECT_TRUE(isInked());
     EXPECT_EQ(Picture::Load(Folders::Writable() + "/Drawing.png")->GetSize(), Size(1200, 720));
+    // On a screen smaller than the pad it shrinks, and can still be closed.
+    Run("resize 640 360 \n settle \n click Close \n gone SketchPad");
 }
 
 } // namespace

@@ -52,6 +52,12 @@ protected:
         return root && root->IsActive() ? Model()->ModelIdentifier() : "";
     }
     static RUNMODEL Mode() { return SimpleContext::Get<IVRARSetup>()->GetState(); }
+    /// How often the player has asked the host that.
+    long Asked(std::string_view question) {
+        const std::string start = fmt::format(R"({{"call":"{}",)", question);
+        return std::ranges::count_if(Driver().host.heard,
+                                     [&](const std::string& line) { return line.starts_with(start); });
+    }
 
     /// The film is half as wide as the screen, and cropped above and below.
     void ExpectOnPage(const std::string& model) {
@@ -69,23 +75,34 @@ protected:
 
 TEST_F(Host, ShowsModelsBeforeAndAfterItsSceneHasOpenedAndPassesHotspotsOn) {
     Start({"host", "--log"});
-    Driver().host.Say(R"({"call":"ShowModel","args":[]})");
-    Driver().host.Say(R"({"call":"Explode"})");
-    Driver().host.Say("{");
+    for (const char* line : {R"({"call":"ShowModel","args":[]})", R"({"call":"ShowModel","args":[1]})",
+                             R"({"call":"SetLoadSize","args":["200"]})", R"({"call":"Explode"})", "{"})
+        Driver().host.Say(line);
     Call("ShowModel", {Sample("Lens")});
     Run("settle");
     EXPECT_EQ(Shown(), "Lens");
-    EXPECT_TRUE(HasLogged("it takes one argument") && HasLogged("no such operation") && HasLogged("bad line"));
+    for (const char* skipped : {"it takes one argument", "is no text", "is no number", "no such operation", "bad line"})
+        EXPECT_TRUE(HasLogged(skipped)) << skipped;
+    EXPECT_EQ(ReceiveMsg::initSize, 160);
+    Call("SetLoadSize", {200});
+    EXPECT_TRUE(HasLogged("after the scene has read it"));
 
     Call("Dispose");
     Call("ShowModel", {Sample("Eye")});
+    Call("ShowModel", {Sample("Lens")});
+    EXPECT_TRUE(HasLogged("the one before is still loading"));
     Run("settle \n click Toggle_热点 \n settle \n click hot_Pupil \n settle \n click Cell 0 \n settle \n click Cell 1");
-    EXPECT_THAT(Driver().host.heard, Contains(fmt::format(R"({{"call":"HotSpotVideo","args":["{}","瞳孔对光反射"]}})",
-                                                          Sample("Eye/media/pupil.mp4"))));
+    EXPECT_THAT(Driver().host.heard,
+                Contains(fmt::format(R"({{"call":"HotSpotVideo","args":["{}","瞳孔对光反射"],"id":3}})",
+                                     Sample("Eye/media/pupil.mp4"))));
     Shot("hotspot");
+    const long asked = Asked("GetCommonPath");
+    Run("click Cell 5 \n settle");
+    EXPECT_EQ(Shown(), "Pupil");
+    EXPECT_EQ(Asked("GetCommonPath"), asked + 1);
 }
 
-TEST_F(Host, TheLastRequestBeforeTheSceneOpensIsTheOneThatRuns) {
+TEST_F(Host, TheLastRequestBeforeTheSceneOpensIsTheOneThatRunsAndTheEndOfInputEndsThePlayer) {
     const std::string calls = fmt::format(R"({{"call":"ShowAR"}}
 {{"call":"ShowModel","args":["{}"]}}
 {{"call":"ShowModel","args":["{}"]}}
@@ -94,11 +111,50 @@ TEST_F(Host, TheLastRequestBeforeTheSceneOpensIsTheOneThatRuns) {
 )",
                                           Sample("Eye"), Sample("Lens"), Sample(""), Sample("3dmodel.xml"));
     const VirtualDisplay display;
-    Process player({ProgramPath("soma"), "host", "--log", "--home", home.Path()}, calls);
+    Process player({ProgramPath("soma"), "host", "--log", "--home", home.Path()}, Process::Piped());
+    player.Say(calls);
     ASSERT_TRUE(Eventually([&] { return player.Err().contains("bundle名称：Lens"); })) << player.Err();
-    const ProcessResult result = player.Terminate();
+    player.CloseInput();
+    ASSERT_TRUE(Eventually([&] { return player.HasEnded(); }));
+    const ProcessResult result = player.Wait();
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_FALSE(result.err.contains("ARStart") || result.err.contains("bundle名称：Eye"));
+    // The scene has let go of the model before the player told the host that it quits.
+    EXPECT_THAT(result.err, testing::ContainsRegex("closed the player's input(.|\n)*退出场景(.|\n)*清除model"));
+    EXPECT_THAT(result.out, HasSubstr(QuitLine));
+}
+
+TEST_F(Host, ALateAnswerIsNotTakenForTheNextQuestion) {
+    const VirtualDisplay display;
+    Process player({ProgramPath("soma"), "host", "--log", "--home", home.Path()}, Process::Piped());
+    // The list is asked for once the question for the folder has timed out.
+    ASSERT_TRUE(Eventually([&] { return player.Out().contains(R"("call":"BookModelXML","args":[],"id":2)"); }));
+    player.Say(fmt::format(R"({{"result":"{}","id":1}}
+{{"result":"{}","id":2}}
+)",
+                           Sample(""), Sample("3dmodel.xml")));
+    ASSERT_TRUE(Eventually([&] { return player.Err().contains("BookXML内容:"); })) << player.Err();
+    player.CloseInput();
+    const ProcessResult result = player.Wait();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.err, HasSubstr("skipped an answer to question 1, while question 2 waits"));
+    EXPECT_THAT(result.err, HasSubstr("<book>"));
+    EXPECT_FALSE(result.err.contains("not a file") || result.err.contains("No document element")) << result.err;
+}
+
+TEST_F(Host, TheExitButtonLeavesAnEmptyViewAndTheHostMayAskForAnotherOne) {
+    Start({"host"});
+    Call("ShowModel", {Sample("Lens")});
+    Run("settle \n click Button_Exit \n settle");
+    EXPECT_EQ(std::ranges::count(Driver().host.heard, QuitLine), 1);
+    for (const char* window : {"AnatomyToolBar", "AnatomyInfoPanel", "AnatomyModelButton", "Toggle_link Eye"})
+        EXPECT_FALSE(IsVisible(window)) << window;
+    Shot("quit");
+
+    Call("ShowModel", {Sample("Eye")});
+    Run("settle");
+    EXPECT_EQ(Shown(), "Eye");
+    EXPECT_TRUE(IsVisible("Toggle_拆解"));
 }
 
 TEST_F(Host, ModelsStandOnTheirPages) {
@@ -139,6 +195,9 @@ TEST_F(Host, WithTooSmallABudgetARStillOpensAndTheBarLeadsOutOfIt) {
     Call("ShowAR");
     ExpectOnPage("Eye");
     EXPECT_TRUE(HasLogged("总大小超出"));
+    // Once in the first frame, and once as AR opens.
+    EXPECT_EQ(Asked("GetCommonPath"), 2);
+    EXPECT_EQ(Asked("BookModelXML"), 2);
 
     Run("click Button_AR \n settle \n click Toggle_界面 \n settle");
     EXPECT_EQ(TextOf("SimpleNamePanel(Clone)/Text"), "眼");

@@ -92,19 +92,26 @@ TEST_F(MediaJourney, AVideoThatCannotPlaySaysSoWithDeadControlsAndTheNextOnePlay
     int stops = 0;
     SimpleContext::Get<IVideoController>()->OnMediaStoped.Add(this, [&] { ++stops; });
     const auto isLive = [&](std::string_view control) { return Find<Control>(control).IsInteractable(); };
-    for (const std::string& path : {home / "missing.mp4", home.Write("damaged.mp4", "no film"),
-                                    server.Address("unreachable.mp4"), server.Address("damaged.mp4")}) {
+    for (const std::string& path :
+         {home / "missing.mp4", home.Write("damaged.mp4", "no film"), server.Address("missing.mp4"),
+          server.Address("damaged.mp4"), std::string("http://127.0.0.1:9/closed.mp4")}) {
         SCOPED_TRACE(path);
         ExpectError(path);
         const int stopsBefore = stops;
-        ShowWindow("VideoPlayerWindow", path);
-        Run("settle");
+        VideoInfo video;
+        video.Name = "坏的";
+        video.Path = path;
+        video.Thumb = "Media/s_guide.jpg";
+        ShowWindow("VideoListWindow", std::vector{video});
+        Run("settle \n click Button_Preview \n settle");
         EXPECT_EQ(TextOf("WarningText"), "视频无法播放");
         EXPECT_EQ(TextOf("TimeText"), "00:00/00:00");
         EXPECT_FALSE(isLive("Button_暂停") || isLive("Slider") || IsVisible("Slider") || IsVisible("Button_播放"));
         EXPECT_EQ(stops, stopsBefore + 1);
+        if (stops == 5)
+            Shot("cannot play");
+        Run("click Window/Image/Button_关闭 \n gone VideoPlayerWindow");
     }
-    Shot("cannot play");
 
     ShowWindow("VideoPlayerWindow", "Media/guide.mp4");
     Run("frames 10");

@@ -13,7 +13,36 @@
 namespace soma::test {
 
 Process::Process(const std::vector<std::string>& command, std::string_view input) {
-    const std::string streams[] = {mFiles.Write("in", input), mFiles.Write("out", ""), mFiles.Write("err", "")};
+    mFiles.Write("in", input);
+    Start(command, -1);
+}
+
+Process::Process(const std::vector<std::string>& command, Piped) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    // A child that has ended must fail the test, not end it.
+    std::signal(SIGPIPE, SIG_IGN);
+    mInput = ends[1];
+    Start(command, ends[0]);
+    close(ends[0]);
+}
+
+void Process::Say(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(mInput, text.data(), text.size());
+        if (written < 0)
+            throw std::runtime_error("cannot write to the process");
+        text.remove_prefix(written);
+    }
+}
+
+void Process::CloseInput() {
+    close(std::exchange(mInput, -1));
+}
+
+void Process::Start(const std::vector<std::string>& command, int input) {
+    const std::string streams[] = {mFiles / "in", mFiles.Write("out", ""), mFiles.Write("err", "")};
     std::vector<char*> arguments;
     for (const std::string& argument : command)
         arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -25,13 +54,15 @@ Process::Process(const std::vector<std::string>& command, std::string_view input
     if (mId == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         for (int stream = 0; stream < 3; ++stream)
-            dup2(open(streams[stream].c_str(), O_RDWR | O_CLOEXEC), stream);
+            dup2(stream == 0 && input >= 0 ? input : open(streams[stream].c_str(), O_RDWR | O_CLOEXEC), stream);
         execvp(arguments.front(), arguments.data());
         _exit(127);
     }
 }
 
 Process::~Process() {
+    if (mInput >= 0)
+        CloseInput();
     if (mId != 0)
         Terminate();
 }

@@ -17,9 +17,16 @@ struct ProcessResult {
 /// A child process with the test's environment, found on PATH unless its name has a "/". It never outlives the test.
 class Process {
 public:
+    /// Its standard input is `input`, and then ends.
     explicit Process(const std::vector<std::string>& command, std::string_view input = {});
+    /// Its standard input is a pipe that stays open until `CloseInput`.
+    struct Piped {};
+    Process(const std::vector<std::string>& command, Piped);
     Process(const Process&) = delete;
     ~Process();
+
+    void Say(std::string_view text);
+    void CloseInput();
 
     /// What it has printed so far.
     std::string Out() const { return mFiles.Read("out"); }
@@ -30,8 +37,12 @@ public:
     ProcessResult Terminate();
 
 private:
+    /// `input` is -1 for the file "in".
+    void Start(const std::vector<std::string>& command, int input);
+
     TempFolder mFiles;
     int mId = 0;
+    int mInput = -1;
 };
 
 /// The path of a program of this build: "soma", "soma-pack".

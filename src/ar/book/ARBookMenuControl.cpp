@@ -28,7 +28,7 @@ bool ARBookMenuControl::StartARAction() {
     if (book != mBook) {
         Clear();
         mBook = book;
-        ARBookXML::GetModelList();
+        ARBookXML::GetModelList(book);
     } else if (!TakeNewDownloads()) {
         Finish();
         return false;

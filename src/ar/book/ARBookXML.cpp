@@ -66,9 +66,9 @@ void Walk(const XmlElement& parent) {
 
 } // namespace
 
-const std::vector<std::string>& ARBookXML::GetModelList() {
+const std::vector<std::string>& ARBookXML::GetModelList(std::optional<std::string> folder) {
     ISendMsgMobile& host = *SimpleContext::Get<ISendMsgMobile>();
-    bookPath = host.GetCommonPath();
+    bookPath = folder ? *std::move(folder) : host.GetCommonPath();
     ARCardInfoList.clear();
     modelPalthList.clear();
     nonModelPathList.clear();

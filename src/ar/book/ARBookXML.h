@@ -13,8 +13,9 @@ public:
     static inline std::vector<std::string> nonModelPathList;
     static inline std::string bookPath;
 
-    /// Asks the host and reads its list. What is malformed is logged and left out.
-    static const std::vector<std::string>& GetModelList();
+    /// Asks the host for its list, and for the book's folder unless that is given. What is malformed is logged and
+    /// left out.
+    static const std::vector<std::string>& GetModelList(std::optional<std::string> folder = {});
     static bool IsDownloaded(const std::string& folder);
 };
 

@@ -1,11 +1,9 @@
 #include "ar/modes/ARMgr.h"
 
-#include "ar/ISendMsgMobile.h"
 #include "ar/book/ARBookXML.h"
 #include "ar/tracking/ARTargetController.h"
 #include "camera/CameraManage.h"
 #include "framework/binding/ViewModelBinder.h"
-#include "framework/services/SimpleContext.h"
 #include "resources/builtin/ResManager.h"
 
 namespace soma {
@@ -108,7 +106,8 @@ void ARMgr::MakeSetup() {
 }
 
 void ARMgr::MakeTargets() {
-    const std::string commonPath = SimpleContext::Get<ISendMsgMobile>()->GetCommonPath();
+    // The targets are the cards of the list that the book loader has read.
+    const std::string& commonPath = ARBookXML::bookPath;
     if (std::exchange(mCommonPath, commonPath) == commonPath)
         return;
     Log::Info("AR 初始化识别图");

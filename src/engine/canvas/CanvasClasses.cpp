@@ -6,6 +6,7 @@
 #include "engine/canvas/RectMask.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/layout/FitInParent.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/layout/LayoutItem.h"
 #include "engine/canvas/text/Text.h"
@@ -24,7 +25,7 @@ void RegisterImplied() {
 } // namespace
 
 void RegisterCanvasClasses() {
-    RegisterClasses<Canvas, CanvasScaler, Image, RawImage, Sprite, Text, Text3D>();
+    RegisterClasses<Canvas, CanvasScaler, FitInParent, Image, RawImage, Sprite, Text, Text3D>();
     RegisterImplied<RectTransform, CanvasGroup, RectMask, LayoutGroup, LayoutItem>();
 }
 

@@ -24,14 +24,18 @@ void HostChannel::Send(const Call& call) {
 }
 
 Result<Json> HostChannel::Ask(const Call& call) {
-    Send(call);
+    const std::int64_t id = ++mAsked;
+    Link().Write(Json(Json::Members{{"call", call.name}, {"args", call.arguments}, {"id", id}}).Text());
     const double deadline = Clock::RealTime() + timeout;
     for (double left = timeout; left > 0; left = deadline - Clock::RealTime()) {
         const auto line = Link().Read(left);
         if (!line)
             break;
-        if (auto answer = Take(*line))
-            return *std::move(answer);
+        auto answer = Take(*line);
+        if (answer && (!answer->id || answer->id == id))
+            return std::move(answer->result);
+        if (answer)
+            Log::Warning("skipped an answer to question {}, while question {} waits: {:.200}", *answer->id, id, *line);
     }
     return Link().IsClosed() ? Fail("the host has gone") : Fail("the host has not answered within {} s", timeout);
 }
@@ -42,20 +46,24 @@ std::optional<HostChannel::Call> HostChannel::Receive() {
         if (!line)
             return std::nullopt;
         if (Take(*line))
-            Log::Warning("skipped an answer from the host that nothing waits for: {}", *line);
+            Log::Warning("skipped an answer from the host that nothing waits for: {:.200}", *line);
     }
     Call call = std::move(mCalls.front());
     mCalls.pop_front();
     return call;
 }
 
-std::optional<Json> HostChannel::Take(const std::string& line) {
+std::optional<HostChannel::Answer> HostChannel::Take(const std::string& line) {
     if (strings::Trim(line).empty())
         return std::nullopt;
     const Result<Json> message = Json::Parse(line);
-    if (const Json* answer = message ? message->Find("result") : nullptr)
-        return *answer;
-    if (auto call = message ? ReadCall(*message) : Fail(message))
+    const Json* result = message ? message->Find("result") : nullptr;
+    const Json* id = result ? message->Find("id") : nullptr;
+    if (result && !id)
+        return Answer{*result, std::nullopt};
+    if (result && id->As<std::int64_t>())
+        return Answer{*result, *id->As<std::int64_t>()};
+    if (auto call = !message ? Fail(message) : result ? Fail("its \"id\" is no whole number") : ReadCall(*message))
         mCalls.push_back(*std::move(call));
     else
         Log::Warning("skipped a bad line from the host ({}): {:.200}", call.error(), line);

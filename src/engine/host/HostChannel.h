@@ -24,19 +24,27 @@ public:
     double timeout = 3;
 
     void Send(const Call& call);
-    /// Blocks until the answer is there. Calls that come in meanwhile are kept for `Receive`.
+    /// Blocks until the answer is there. Each question has a number, which the answer names; an answer that names
+    /// none is taken for the question that waits. Calls that come in meanwhile are kept for `Receive`.
     Result<Json> Ask(const Call& call);
     /// The host's next call, if one has come.
     std::optional<Call> Receive();
     bool IsClosed() { return mCalls.empty() && Link().IsClosed(); }
 
 private:
+    struct Answer {
+        Json result;
+        std::optional<std::int64_t> id;
+    };
+
     IHostLink& Link() { return StandIn ? *StandIn : mLink; }
     /// Keeps a call, and gives an answer.
-    std::optional<Json> Take(const std::string& line);
+    std::optional<Answer> Take(const std::string& line);
 
     PipeLink mLink;
     std::deque<Call> mCalls;
+    /// The number of the last question.
+    std::int64_t mAsked = 0;
 };
 
 } // namespace soma

@@ -1,6 +1,8 @@
 #include "engine/host/HostLink.h"
 
 #include <csignal>
+#include <utility>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -24,40 +26,47 @@ void PipeLink::Write(std::string_view line) {
 
 std::optional<std::string> PipeLink::Read(double seconds) {
     const double deadline = Clock::RealTime() + seconds;
-    SkipLongLine();
-    while (!mHasEnded && !mUnread.contains('\n')) {
+    for (;;) {
+        // Only what has come since the last look can hold the line's end.
+        if (const std::size_t end = mUnread.find('\n', mScanned); end != std::string::npos) {
+            std::string line = mIsSkipping ? std::string() : mUnread.substr(0, end);
+            mUnread.erase(0, end + 1);
+            mScanned = 0;
+            if (!std::exchange(mIsSkipping, false))
+                return line;
+            continue;
+        }
+        SkipLongLine();
+        if (mHasEnded)
+            break;
         if (!Fill(std::max(deadline - Clock::RealTime(), 0.0)))
             return std::nullopt;
-        SkipLongLine();
     }
-    if (mUnread.empty() || mIsSkipping)
+    if (mUnread.empty())
         return std::nullopt;
-    std::string line = mUnread.substr(0, mUnread.find('\n'));
-    mUnread.erase(0, line.size() + 1);
-    return line;
+    mScanned = 0;
+    return std::exchange(mUnread, {});
 }
 
 void PipeLink::SkipLongLine() {
-    const std::size_t end = mUnread.find('\n');
-    if (!mIsSkipping && end == std::string::npos && mUnread.size() > mLongestLine) {
+    if (!mIsSkipping && mUnread.size() > mLongestLine) {
         Log::Warning("skipped a line from the host that is longer than {} bytes", mLongestLine);
         mIsSkipping = true;
     }
-    if (!mIsSkipping)
-        return;
-    mUnread.erase(0, end == std::string::npos ? end : end + 1);
-    mIsSkipping = end == std::string::npos;
+    if (mIsSkipping)
+        mUnread.clear();
+    mScanned = mUnread.size();
 }
 
 bool PipeLink::Fill(double seconds) {
     pollfd input{.fd = mInput, .events = POLLIN};
     if (poll(&input, 1, static_cast<int>(std::ceil(seconds * 1000))) <= 0)
         return false;
-    char buffer[4096];
-    const ssize_t count = read(mInput, buffer, sizeof buffer);
-    if (count > 0)
-        mUnread.append(buffer, count);
-    else
+    const std::size_t before = mUnread.size();
+    mUnread.resize(before + ReadSize);
+    const ssize_t count = read(mInput, mUnread.data() + before, ReadSize);
+    mUnread.resize(before + std::max<ssize_t>(count, 0));
+    if (count <= 0)
         mHasEnded = count == 0 || (errno != EINTR && errno != EAGAIN);
     return true;
 }

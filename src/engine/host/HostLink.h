@@ -33,14 +33,19 @@ public:
     bool IsClosed() const override { return mHasEnded && mUnread.empty(); }
 
 private:
+    /// Bytes taken from the input at once.
+    static constexpr std::size_t ReadSize = 1 << 16;
+
     /// False if nothing came in time.
     bool Fill(double seconds);
-    /// Drops what has come of a line that is too long, up to its end if that has come too.
+    /// Once the line that has no end yet is too long, drops what has come of it and what comes up to its end.
     void SkipLongLine();
 
     int mInput, mOutput;
     std::size_t mLongestLine;
     std::string mUnread;
+    /// How much of `mUnread` is known to hold no line end.
+    std::size_t mScanned = 0;
     bool mHasEnded = false;
     /// The rest of a line that was too long is still to come.
     bool mIsSkipping = false;

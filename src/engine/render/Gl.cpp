@@ -205,6 +205,7 @@ void Geometry::Draw(std::size_t first, std::size_t count) const {
 
 void Texture::Allocate(Size size, Format format, const std::uint8_t* pixels) {
     const bool isNew = !mName;
+    mHasLevels = false;
     if (!isNew && pixels && size == mSize && format == mFormat)
         return Update({0, 0}, size, pixels);
     mSize = size;
@@ -220,9 +221,16 @@ void Texture::Update(Size origin, Size size, const std::uint8_t* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, LayoutOf(mFormat), GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::SetLevel(int level, Size size, const std::uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, Id());
+    glTexImage2D(GL_TEXTURE_2D, level, StorageOf(mFormat), size.x, size.y, 0, LayoutOf(mFormat), GL_UNSIGNED_BYTE,
+                 pixels);
+    mHasLevels = size == Size(1);
+}
+
 void Texture::SetSampling(Filter filter, Wrap wrap) {
     glBindTexture(GL_TEXTURE_2D, Id());
-    if (filter == Filter::Mipmaps)
+    if (filter == Filter::Mipmaps && !mHasLevels)
         glGenerateMipmap(GL_TEXTURE_2D);
     const GLint enlarged = filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

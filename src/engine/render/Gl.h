@@ -84,7 +84,10 @@ public:
     /// Rows are tightly packed, and the first is at v = 0. Without pixels the content is undefined.
     void Allocate(Size size, Format format, const std::uint8_t* pixels = nullptr);
     void Update(Size origin, Size size, const std::uint8_t* pixels);
-    /// A texture starts bilinear and clamped. Mipmaps are made from the pixels as they are now.
+    /// A smaller picture for mipmaps, in the format of the whole, of half the size of the level before or 1. Once all
+    /// are there down to 1 x 1, `SetSampling` makes none, until the next `Allocate`.
+    void SetLevel(int level, Size size, const std::uint8_t* pixels);
+    /// A texture starts bilinear and clamped. Mipmaps are made from the pixels as they are now, unless they were given.
     void SetSampling(Filter filter, Wrap wrap);
     void Bind(int unit = 0) const;
     /// The unit to which allocating, updating and setting the sampling bind the texture.
@@ -98,6 +101,7 @@ private:
     Name mName{Kind::Texture};
     Size mSize{};
     Format mFormat = Format::Rgba8;
+    bool mHasLevels = false;
 };
 
 /// RGBA and depth to draw into.

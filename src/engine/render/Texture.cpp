@@ -32,7 +32,14 @@ Size Texture::GetSize() const {
 
 Picture& Texture::EditPixels() {
     Changed();
+    mLevels.clear();
     return mPicture;
+}
+
+void Texture::MakeMipmaps() {
+    mLevels.clear();
+    for (const Picture* last = &mPicture; !last->IsEmpty() && last->GetSize() != Size(1); last = &mLevels.back())
+        mLevels.push_back(last->Resized(glm::max(last->GetSize() / 2, Size(1))));
 }
 
 void Texture::SetPixels(Picture picture) {
@@ -55,6 +62,9 @@ void Texture::Bind(int unit) const {
         Upload(Picture({1, 1}, PixelFormat::RGBA32, colors::White), mUploaded);
     else
         Upload(mPicture, mUploaded);
+    if (filter == gl::Filter::Mipmaps)
+        for (int level = 1; const Picture& smaller : mLevels)
+            mUploaded.SetLevel(level++, smaller.GetSize(), smaller.Pixels().data());
     mUploaded.SetSampling(filter, wrap);
     mUploadedState = state.Value();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/io/Picture.h"
 #include "engine/render/Gl.h"
@@ -30,6 +32,11 @@ public:
     /// For drawing. An empty texture is white.
     virtual void Bind(int unit = 0) const;
 
+    /// Makes the smaller pictures of the mipmaps now, on whatever thread this runs, where drawing would make them on
+    /// the main thread: the software renderer takes a tenth of a second for a megapixel. A change of the pixels drops
+    /// them.
+    void MakeMipmaps();
+
     /// Mipmaps suit a picture that is shown much smaller than it is and seldom changes.
     gl::Filter filter = gl::Filter::Bilinear;
     gl::Wrap wrap = gl::Wrap::Clamp;
@@ -41,6 +48,8 @@ protected:
 
 private:
     Picture mPicture;
+    /// Of half the size each, down to 1 x 1.
+    std::vector<Picture> mLevels;
     std::uint64_t mRevision;
     mutable gl::Texture mUploaded;
     mutable std::uint64_t mUploadedState = 0;

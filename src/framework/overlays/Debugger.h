@@ -19,7 +19,7 @@ enum class DebugType { Console, Memory, System, Screen, Quality, Environment };
 /// A window with the frame rate, the log and facts about the machine. Left Control and D switch it off and on.
 class Debugger : public Component {
 public:
-    /// The newest lines are kept, so that a long session neither grows nor takes longer to lay out.
+    /// The newest lines are kept, so that the window neither grows nor takes longer to lay out over a long run.
     static constexpr std::size_t MostLines = 200;
 
     /// Log lines are collected only if this is on when the component is created.

@@ -8,6 +8,20 @@
 #include "media/captures/ImageUtil.h"
 
 namespace soma {
+namespace {
+
+/// On a worker.
+Result<std::shared_ptr<Texture>> Decode(const Bytes& file, Size most) {
+    auto picture = Picture::Decode(file, most);
+    if (!picture)
+        return Fail(picture);
+    auto texture = std::make_shared<Texture>(std::move(*picture));
+    // Pictures are zoomed, and mostly shown smaller than they are.
+    texture->MakeMipmaps();
+    return texture;
+}
+
+} // namespace
 
 Routine ImageOperation::LoadAsynSprite(std::string path, Action<float> progress, Action<std::shared_ptr<Sprite>> done) {
     return LoadAsynTexture(std::move(path), std::move(progress),
@@ -15,9 +29,8 @@ Routine ImageOperation::LoadAsynSprite(std::string path, Action<float> progress,
 }
 
 Size ImageOperation::MostShown() {
-    // The longest side both ways, so that turning the screen asks for no other picture.
-    const int side = std::max(Screen::Width(), Screen::Height());
-    return Size(side > 0 ? side : std::numeric_limits<int>::max());
+    const Size screen = Screen::Extent();
+    return screen.x > 0 && screen.y > 0 ? screen : Size(std::numeric_limits<int>::max());
 }
 
 Routine ImageOperation::LoadAsynTexture(std::string path, Action<float> progress,
@@ -27,9 +40,8 @@ Routine ImageOperation::LoadAsynTexture(std::string path, Action<float> progress
         done(ImageUtil::File2Texture(file));
         co_return;
     }
-    auto picture =
-        co_await OnWorker([bytes = std::move(*file), most = MostShown()] { return Picture::Decode(bytes, most); });
-    done(ImageUtil::Picture2Texture(std::move(picture)));
+    auto texture = co_await OnWorker([bytes = std::move(*file), most = MostShown()] { return Decode(bytes, most); });
+    done(texture ? *texture : ImageUtil::Picture2Texture(Fail(texture)));
 }
 
 } // namespace soma

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "framework/services/SimpleContext.h"
+#include "shell/core/ISceneController.h"
 #include "shell/host/ReceiveMsg.h"
 #include "shell/host/SendMobileMsg.h"
 
@@ -16,12 +18,30 @@ Result<> Invoke(ReceiveMsg& receiver, void (ReceiveMsg::*operation)(), const Jso
     return {};
 }
 
+Result<> ReadArgument(const Json& argument, std::string& value) {
+    const auto* text = argument.As<std::string>();
+    if (!text)
+        return Fail("its argument is no text");
+    value = *text;
+    return {};
+}
+
+Result<> ReadArgument(const Json& argument, float& value) {
+    if (const auto* whole = argument.As<std::int64_t>())
+        value = static_cast<float>(*whole);
+    else if (const auto* number = argument.As<double>())
+        value = static_cast<float>(*number);
+    else
+        return Fail("its argument is no number");
+    return {};
+}
+
 template <class Parameter>
 Result<> Invoke(ReceiveMsg& receiver, void (ReceiveMsg::*operation)(Parameter), const Json::Array& arguments) {
-    if (arguments.size() != 1 || arguments.front().IsNull())
+    if (arguments.size() != 1)
         return Fail("it takes one argument");
     std::remove_cvref_t<Parameter> value{};
-    const Result<> read = Field("its argument", value).Read(arguments.front());
+    const Result<> read = ReadArgument(arguments.front(), value);
     if (read)
         (receiver.*operation)(value);
     return read;
@@ -53,8 +73,15 @@ void HostConnection::Created() {
 
 void HostConnection::Update() {
     DeliverCalls();
-    if (mHasQuit && mChannel.IsClosed())
-        Application::Quit();
+    if (!mChannel.IsClosed())
+        return;
+    // As after the exit button: the scene lets go of the models and the camera, and the host hears "UnityQuit".
+    if (!mHasQuit) {
+        Log::Info("the host has closed the player's input");
+        if (auto* scenes = SimpleContext::Get<ISceneController>())
+            scenes->UnLoadScene();
+    }
+    Application::Quit();
 }
 
 void HostConnection::DeliverCalls() {

@@ -73,8 +73,9 @@ bool MobileMsgControll::MenuBtnMsg(const Any& data) {
     if (row->Type == "URL") {
         HotLink(row->Value);
     } else if (row->Type == "MODEL") {
-        const std::string folder = GetCommonPath() + "/" + row->Value;
-        if (!MayOpen(folder))
+        const std::string common = GetCommonPath();
+        const std::string folder = common + "/" + row->Value;
+        if (!MayOpen(folder, common))
             return false;
         anatomy::AnatomyManager::Instance().Load(folder);
         HideWindow("TreeMenuPanel");
@@ -93,8 +94,8 @@ bool MobileMsgControll::MenuBtnMsg(const Any& data) {
     return true;
 }
 
-bool MobileMsgControll::MayOpen(const std::string& path) {
-    if (paths::IsWithin(ModelFolder(), path) || paths::IsWithin(GetCommonPath(), path))
+bool MobileMsgControll::MayOpen(const std::string& path, std::optional<std::string> common) {
+    if (paths::IsWithin(ModelFolder(), path) || paths::IsWithin(common ? *common : GetCommonPath(), path))
         return true;
     Log::Error("a hotspot names \"{}\", which lies outside the model's folder and the common folder", path);
     return false;

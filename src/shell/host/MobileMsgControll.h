@@ -26,7 +26,8 @@ public:
 
 private:
     /// Rows come with downloaded models, so they may only name what lies in the model's folder or the common one.
-    bool MayOpen(const std::string& path);
+    /// The host is asked for the common folder unless it is given.
+    bool MayOpen(const std::string& path, std::optional<std::string> common = {});
 };
 
 } // namespace soma

@@ -41,6 +41,18 @@ void ReceiveMsg::SceneOpened() {
     std::exchange(SenceFinish, {})();
 }
 
+float ReceiveMsg::LoadSize() {
+    sIsLoadSizeRead = true;
+    return initSize;
+}
+
+void ReceiveMsg::SetLoadSize(float size) {
+    initSize = size;
+    if (sIsLoadSizeRead)
+        Log::Warning("the budget of {} MB comes after the scene has read it: it counts once the scene opens again",
+                     size);
+}
+
 void ReceiveMsg::ShowModel(const std::string& modelPath) {
     mViewModel->OpenAR.SetValue(false);
     Log::Info("模型路径:{}", modelPath);
@@ -62,7 +74,9 @@ void ReceiveMsg::LoadModel(const std::string& modelPath) {
     Log::Info("加载模型路径:{}", modelPath);
     if (!Files::IsFolder(modelPath))
         Log::Warning(" 不存在：{}", modelPath);
-    else if (!mLoad.IsRunning())
+    else if (mLoad.IsRunning())
+        Log::Warning("skipped the model {}: the one before is still loading", modelPath);
+    else
         mLoad = Start(AnatomyManager::Instance().LoadAsyn(modelPath));
 }
 
@@ -77,17 +91,27 @@ void ReceiveMsg::Created() {
 
 void ReceiveMsg::FirstFrame() {
     mViewModel->AppQuit.Add(this, &ReceiveMsg::OnToolQuit);
-    mViewModel->LoadModelCompleted.Add(this, &ReceiveMsg::ModelInfoUI);
+    FollowLoads(true);
     // A scene that opened at once may have begun on the book already.
     if (ARBookXML::bookPath.empty())
         ARBookXML::GetModelList();
 }
 
 void ReceiveMsg::WhenSceneIsOpen(const Action<>& request) {
+    FollowLoads(true);
     if (sIsSceneOpen)
         request();
     else
         SenceFinish = request;
+}
+
+void ReceiveMsg::FollowLoads(bool follow) {
+    if (std::exchange(mIsFollowingLoads, follow) == follow)
+        return;
+    if (follow)
+        mViewModel->LoadModelCompleted.Add(this, &ReceiveMsg::ModelInfoUI);
+    else
+        mViewModel->LoadModelCompleted.Remove(this, &ReceiveMsg::ModelInfoUI);
 }
 
 void ReceiveMsg::EnterVR() {
@@ -150,6 +174,7 @@ void ReceiveMsg::ModelSetCamera() {
 }
 
 void ReceiveMsg::OnToolQuit() {
+    FollowLoads(false);
     if (mVRToolBar || mARToolBar)
         SimpleContext::Get<ISceneController>()->UnLoadScene();
     DisposeBar(mVRToolBar);

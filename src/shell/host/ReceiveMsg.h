@@ -17,8 +17,9 @@ public:
 /// the last request for a view is held back.
 class ReceiveMsg : public Component, public IReceiveMsg {
 public:
-    /// The megabytes of a book's models that are loaded ahead. The scene reads it once, in the first frame.
+    /// The megabytes of a book's models that are loaded ahead. The scene reads it with `LoadSize` as it opens.
     static inline float initSize = 160;
+    static float LoadSize();
     /// The request that is held back.
     static inline Action<> SenceFinish;
     /// The scene's way to load the book's models; it then runs the action that it was given.
@@ -30,7 +31,8 @@ public:
     void ShowAR() override;
     /// In the view that is in use. While an earlier one is loading, it is dropped.
     void LoadModel(const std::string& modelPath);
-    void SetLoadSize(float size) { initSize = size; }
+    /// Once the scene has read the budget, a new one waits for the scene to open again.
+    void SetLoadSize(float size);
     /// Forgets the request that is held back, and that a model is loading.
     void Dispose();
 
@@ -41,6 +43,7 @@ private:
     void FirstFrame() override;
 
     void WhenSceneIsOpen(const Action<>& request);
+    void FollowLoads(bool follow);
     void EnterVR();
     void EnterAR();
     static void SetVRScence();
@@ -51,10 +54,13 @@ private:
     void OnToolQuit();
 
     static inline bool sIsSceneOpen = false;
+    static inline bool sIsLoadSizeRead = false;
 
     Handle<anatomy::AnatomyViewModel> mViewModel;
     ViewKind mView = ViewKind::AR;
     RoutineHandle mLoad;
+    /// `ModelInfoUI` runs after each load. The exit button stops that until the host asks for a view again.
+    bool mIsFollowingLoads = false;
     std::shared_ptr<anatomy::SystemToolBar> mVRToolBar;
     std::shared_ptr<anatomy::ARSystemToolBar> mARToolBar;
 };

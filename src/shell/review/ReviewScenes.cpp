@@ -74,7 +74,12 @@ std::string OfflineLoginScene::DefaultRoot() const {
 Routine AnatomyExamineScene::OpenScene() {
     co_await OpenWithTopBar();
     if (!modelListPanel) {
-        const std::string folder = anatomy::AccountFolder(*anatomyViewModel).value() + "/";
+        const Result<std::string> account = anatomy::AccountFolder(*anatomyViewModel);
+        if (!account) {
+            Log::Error("{}", account.error());
+            co_return;
+        }
+        const std::string folder = *account + "/";
         Log::Info("{}", folder);
         DataManager& tables = DataManager::Instance();
         co_await tables.LoadAsynData<ExamineResInfoList>(folder, ExamineResInfoList::TableName);

@@ -34,7 +34,7 @@ void AnatomyMobielScene0::InitScene() {
     anatomyViewModel->ClickObject.Add(this, &AnatomyMobielScene0::LoadSelectData);
     CameraControlManager::Instance().OnInit();
     mBook = std::make_unique<ARBookMenuControl>();
-    mBook->MaxSize = ReceiveMsg::initSize;
+    mBook->MaxSize = ReceiveMsg::LoadSize();
     mBook->finishAction = {this, &AnatomyMobielScene0::BookModelLoaded};
     mOpenAR.Clear();
     ReceiveMsg::StartARAction = {this, &AnatomyMobielScene0::StartAR};
@@ -50,6 +50,8 @@ void AnatomyMobielScene0::UnloadScene() {
     for (const auto& object : std::exchange(dynamicAddObject, {}))
         DestroyObject(object);
     PSceneBase::UnloadScene();
+    anatomyViewModel->ClickObject.Remove(this, &AnatomyMobielScene0::LoadSelectData);
+    HideUI();
     AnatomyManager::Instance().Unload();
     DataManager::Instance().Clear();
     ForgetClick();

@@ -82,13 +82,17 @@ void AnatomyScene::ShowUI() {
     ShowWindow("AnatomyModelButton");
 }
 
+void AnatomyScene::HideUI() {
+    for (const auto* window :
+         {"AnimationPlayPanel", "MobileTreeMenuPanel", "AnatomyInfoPanel", "AnatomyToolBar", "AnatomyModelButton"})
+        HideWindow(window);
+}
+
 void AnatomyScene::UnloadScene() {
     mIsOpen = false;
     PSceneBase::UnloadScene();
     ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_LIGHT, false);
-    for (const auto* window :
-         {"AnimationPlayPanel", "MobileTreeMenuPanel", "AnatomyInfoPanel", "AnatomyToolBar", "AnatomyModelButton"})
-        HideWindow(window);
+    HideUI();
     AnatomyManager::Instance().Unload();
     BundleResManager::Instance().OnReset();
 

@@ -26,6 +26,8 @@ protected:
     /// The opening that all viewer scenes share: bundles, camera, windows and the model manager.
     Routine OpenViewer();
     virtual void ShowUI();
+    /// Hides what `ShowUI` and the model's windows have shown.
+    static void HideUI();
     /// For `ClickObject`. A second click on the same object does nothing until the first is forgotten.
     void LoadSelectData(SceneObject* clicked);
     void ForgetClick() { mLastObject = nullptr; }

@@ -88,6 +88,23 @@ TEST_F(CanvasDrawingTest, BatchingKeepsTheOrderAndPicturesStandUpright) {
     EXPECT_THAT(At(428, 300), Is(1, 0, 0));
 }
 
+TEST_F(CanvasDrawingTest, MipmapsMadeAheadShowAFarShrunkPictureAsTheMeanOfItsPixels) {
+    // Columns of red and blue, of a size that no level halves evenly.
+    Picture stripes({300, 170}, PixelFormat::RGB24, colors::Red);
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 1; x < stripes.Width(); x += 2)
+            stripes.SetPixel(x, y, colors::Blue);
+    for (const bool isAhead : {false, true}) {
+        auto texture = std::make_shared<Texture>(stripes);
+        texture->filter = gl::Filter::Mipmaps;
+        if (isAhead)
+            texture->MakeMipmaps();
+        Make<RawImage>(canvas, {{"size", "30 17"}}).texture = texture;
+        Shoot();
+        EXPECT_THAT(At(400, 300), Is(0.5f, 0, 0.5f)) << isAhead;
+    }
+}
+
 TEST_F(CanvasDrawingTest, TextAndIconsLandInTheirPlacesAtAnyScale) {
     Make<Text>(
         canvas,

@@ -1,5 +1,7 @@
 #include "engine/host/HostChannel.h"
 
+#include <thread>
+
 #include <unistd.h>
 
 #include "support/EngineTest.h"
@@ -53,8 +55,51 @@ TEST_F(HostChannelTest, ALineTooLongIsSkippedToItsEnd) {
 TEST_F(HostChannelTest, AQuestionKeepsTheCallsThatComeBeforeItsAnswer) {
     Say("{\"call\":\"ShowAR\"}\n{\"result\":\"/book\"}\n");
     EXPECT_EQ(channel.Ask({"HotLink", {"a\n\"b\""}}), Json("/book"));
-    EXPECT_EQ(PipeLink(toHost.ends[0]).Read(0), R"({"call":"HotLink","args":["a\n\"b\""]})");
+    EXPECT_EQ(PipeLink(toHost.ends[0]).Read(0), R"({"call":"HotLink","args":["a\n\"b\""],"id":1})");
     EXPECT_EQ(channel.Receive().value().name, "ShowAR");
+}
+
+TEST_F(HostChannelTest, AnAnswerIsTakenOnlyForTheQuestionItNames) {
+    channel.timeout = 0.01;
+    EXPECT_FALSE(channel.Ask({"GetCommonPath"}));
+    // The answer to the first question comes while the second one waits, and so do an answer to a question never
+    // asked and one whose number is not a number.
+    Say(R"({"result":"/book","id":1})"
+        "\n"
+        R"({"result":"/other","id":9})"
+        "\n"
+        R"({"result":"/odd","id":"2"})"
+        "\n"
+        R"({"result":"/book/3dmodel.xml","id":2})"
+        "\n");
+    channel.timeout = 600;
+    EXPECT_EQ(channel.Ask({"BookModelXML"}), Json("/book/3dmodel.xml"));
+    EXPECT_THAT(log.Lines(LogKind::Warning),
+                testing::ElementsAre(HasSubstr("answer to question 1, while question 2 waits"),
+                                     HasSubstr("question 9, while question 2"), HasSubstr("no whole number")));
+
+    Say(R"({"result":"/third","id":3})"
+        "\n"
+        R"({"result":true})"
+        "\n");
+    EXPECT_EQ(channel.Ask({"HotLink", {"a"}}), Json("/third"));
+    EXPECT_EQ(channel.Ask({"HotLink", {"b"}}), Json(true));
+}
+
+TEST_F(HostChannelTest, ALongLineMayComeInManyPieces) {
+    const std::string name(PipeLink::LongestLine - 100, 'a');
+    std::jthread host([&] {
+        Say(R"({"call":"ShowModel","args":[")");
+        for (std::size_t at = 0; at < name.size(); at += 4096)
+            Say(std::string_view(name).substr(at, 4096));
+        Say("\"]}\n");
+        toPlayer.Close(1);
+    });
+    std::optional<HostChannel::Call> call;
+    while (!call && !channel.IsClosed())
+        call = channel.Receive();
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->arguments, Json::Array{name});
 }
 
 TEST_F(HostChannelTest, AHostThatIsSilentOrGoneFailsTheQuestion) {

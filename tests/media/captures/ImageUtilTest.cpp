@@ -86,8 +86,8 @@ TEST_F(Captures, TheExporterWritesPngForAnyEndingButJpg) {
 }
 
 TEST_F(Captures, TheLoaderShrinksAPictureToWhatTheScreenCanShow) {
-    // The screen is 64 x 48, and may be turned.
-    const Picture photo({400, 300}, PixelFormat::RGB24, colors::Green);
+    // The screen is 64 x 48.
+    const Picture photo({400, 200}, PixelFormat::RGB24, colors::Green);
     for (const char* name : {"/photo.jpg", "/photo.png"}) {
         ASSERT_TRUE(photo.Save(folder.Path() + name));
         std::shared_ptr<Texture> loaded;
@@ -95,8 +95,8 @@ TEST_F(Captures, TheLoaderShrinksAPictureToWhatTheScreenCanShow) {
         Finish(loader.LoadAsynTexture(folder.Path() + name, {},
                                       [&](std::shared_ptr<Texture> texture) { loaded = texture; }));
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->GetSize(), Size(64, 48)) << name;
-        EXPECT_LT(ColorDistance(loaded->Pixels().GetPixel(32, 24), colors::Green), 0.05f);
+        EXPECT_EQ(loaded->GetSize(), Size(64, 32)) << name;
+        EXPECT_LT(ColorDistance(loaded->Pixels().GetPixel(32, 16), colors::Green), 0.05f);
     }
 }
 

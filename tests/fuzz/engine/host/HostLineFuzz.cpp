@@ -17,7 +17,7 @@ constexpr std::size_t MostBytes = 60000;
 
 std::vector<Bytes> Seeds() {
     const std::string_view lines = "{\"call\":\"ShowModel\",\"args\":[\"/books/eye/Eye\"]}\n"
-                                   "{\"result\":\"/books/eye\"}\r\n"
+                                   "{\"result\":\"/books/eye\",\"id\":1}\r\n"
                                    "{\"call\":\"SetLoadSize\",\"args\":[160.5]}\n"
                                    "{\"call\":\"ShowAR\"}\n"
                                    "{\"result\":true}";
