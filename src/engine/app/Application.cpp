@@ -29,8 +29,6 @@ namespace {
 /// After this many seconds without input, loading or drawing, frames slow down to `IdleFrame`.
 constexpr double IdleAfter = 1;
 constexpr double IdleFrame = 0.05;
-/// A load that waits for the network must not spin.
-constexpr double ShortestFrame = 0.001;
 
 Application* current = nullptr;
 std::atomic<bool> signalled = false;
@@ -157,9 +155,13 @@ void Application::Rest(double frameStart) {
     if (mExitCode || Input::HasPending())
         return;
 
+    // A load that has spent this frame's time for loading goes on at once. One that waits for a server or a worker
+    // waits at the usual pace, and what it waits for wakes the frames when it comes.
+    if (loading && Clock::BudgetLeft().count() <= 0)
+        return;
     const auto leftOf = [&](double frame) { return std::max(frameStart + frame - Clock::RealTime(), 0.0); };
-    const double frame = loading || mTargetFrameRate <= 0 ? ShortestFrame : 1.0 / mTargetFrameRate;
-    std::this_thread::sleep_for(std::chrono::duration<double>(leftOf(frame)));
+    const double frame = mTargetFrameRate <= 0 ? 0 : 1.0 / mTargetFrameRate;
+    MainThread::Sleep(std::chrono::duration<double>(leftOf(frame)));
     if (mWindow && Clock::RealTime() - mLastActivity > IdleAfter)
         mWindow->Wait(leftOf(IdleFrame));
 }

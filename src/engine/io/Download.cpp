@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 
 namespace soma {
@@ -106,6 +107,7 @@ private:
     void End(Result<std::optional<Bytes>> outcome) {
         mTransfer->outcome = std::move(outcome);
         mTransfer->isDone = true;
+        MainThread::Wake();
     }
     void EndWithFailure(std::string_view reason) { End(Fail("cannot fetch {}: {}", mTransfer->address, reason)); }
 
