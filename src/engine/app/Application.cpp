@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/input/TextInput.h"
+#include "engine/io/Download.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,8 @@ namespace {
 /// After this many seconds without input, loading or drawing, frames slow down to `IdleFrame`.
 constexpr double IdleAfter = 1;
 constexpr double IdleFrame = 0.05;
+/// For a load that has work in every frame.
+constexpr double ShortestFrame = 0.001;
 
 Application* current = nullptr;
 std::atomic<bool> signalled = false;
@@ -155,12 +158,11 @@ void Application::Rest(double frameStart) {
     if (mExitCode || Input::HasPending())
         return;
 
-    // A load that has spent this frame's time for loading goes on at once. One that waits for a server or a worker
-    // waits at the usual pace, and what it waits for wakes the frames when it comes.
-    if (loading && Clock::BudgetLeft().count() <= 0)
-        return;
+    // A load goes on at once, unless it has time left in this frame and waits for a server: then the frames keep the
+    // usual pace, and the end of the download wakes them.
+    const bool waitsForServer = loading && Download::IsAnyUnderWay() && Clock::BudgetLeft().count() > 0;
     const auto leftOf = [&](double frame) { return std::max(frameStart + frame - Clock::RealTime(), 0.0); };
-    const double frame = mTargetFrameRate <= 0 ? 0 : 1.0 / mTargetFrameRate;
+    const double frame = (loading && !waitsForServer) || mTargetFrameRate <= 0 ? ShortestFrame : 1.0 / mTargetFrameRate;
     MainThread::Sleep(std::chrono::duration<double>(leftOf(frame)));
     if (mWindow && Clock::RealTime() - mLastActivity > IdleAfter)
         mWindow->Wait(leftOf(IdleFrame));

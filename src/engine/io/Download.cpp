@@ -31,6 +31,8 @@ namespace {
 
 using std::chrono::steady_clock;
 
+std::atomic<int> underWay = 0;
+
 bool IsLoopback(std::string_view url) {
     const std::string_view rest = url.substr(url.find("://") + 3);
     const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
@@ -204,11 +206,17 @@ std::string Download::Escaped(std::string_view address) {
 
 Download::Download(const std::string& address, float timeout)
     : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout))) {
+    ++underWay;
     Network::Instance().Add(mTransfer);
 }
 
 Download::~Download() {
     mTransfer->isCancelled = true;
+    --underWay;
+}
+
+bool Download::IsAnyUnderWay() {
+    return underWay > 0;
 }
 
 bool Download::IsDone() const {
