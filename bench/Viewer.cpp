@@ -18,12 +18,14 @@
 #include "engine/app/Screen.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "shell/StartUp.h"
+#include "support/HttpServer.h"
 #include "support/Pictures.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -37,7 +39,7 @@ constexpr std::chrono::seconds StandingTime{3};
 constexpr int ScrollingFrames = 60;
 
 /// What a process of its own measures, so that it starts afresh.
-enum class Part { Viewer, Size, EditorList };
+enum class Part { Viewer, Size, EditorList, Waiting };
 
 struct Options {
     std::string folder;
@@ -95,6 +97,21 @@ anatomy::AnatomyViewModel& Viewed() {
 
 Vec2 ScreenMiddle() {
     return Vec2(Screen::Width(), Screen::Height()) / 2.f;
+}
+
+/// Runs the application's own loop, which rests between frames, for `StandingTime`, and then ends it. Gives how many
+/// frames it drew and how much of a processor it took.
+std::string RunAlone(Application& application) {
+    const RenderCounters& counters = FrameRenderer::Current().Counters();
+    const auto screensBefore = counters.screens;
+    const double busyBefore = usage::ProcessorSeconds();
+    const std::jthread alarm([] {
+        std::this_thread::sleep_for(StandingTime);
+        std::raise(SIGTERM);
+    });
+    const double seconds = Milliseconds([&] { application.Run(); }) / 1000;
+    const double share = (usage::ProcessorSeconds() - busyBefore) / seconds;
+    return fmt::format("{} frames drawn, {:.1f} % of one core", counters.screens - screensBefore, share * 100);
 }
 
 /// Works a player that has just been started, and prints a line for each figure.
@@ -339,26 +356,39 @@ private:
                fmt::format("{} after the first round, {} after the last", objects.front(), objects.back()));
     }
 
-    /// In the application's own loop, which rests between frames; so this ends it.
+    /// This ends the application.
     void MeasureStandingStill() {
         Must(mDriver.Settle());
-        const RenderCounters& counters = FrameRenderer::Current().Counters();
-        const auto screensBefore = counters.screens;
-        const double busyBefore = usage::ProcessorSeconds();
-        const std::jthread alarm([] {
-            std::this_thread::sleep_for(StandingTime);
-            std::raise(SIGTERM);
-        });
-        const double seconds = Milliseconds([&] { mApplication.Run(); }) / 1000;
-        const double share = (usage::ProcessorSeconds() - busyBefore) / seconds;
-        Report("standing still",
-               fmt::format("{} frames drawn, {:.1f} % of one core", counters.screens - screensBefore, share * 100));
+        Report("standing still", RunAlone(mApplication));
     }
 
     Application& mApplication;
     drive::Driver mDriver;
     Options mOptions;
 };
+
+/// The player opens the model from a server that sends all but the tables, on which it stays silent. Frames are not
+/// stepped, so the wait page turns at its real pace.
+void MeasureWaiting(const Options& options) {
+    const test::TempFolder home, site;
+    if (const Result<> copied = Files::Copy(options.folder, site / "model"); !copied)
+        throw std::runtime_error(copied.error());
+    test::HttpServer server(site.Path());
+    server.SetFault(test::HttpServer::Fault::Stall, "Info.dat");
+    LaunchOptions launch;
+    launch.argument = server.Address("model");
+    launch.home = home.Path();
+    const auto application = Must(StartUp(launch, Display::Offscreen));
+    drive::Driver driver(*application);
+    const auto tablesAsked = [&server] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const std::string& path) { return path.ends_with("Info.dat"); });
+    };
+    if (!driver.RunUntil([&] { return tablesAsked() > 0; }))
+        throw std::runtime_error("the tables are never asked for");
+
+    Report("waiting on a silent server", RunAlone(*application));
+}
 
 void MeasureViewer(const Options& options) {
     const test::TempFolder home;
@@ -375,6 +405,8 @@ void MeasureViewer(const Options& options) {
         return bench.RunSize();
     case Part::EditorList:
         return bench.RunEditorList();
+    case Part::Waiting:
+        return;
     }
 }
 
@@ -388,10 +420,13 @@ void MeasureApart(std::string_view part, const std::string& folder) {
 }
 
 void MeasureAll(const Options& options) {
+    if (options.part == Part::Waiting)
+        return MeasureWaiting(options);
     if (options.part != Part::Viewer)
         return MeasureViewer(options);
     MeasureViewer(options);
     MeasureApart("editor-list", options.folder);
+    MeasureApart("waiting", options.folder);
     fmt::print("\n{:<12}{:>7}{:>11}{:>11}{:>12}{:>11}{:>11}\n", "model", "parts", "triangles", "first", "peak",
                "turning", "pick");
     for (const std::string& folder : options.smaller)
@@ -412,7 +447,8 @@ void AddViewerCommand(CLI::App& program) {
         ->check(CLI::ExistingDirectory);
     command.add_option("--pictures", options->pictures, "Where to keep the pictures with and without levels of detail")
         ->check(CLI::ExistingDirectory);
-    const std::map<std::string, Part> parts{{"size", Part::Size}, {"editor-list", Part::EditorList}};
+    const std::map<std::string, Part> parts{
+        {"size", Part::Size}, {"editor-list", Part::EditorList}, {"waiting", Part::Waiting}};
     // Each part runs in a process of its own, which this program starts.
     command.add_option("--part", options->part)->transform(CLI::CheckedTransformer(parts))->group("");
     command.callback([options] { MeasureAll(*options); });

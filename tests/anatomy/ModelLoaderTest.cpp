@@ -134,13 +134,94 @@ TEST_F(ModelLoaderTest, SubModelsOfOneNameGiveTheirOwnMeshesAndTables) {
     EXPECT_TRUE(resources.GetAssetBundle(bundles[1]));
     EXPECT_FALSE(resources.GetAssetBundle(bundles[3]));
     EXPECT_EQ(viewModel.CmdStackCount.Value(), -1);
-    loader->Unload("books/A");
-    EXPECT_FALSE(resources.GetAssetBundle(bundles[0]));
-
     viewModel.CmdStackCount.SetValue(2);
-    loader->Unload("A");
+    for (const std::string other : {"books/A", "A"}) {
+        loader->Unload(other);
+        EXPECT_TRUE(resources.GetAssetBundle(bundles[0])) << "only a whole path names a folder: " << other;
+    }
     EXPECT_TRUE(log.Contains("卸载失败 ,ID :A"));
     EXPECT_EQ(viewModel.CmdStackCount.Value(), 2);
+    loader->Unload(folder / "A");
+    EXPECT_FALSE(resources.GetAssetBundle(bundles[0]));
+}
+
+TEST_F(ModelLoaderTest, AReloadThatNamesAnotherBundleLetsGoOfTheOldOne) {
+    ModelFolder content = SmallModel();
+    content.bundlePath = "first";
+    const std::string path = WriteModel(folder / "again", content);
+    ASSERT_TRUE(Open(path));
+    content.bundlePath = "second";
+    WriteModel(path, content);
+    ASSERT_TRUE(Open(path));
+    EXPECT_FALSE(resources.GetAssetBundle("first"));
+    EXPECT_TRUE(resources.GetAssetBundle("second"));
+    loader->Unload(path);
+    EXPECT_FALSE(resources.GetAssetBundle("second"));
+}
+
+TEST_F(ModelLoaderTest, OneFailureGivesOneLine) {
+    const auto changed = [&](const std::string& place, const std::function<void(const std::string&)>& change) {
+        const std::string path = WriteModel(folder / place);
+        change(path);
+        return path;
+    };
+    const HttpServer server(folder.Path());
+    struct Case {
+        std::string path;
+        bool isLoaded;
+    };
+    const Case cases[] = {
+        {folder / "nowhere", false},
+        {server.Address("nowhere"), false},
+        {changed("unrecorded", [](const std::string& path) { ASSERT_TRUE(Files::Remove(path + "/Config.dat")); }),
+         false},
+        {changed("unnamed",
+                 [](const std::string& path) {
+                     auto record = FromJson<BundleInfoData>(*Files::ReadText(path + "/Config.dat")).value();
+                     record.BundlePath.clear();
+                     ASSERT_TRUE(Files::Write(path + "/Config.dat", ToJson(record)));
+                 }),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        EXPECT_EQ(Open(c.path) != nullptr, c.isLoaded);
+        EXPECT_THAT(Complaints(), testing::SizeIs(c.isLoaded ? 0 : 1));
+    }
+    EXPECT_THAT(server.Requests(), testing::Not(testing::Contains(testing::HasSubstr("nowhere/Config.dat"))));
+}
+
+TEST_F(ModelLoaderTest, AServerThatStallsOnTheTablesCostsOneSilence) {
+    const std::string place = "stalling";
+    WriteModel(folder / place);
+    using namespace table_names;
+    const auto tables = {HotPoints, Tree, Catalog, Relations, Extensions, Links, MarkMenu, MarkStyles};
+    for (const std::string name : tables)
+        if (!Files::IsFile(folder / place + "/" + name + Extension))
+            folder.Write(place + "/" + name + Extension, R"({"InfoList":[]})");
+    HttpServer server(folder.Path());
+    server.SetFault(Fault::Stall, "Info.dat");
+    // Longer than the test may take: tables asked for one after another would never all be asked for.
+    WebLoader::SetDefaultTimeout(600);
+    const auto asked = [&server] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const std::string& path) { return path.ends_with("Info.dat"); });
+    };
+
+    std::shared_ptr<BundleInfoData> record;
+    const Object owner;
+    const RoutineHandle loading =
+        Routines::Start(owner, loader->LoadAsyn(server.Address(place), {},
+                                                [&](std::shared_ptr<BundleInfoData> read) { record = read; }));
+    EXPECT_TRUE(RunUntil([&] { return asked() == std::ssize(tables); }))
+        << "all are asked for while the first is kept waiting";
+    EXPECT_TRUE(loading.IsRunning());
+    server.SetFault(Fault::None);
+    ASSERT_TRUE(RunUntil([&] { return !loading.IsRunning(); }));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(NameOf("Left"), "左块");
+    EXPECT_EQ(asked(), std::ssize(tables));
 }
 
 TEST_F(ModelLoaderTest, EachDamagedFileIsReported) {

@@ -1,9 +1,11 @@
+#include "ar/ISendMsgMobile.h"
 #include "engine/assets/Builtin.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/text/Text3D.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "framework/services/SimpleContext.h"
 #include "resources/tables/AppVirsion.h"
 #include "support/HttpServer.h"
 #include "support/ViewerJourney.h"
@@ -53,6 +55,8 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
     Run("click Button_item EyeMuscles \n until NameCN \n settle \n click Sclera \n settle");
     Shot("model");
     EXPECT_EQ(TextOf("NameCN"), "巩膜\nSclera");
+    EXPECT_EQ(SimpleContext::Get<ISendMsgMobile>()->GetCommonPath(), server.Address("a1"))
+        << "a hotspot's model is the account's";
     Run("click Button_目录 \n until MobileTreeMenuPanel \n click Button_目录 \n gone MobileTreeMenuPanel");
     Run("click Button_Exit \n until Button_item Lens \n click Button_item Lens \n until NameCN \n settle");
     EXPECT_EQ(ShownIdentifier(), "Lens");
@@ -97,6 +101,37 @@ TEST_F(Review, TheOfflineBuildOpensTheSamples) {
     Shot("list");
     Run("click Button_item Eye \n until NameCN \n settle");
     EXPECT_EQ(ShownIdentifier(), "Eye");
+    EXPECT_EQ(SimpleContext::Get<ISendMsgMobile>()->GetCommonPath(), Folders::Share() + "/samples");
+}
+
+TEST_F(Review, WithTheServerDownTheListSaysThatItCannotBeRead) {
+    std::string down;
+    {
+        const HttpServer gone(site.Path());
+        down = gone.Address();
+    }
+    ExpectError("table_AssetList");
+    Start({"review", "--server", down});
+    Run("until InputField \n click InputField \n type a1 \n click Button \n until Unreadable \n settle");
+    Shot("unreadable");
+    EXPECT_FALSE(IsVisible("Empty"));
+}
+
+TEST_F(Review, ADamagedListCannotBeReadAndAnEmptyOneIsEmpty) {
+    const auto account = [&](const std::string& name, const std::string& list) {
+        ASSERT_TRUE(Files::CreateFolder(site.Path() + "/" + name));
+        ASSERT_TRUE(Files::Write(site.Path() + "/" + name + "/table_AssetList.dat", list));
+    };
+    account("damaged", R"({"InfoList":[{"Id":)");
+    account("empty", R"({"InfoList":[]})");
+    ExpectError("table_AssetList");
+    Connect("review", "1.0.0");
+    Run("until InputField \n click InputField \n type damaged \n click Button \n until Unreadable");
+    EXPECT_FALSE(IsVisible("Empty"));
+    const auto afresh =
+        RunAfresh({"review", "--server", server.Address()},
+                  "until InputField \n click InputField \n key ctrl+a \n type empty \n click Button \n until Empty");
+    EXPECT_EQ(afresh.exitCode, 0) << afresh.err;
 }
 
 TEST_F(Journey, TheWatermarksHopAndCarryTheUsersName) {

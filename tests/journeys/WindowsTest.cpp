@@ -2,6 +2,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/core/Clock.h"
+#include "engine/render/FrameRenderer.h"
 #include "framework/binding/ProgressViewModel.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
@@ -165,6 +167,12 @@ TEST_F(WindowsJourney, TheWaitPageCutsTheFractionAndGoesWhenTheLoadEnds) {
         ViewModelBinder::Add<ProgressViewModel>().Progress.SetValue(progress);
         EXPECT_EQ(TextOf("WaitPage/Percent"), text);
     }
+    // However fast the frames come, the icon turns at its own pace: 8 steps a second.
+    Clock::SetFixedStep(0.001f);
+    const std::int64_t drawn = FrameRenderer::Current().Counters().screens;
+    Run("frames 500");
+    EXPECT_LE(FrameRenderer::Current().Counters().screens - drawn, 6);
+    Clock::SetFixedStep(drive::Driver::FrameSeconds);
     HideWindow("WaitPage");
     Run("click OpenWaitPage \n until WaitPage \n gone WaitPage \n gone ColliderBackground");
 }

@@ -70,7 +70,7 @@ TEST_F(BundleLoadersTest, EachBundleKeepsItsFolderAndKeyAndAFailedFolderHarmsNon
     ASSERT_TRUE(manager.LoadResource(Write("a", MakeBundle("A", "first"))));
     ASSERT_TRUE(manager.LoadResource(Write("b", MakeBundle("B", "second"))));
     EXPECT_FALSE(manager.LoadResource(folder / "absent/"));
-    EXPECT_TRUE(log.Contains("Manifest为空，请检查！"));
+    EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("no model folder")));
 
     log.Clear();
     EXPECT_EQ(Note(manager, "A"), "none");

@@ -59,6 +59,18 @@ TEST_F(TablesTest, AFileWithoutATableRemovesTheEarlierOne) {
     EXPECT_TRUE(log.Contains("解析数据为空！T"));
 }
 
+TEST_F(TablesTest, EachLoadTakesTheFileServiceThatIsRegisteredThen) {
+    Load<ModelRealtaionInfoList>(rows);
+    SimpleContext::Remove<IFileOperation>();
+    log.Clear();
+    Load<ModelRealtaionInfoList>(rows);
+    EXPECT_FALSE(store.GetTable<IDataInfo>("T"));
+    EXPECT_THAT(Complaints(), testing::SizeIs(1));
+    SimpleContext::Regist<IFileOperation>(std::make_shared<SystemFileOperation>(""));
+    Load<ModelRealtaionInfoList>(rows);
+    EXPECT_TRUE(store.GetTable<IDataInfo>("T"));
+}
+
 TEST(Tables, NestedRowsAndFurtherMembersSurviveWriting) {
     const std::string menu = R"({"InfoList":[{"Id":"1","Name":"心","Content":"","Type":"WORD","Value":"","Child":[)"
                              R"({"Id":"2","Name":"","Content":"c","Type":"PIC","Value":"a.png","Child":[]}]}]})";

@@ -17,7 +17,8 @@ namespace soma::anatomy {
 ModelListPanel::ModelListPanel(std::shared_ptr<ExamineResInfoList> models)
     : UIObject(ResKit::LoadGameObject("UI/ModelListPanel")) {
     UIUtil::AnchorUIChild(*UIManager::Instance().CanvasObject(), *UIObject);
-    UIObject->Find("Empty")->SetActive(!models || models->InfoList.empty());
+    UIObject->Find("Empty")->SetActive(models && models->InfoList.empty());
+    UIObject->Find("Unreadable")->SetActive(!models);
     if (models)
         Routines::Start(*this, Build(std::move(models)));
 }

@@ -10,7 +10,7 @@ namespace soma::anatomy {
 /// The models of an account, each with its preview. The entries come one by one, as their previews do.
 class ModelListPanel : public Object, public virtual IDisposable {
 public:
-    /// Null stands for an empty library.
+    /// Null stands for a list that could not be read, which is told apart from an empty one.
     explicit ModelListPanel(std::shared_ptr<ExamineResInfoList> models);
 
     /// Gets the id of the chosen model.

@@ -19,7 +19,7 @@ public:
     /// `path` is a folder on a disk, in a zip package or on a server. `progress` follows the bundle. `result` is always
     /// raised, with null when the folder cannot be shown; the log says why.
     virtual Routine LoadAsyn(std::string path, Action<float> progress, RecordAction result) = 0;
-    /// Lets go of a folder's bundle and clears the view model. `bundleID` is its path, or else the last part of that.
+    /// Lets go of a folder's bundle and clears the view model. `bundleID` is its whole path, as it was loaded.
     virtual void Unload(const std::string& bundleID) = 0;
 };
 

@@ -15,6 +15,14 @@
 #include "resources/tables/TreeMenuData.h"
 
 namespace soma::anatomy {
+namespace {
+
+template <class T>
+RoutineHandle StartTable(const Object& owner, const std::string& folder, const char* name) {
+    return Routines::Start(owner, DataManager::Instance().LoadAsynData<T>(folder, name));
+}
+
+} // namespace
 
 ModelLoader::ModelLoader()
     : mFileOperation(SimpleContext::Get<IFileOperation>()),
@@ -29,17 +37,19 @@ Routine ModelLoader::LoadAsyn(std::string path, Action<float> progress, RecordAc
     const std::string recordPath = folder + BundleInfoData::FileName;
     LogOpening(folder);
 
+    // A folder that the catalog refused has been reported, and its record is not asked for.
     bool hasCatalog = false;
     std::optional<std::string> text;
     if (paths::IsRemote(folder)) {
         hasCatalog = co_await BundleResManager::Instance().LoadAsynResource(folder);
         if (hasCatalog)
-            text = co_await mFileOperation->Read(recordPath);
+            text = co_await mFileOperation->Read(recordPath, Presence::Optional);
     } else {
         hasCatalog = BundleResManager::Instance().LoadResource(folder);
-        text = mFileOperation->ReadFile(recordPath);
+        if (hasCatalog)
+            text = mFileOperation->ReadFile(recordPath, Presence::Optional);
     }
-    const auto record = ParseRecord(text, recordPath);
+    const auto record = hasCatalog ? ParseRecord(text.value_or(""), recordPath) : nullptr;
     mViewModel->BundelInfoDataConfig.SetValue(record);
     if (!hasCatalog)
         co_return result(nullptr);
@@ -51,36 +61,51 @@ Task<bool> ModelLoader::LoadContent(std::string folder, std::shared_ptr<BundleIn
                                     Action<float> progress) {
     const bool isLoaded = record && co_await LoadBundle(record->BundlePath, progress);
     if (isLoaded)
-        mRecords[paths::Normalize(folder)] = record;
+        Keep(paths::Normalize(folder), record);
     co_await LoadDataAsyn(folder);
     co_return isLoaded;
+}
+
+void ModelLoader::Keep(const std::string& folder, std::shared_ptr<BundleInfoData> record) {
+    const std::string bundle = strings::Lower(record->BundlePath);
+    const auto before = std::exchange(mRecords[folder], std::move(record));
+    if (!before || strings::Lower(before->BundlePath) == bundle)
+        return;
+    // The folder now names another bundle; the one before goes, unless another folder still names it.
+    const std::string old = strings::Lower(before->BundlePath);
+    const bool isShared = std::ranges::any_of(
+        mRecords, [&old](const auto& loaded) { return strings::Lower(loaded.second->BundlePath) == old; });
+    if (!isShared && !old.empty())
+        mResLoad->RemoveAssetBundle(old);
 }
 
 void ModelLoader::Unload(const std::string& bundleID) {
     const std::string folder = paths::Normalize(bundleID);
     const std::string id = paths::FileName(folder);
-    auto found = mRecords.find(folder);
-    if (found == mRecords.end())
-        found = std::ranges::find(mRecords, id, [](const auto& loaded) { return paths::FileName(loaded.first); });
+    const auto found = mRecords.find(folder);
     if (found == mRecords.end())
         return Log::Info("卸载失败 ,ID :{}", id);
     const auto record = mRecords.extract(found).mapped();
     mViewModel->Clear();
-    mResLoad->RemoveAssetBundle(strings::Lower(record->BundlePath));
+    if (!record->BundlePath.empty())
+        mResLoad->RemoveAssetBundle(strings::Lower(record->BundlePath));
     LogUnloaded(id, *record);
 }
 
+/// Side by side, so that a server that keeps them waiting costs one silence and not one for each.
 Routine ModelLoader::LoadDataAsyn(std::string folder) {
-    const Handle<DataManager> store = DataManager::Instance();
+    using namespace table_names;
     ForgetTables();
-    co_await store->LoadAsynData<ModelHotPointList>(folder, table_names::HotPoints);
-    co_await store->LoadAsynData<ModelTreeStuctureInfo>(folder, table_names::Tree);
-    co_await store->LoadAsynData<ModelCatalogInfo>(folder, table_names::Catalog);
-    co_await store->LoadAsynData<ModelRealtaionInfoList>(folder, table_names::Relations);
-    co_await store->LoadAsynData<ModelExtensionInfoList>(folder, table_names::Extensions);
-    co_await store->LoadAsynData<ModelExtensionInfoList>(folder, table_names::Links);
-    co_await store->LoadAsynData<TreeMenuDataList>(folder, table_names::MarkMenu);
-    co_await store->LoadAsynData<MarkStyleDataList>(folder, table_names::MarkStyles);
+    co_await AllOf({
+        StartTable<ModelHotPointList>(*this, folder, HotPoints),
+        StartTable<ModelTreeStuctureInfo>(*this, folder, Tree),
+        StartTable<ModelCatalogInfo>(*this, folder, Catalog),
+        StartTable<ModelRealtaionInfoList>(*this, folder, Relations),
+        StartTable<ModelExtensionInfoList>(*this, folder, Extensions),
+        StartTable<ModelExtensionInfoList>(*this, folder, Links),
+        StartTable<TreeMenuDataList>(*this, folder, MarkMenu),
+        StartTable<MarkStyleDataList>(*this, folder, MarkStyles),
+    });
 }
 
 void ModelLoader::ForgetTables() {
@@ -95,18 +120,23 @@ void ModelLoader::LogUnloaded(const std::string& id, const BundleInfoData&) cons
     Log::Info("现在卸载{}成功！", id);
 }
 
-std::shared_ptr<BundleInfoData> ModelLoader::ParseRecord(const std::optional<std::string>& text,
-                                                         const std::string& path) {
-    if (!text || text->empty())
+std::shared_ptr<BundleInfoData> ModelLoader::ParseRecord(const std::string& text, const std::string& path) {
+    if (text.empty()) {
         Log::Error("配置文件为空或加载配置文件出错，请检查配置文件是否存在！{}", path);
-    else if (const auto record = FromJson<BundleInfoData>(*text))
-        return std::make_shared<BundleInfoData>(*record);
-    Log::Error("配置文件解析出错！请检查配置文件格式是否正确！");
-    return nullptr;
+        return nullptr;
+    }
+    auto record = FromJson<BundleInfoData>(text);
+    if (!record) {
+        Log::Error("配置文件解析出错！请检查配置文件格式是否正确！{}: {}", path, record.error());
+        return nullptr;
+    }
+    return std::make_shared<BundleInfoData>(*std::move(record));
 }
 
 Task<bool> ModelLoader::LoadBundle(std::string bundlePath, Action<float> progress) {
-    bool isLoaded = bundlePath.empty();
+    if (bundlePath.empty())
+        co_return true;
+    bool isLoaded = false;
     co_await mResLoad->LoadAssetBundle(strings::Lower(bundlePath), progress, [&isLoaded] { isLoaded = true; });
     co_return isLoaded;
 }

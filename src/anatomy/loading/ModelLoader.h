@@ -28,14 +28,16 @@ protected:
 
 private:
     /// Logs why it gives null.
-    static std::shared_ptr<BundleInfoData> ParseRecord(const std::optional<std::string>& text, const std::string& path);
+    static std::shared_ptr<BundleInfoData> ParseRecord(const std::string& text, const std::string& path);
+    /// Lets go of the bundle that the folder named before, if it named another.
+    void Keep(const std::string& folder, std::shared_ptr<BundleInfoData> record);
     /// A record that names no bundle counts as loaded.
     Task<bool> LoadBundle(std::string bundlePath, Action<float> progress);
 
     Handle<IFileOperation> mFileOperation;
     Handle<IResLoad> mResLoad;
     Handle<AnatomyViewModel> mViewModel;
-    /// The folders that are loaded, by `paths::Normalize` of their paths.
+    /// The folders that are loaded, by `paths::Normalize` of their whole paths.
     std::map<std::string, std::shared_ptr<BundleInfoData>> mRecords;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/input/TextInput.h"
+#include "engine/io/Download.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/World.h"
@@ -29,7 +30,7 @@ namespace {
 /// After this many seconds without input, loading or drawing, frames slow down to `IdleFrame`.
 constexpr double IdleAfter = 1;
 constexpr double IdleFrame = 0.05;
-/// A load that waits for the network must not spin.
+/// For a load that has work in every frame.
 constexpr double ShortestFrame = 0.001;
 
 Application* current = nullptr;
@@ -157,9 +158,12 @@ void Application::Rest(double frameStart) {
     if (mExitCode || Input::HasPending())
         return;
 
+    // A load goes on at once, unless it has time left in this frame and waits for a server: then the frames keep the
+    // usual pace, and the end of the download wakes them.
+    const bool waitsForServer = loading && Download::IsAnyUnderWay() && Clock::BudgetLeft().count() > 0;
     const auto leftOf = [&](double frame) { return std::max(frameStart + frame - Clock::RealTime(), 0.0); };
-    const double frame = loading || mTargetFrameRate <= 0 ? ShortestFrame : 1.0 / mTargetFrameRate;
-    std::this_thread::sleep_for(std::chrono::duration<double>(leftOf(frame)));
+    const double frame = (loading && !waitsForServer) || mTargetFrameRate <= 0 ? ShortestFrame : 1.0 / mTargetFrameRate;
+    MainThread::Sleep(std::chrono::duration<double>(leftOf(frame)));
     if (mWindow && Clock::RealTime() - mLastActivity > IdleAfter)
         mWindow->Wait(leftOf(IdleFrame));
 }

@@ -43,7 +43,8 @@ public:
     /// Set once `Quit` has been called.
     static std::optional<int> ExitCode();
 
-    /// Frames a second at most; 0 or less for no limit. There is none while something loads.
+    /// Frames a second at most; 0 or less for no limit. There is none while something loads, unless that waits for a
+    /// server.
     static void SetTargetFrameRate(int rate);
 
     /// `Screen` follows at the start of a later frame.

@@ -150,6 +150,18 @@ Until RoutineHandle::operator co_await() const {
     return {[routine = *this] { return !routine.IsRunning(); }};
 }
 
+Routine AllOf(std::vector<RoutineHandle> started) {
+    struct StopsThem {
+        const std::vector<RoutineHandle>& routines;
+        ~StopsThem() {
+            for (RoutineHandle routine : routines)
+                routine.Stop();
+        }
+    } const stops{started};
+    for (const RoutineHandle& routine : started)
+        co_await routine;
+}
+
 RoutineHandle Routines::Start(const Object& owner, Routine routine) {
     const auto runner = std::make_shared<detail::Runner>(owner, std::move(routine));
     runners.push_back(runner);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -149,6 +150,9 @@ private:
     friend class Routines;
     std::weak_ptr<detail::Runner> mRunner;
 };
+
+/// `co_await AllOf(std::move(started))`: goes on once every one has ended. Stopping the waiter stops those that run.
+[[nodiscard]] Routine AllOf(std::vector<RoutineHandle> started);
 
 /// Runs the routines that have been started.
 class Routines {

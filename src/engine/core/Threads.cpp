@@ -25,15 +25,30 @@ public:
     void Put(Job job) {
         const std::scoped_lock lock(mMutex);
         mJobs.push_back(std::move(job));
+        mWake.notify_all();
     }
     std::vector<Job> TakeAll() {
         const std::scoped_lock lock(mMutex);
+        mIsWoken = false;
         return std::exchange(mJobs, {});
+    }
+    void Wake() {
+        const std::scoped_lock lock(mMutex);
+        mIsWoken = true;
+        mWake.notify_all();
+    }
+    void Sleep(std::chrono::duration<double> most) {
+        std::unique_lock lock(mMutex);
+        mWake.wait_for(lock, most, [this] { return mIsWoken || !mJobs.empty(); });
+        mIsWoken = false;
     }
 
 private:
     std::mutex mMutex;
+    std::condition_variable mWake;
     std::vector<Job> mJobs;
+    /// Since the main thread last took its jobs or woke.
+    bool mIsWoken = false;
 } posted;
 
 class Pool {
@@ -91,6 +106,14 @@ void MainThread::Post(Job completion) {
 void MainThread::RunPosted() {
     for (Job& completion : posted.TakeAll())
         Guarded(completion);
+}
+
+void MainThread::Wake() {
+    posted.Wake();
+}
+
+void MainThread::Sleep(std::chrono::duration<double> most) {
+    posted.Sleep(most);
 }
 
 void MainThread::DropPosted() {

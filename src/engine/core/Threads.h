@@ -16,9 +16,15 @@ public:
     /// From any thread: runs `completion` at the start of the next frame.
     static void Post(std::move_only_function<void()> completion);
 
+    /// From any thread: ends the main thread's `Sleep`, as a completion that is posted does. For work that the frames
+    /// look for themselves, such as a download that has ended.
+    static void Wake();
+
     /// For the frame loop.
     static void RunPosted();
     static void DropPosted();
+    /// Until `most` has passed, or a completion is posted or a wake comes after the last `RunPosted`.
+    static void Sleep(std::chrono::duration<double> most);
 };
 
 /// Held while something loads, so that whoever waits for the application to settle can tell.
@@ -59,7 +65,10 @@ Task<std::invoke_result_t<F>> OnWorker(F job) {
     const LoadingScope loading;
     std::packaged_task<std::invoke_result_t<F>()> task(std::move(job));
     auto result = task.get_future();
-    Workers::Post(std::move(task));
+    Workers::Post([task = std::move(task)] mutable {
+        task();
+        MainThread::Wake();
+    });
     co_await Until{[&] { return result.wait_for(Clock::BudgetLeft()) == std::future_status::ready; }};
     co_return result.get();
 }

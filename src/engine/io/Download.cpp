@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 
 namespace soma {
@@ -29,6 +30,8 @@ struct Download::Transfer {
 namespace {
 
 using std::chrono::steady_clock;
+
+std::atomic<int> underWay = 0;
 
 bool IsLoopback(std::string_view url) {
     const std::string_view rest = url.substr(url.find("://") + 3);
@@ -106,6 +109,7 @@ private:
     void End(Result<std::optional<Bytes>> outcome) {
         mTransfer->outcome = std::move(outcome);
         mTransfer->isDone = true;
+        MainThread::Wake();
     }
     void EndWithFailure(std::string_view reason) { End(Fail("cannot fetch {}: {}", mTransfer->address, reason)); }
 
@@ -202,11 +206,17 @@ std::string Download::Escaped(std::string_view address) {
 
 Download::Download(const std::string& address, float timeout)
     : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout))) {
+    ++underWay;
     Network::Instance().Add(mTransfer);
 }
 
 Download::~Download() {
     mTransfer->isCancelled = true;
+    --underWay;
+}
+
+bool Download::IsAnyUnderWay() {
+    return underWay > 0;
 }
 
 bool Download::IsDone() const {

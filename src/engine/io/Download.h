@@ -23,6 +23,8 @@ public:
     ~Download();
 
     bool IsDone() const;
+    /// Whether a request is waiting for a server somewhere, for the pace of the frames.
+    static bool IsAnyUnderWay();
     /// From 0 to 1; 0 for as long as the size is unknown.
     float Progress() const;
     /// Once, when it is done. The answer 404 gives nothing.

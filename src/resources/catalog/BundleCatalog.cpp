@@ -12,32 +12,36 @@ BundleCatalog::BundleCatalog() : mFileOperation(SimpleContext::Get<IFileOperatio
 }
 
 std::shared_ptr<BundleResources> BundleCatalog::GetResource(const std::string& path, const std::string& fileName) {
-    const auto encode = mFileOperation->ReadFile(path + BundleEncryption::FileName);
-    const auto text = mFileOperation->ReadFile(path + BundleManifest::FileName);
-    if (!text)
-        Log::Error("BundleCatalog.GetResource--_configStr错误：{}{},无法获取！ ", path, BundleManifest::FileName);
-    const auto key = text ? BundleEncryption::Open(encode.value_or(""), *text) : mEncryption;
-    return Merge(path, LoadManifest(path + fileName), key) ? mResources : nullptr;
+    const auto text = mFileOperation->ReadFile(path + BundleManifest::FileName, Presence::Optional);
+    const auto encode =
+        text ? mFileOperation->ReadFile(path + BundleEncryption::FileName, Presence::Optional) : std::nullopt;
+    if (!text || !encode) {
+        LogNoFolder(path, text ? BundleEncryption::FileName : BundleManifest::FileName);
+        return nullptr;
+    }
+    return Merge(path, LoadManifest(path + fileName), BundleEncryption::Open(*encode, *text)) ? mResources : nullptr;
 }
 
 Routine BundleCatalog::LoadAsynResource(std::string path, std::string fileName,
                                         Action<std::shared_ptr<BundleResources>> result) {
-    const std::string encode = (co_await mFileOperation->Read(path + BundleEncryption::FileName)).value_or("");
-    std::string text;
+    const auto encode = co_await mFileOperation->Read(path + BundleEncryption::FileName, Presence::Optional);
+    std::optional<std::string> text;
     // A server that has just kept us waiting is not asked again.
-    if (!encode.empty())
-        text = (co_await mFileOperation->Read(path + BundleManifest::FileName)).value_or("");
-    if (text.empty()) {
-        Log::Error("encode 不存在，或者manifest.dat不存在！");
-        co_return;
-    }
+    if (encode && !encode->empty())
+        text = co_await mFileOperation->Read(path + BundleManifest::FileName, Presence::Optional);
+    if (!text || text->empty())
+        co_return LogNoFolder(path, encode && !encode->empty() ? BundleManifest::FileName : BundleEncryption::FileName);
     Result<BundleManifest> manifest;
     if (fileName == BundleManifest::FileName)
-        manifest = FromJson<BundleManifest>(text);
+        manifest = FromJson<BundleManifest>(*text);
     else
         manifest = co_await BundleManifest::LoadAsync(path + fileName);
-    if (Merge(path, manifest, BundleEncryption::Open(encode, text)))
+    if (Merge(path, manifest, BundleEncryption::Open(*encode, *text)))
         result(mResources);
+}
+
+void BundleCatalog::LogNoFolder(const std::string& path, std::string_view missing) {
+    Log::Error("{}: {} is missing, so this is no model folder", path, missing);
 }
 
 std::optional<std::string> BundleCatalog::TryGetValue(const std::string& id) const {
@@ -83,10 +87,8 @@ std::shared_ptr<BundleResources> MakeBundleResources(std::shared_ptr<SomaMapping
 }
 
 bool IsUsable(const Result<BundleManifest>& manifest, const std::string& folder) {
-    if (!manifest) {
-        Log::Warning("{}: {}", folder, manifest.error());
-        Log::Error("Manifest为空，请检查！");
-    }
+    if (!manifest)
+        Log::Error("Manifest为空，请检查！{}: {}", folder, manifest.error());
     return manifest.has_value();
 }
 

@@ -32,6 +32,8 @@ public:
     void RemoveManifest(const BundleManifest&) {}
 
 private:
+    /// One line for a folder that lacks one of its catalog's files.
+    static void LogNoFolder(const std::string& path, std::string_view missing);
     /// Logs why it refuses a folder.
     bool Merge(const std::string& path, const Result<BundleManifest>& manifest, const Result<BundleEncryption>& key);
 

@@ -5,13 +5,15 @@
 
 namespace soma {
 
-void DataManager::OnCreate() {
-    mFileOperation = SimpleContext::Get<IFileOperation>();
-}
-
 Routine DataManager::Load(std::string path, std::string tableName, Parsed (*parse)(std::string_view)) {
     const std::string file = path + tableName + table_names::Extension;
-    const auto text = co_await mFileOperation->Read(file, Presence::Optional);
+    // Asked for each load: the store may be made before the service is registered, and outlive it.
+    IFileOperation* files = SimpleContext::Get<IFileOperation>();
+    if (!files) {
+        mTables.erase(tableName);
+        co_return Log::Error("{}: there is no file service to read it", file);
+    }
+    const auto text = co_await files->Read(file, Presence::Optional);
     if (!text || text->empty()) {
         mTables.erase(tableName);
     } else if (const Parsed table = parse(*text)) {

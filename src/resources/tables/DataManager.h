@@ -11,8 +11,6 @@ namespace soma {
 /// The tables of the model folder that was loaded last, by name; see `table_names`.
 class DataManager : public MonoSingleton<DataManager> {
 public:
-    void OnCreate() override;
-
     /// `path` is a folder and ends in "/". If the file is missing, empty or damaged, the name has no table afterwards.
     /// A table that is replaced is disposed.
     template <Record T>
@@ -58,7 +56,6 @@ private:
     void Store(const std::string& tableName, std::shared_ptr<IDataInfo> table);
     std::shared_ptr<IDataInfo> Find(const std::string& tableName) const;
 
-    Handle<IFileOperation> mFileOperation;
     std::map<std::string, std::shared_ptr<IDataInfo>> mTables;
 };
 

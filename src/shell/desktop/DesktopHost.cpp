@@ -1,8 +1,10 @@
 #include "shell/desktop/DesktopHost.h"
 
+#include "anatomy/library/LibraryPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/ChildProcess.h"
+#include "framework/binding/ViewModelBinder.h"
 #include "media/audio/AudioManager.h"
 #include "media/captures/ImageInfo.h"
 #include "shell/host/SendMobileMsg.h"
@@ -12,7 +14,7 @@ namespace soma {
 
 Result<HostAnswer> DesktopHost::Call(const HostCall& call) {
     if (call.method == SendMobileMsg::getCommonPath)
-        return mCommonFolder;
+        return CommonFolder();
     // There is no book, and nobody to tell of anything.
     if (call.arguments.empty() || !call.wantsAnswer)
         return HostAnswer();
@@ -21,6 +23,16 @@ Result<HostAnswer> DesktopHost::Call(const HostCall& call) {
     if (!opened)
         Log::Warning("{}", opened.error());
     return opened.has_value();
+}
+
+std::string DesktopHost::CommonFolder() const {
+    const auto* choice = ViewModelBinder::Get<anatomy::AnatomyViewModel>();
+    if (!choice || choice->AuthorID.empty())
+        return mStartFolder;
+    const Result<std::string> account = anatomy::AccountFolder(*choice);
+    if (!account)
+        Log::Error("{}", account.error());
+    return account.value_or("");
 }
 
 Result<> DesktopHost::Open(const std::string& method, const std::string& target, const std::string& title) {

@@ -13,7 +13,7 @@ namespace soma {
 
 void AnatomyPCGameInstall::Created() {
     AnatomyGameInstall::Created();
-    // The models that hotspots name lie beside the one that the player was started on.
+    // The models that hotspots name lie beside the one that the player was started on, or in the chosen account.
     SimpleContext::Regist<IHost>(std::make_shared<DesktopHost>(std::string(paths::Parent(PlayerStart::ModelFolder()))));
     SimpleContext::Regist<ISendMsgMobile>(std::make_shared<MobileMsgControll>());
     SimpleContext::Regist<anatomy::IWindowTools>(std::make_shared<WinTools>());

@@ -1,5 +1,6 @@
 #include "ui/windows/WaitPage.h"
 
+#include "engine/core/Clock.h"
 #include "framework/binding/ProgressViewModel.h"
 #include "framework/binding/ViewModelBinder.h"
 
@@ -17,9 +18,13 @@ void WaitPage::InitView() {
     SetProgress(0);
 }
 
+/// The icon turns in steps of its own, so that however fast frames come, it asks for no more pictures than these.
 void WaitPage::Update() {
-    constexpr float DegreesPerFrame = -4;
-    mIcon->SetLocalRotation(mIcon->LocalRotation() * FromEuler({0, 0, DegreesPerFrame}));
+    constexpr double StepsPerSecond = 8, DegreesPerStep = -24;
+    const double step = std::floor(Clock::UnscaledTime() * StepsPerSecond);
+    const auto degrees = static_cast<float>(std::fmod(step * DegreesPerStep, 360.0));
+    if (degrees != std::exchange(mDegrees, degrees))
+        mIcon->SetLocalRotation(FromEuler({0, 0, degrees}));
 }
 
 void WaitPage::SetProgress(float progress) {

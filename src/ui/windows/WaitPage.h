@@ -19,6 +19,7 @@ public:
 private:
     Handle<Text> mProgressText;
     Handle<SceneObject> mIcon;
+    float mDegrees = 0;
 };
 
 } // namespace soma

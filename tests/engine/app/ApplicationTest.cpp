@@ -3,8 +3,11 @@
 #include "engine/app/Screen.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/io/WebLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
+#include "support/HttpServer.h"
+#include "support/TempFolder.h"
 
 namespace soma::test {
 namespace {
@@ -66,6 +69,26 @@ TEST_F(RunTest, TerminationIsAnOrderlyQuit) {
     quitter.inUpdate = [] { std::raise(SIGTERM); };
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(quitter.lateUpdates, 1);
+}
+
+Routine FetchAndQuit(std::string address, float silence, bool* failed) {
+    *failed = !co_await WebLoader::Fetch(address, {}, silence);
+    Application::Quit();
+}
+
+TEST_F(RunTest, AWaitForASilentServerKeepsTheUsualPace) {
+    const TempFolder site;
+    site.Write("file", std::string(1000, 'x'));
+    HttpServer server(site.Path());
+    server.SetFault(HttpServer::Fault::Stall);
+    auto& counter = SceneObject::Create().Add<Quitter>();
+    constexpr float Silence = 0.5f;
+    bool failed = false;
+    const Object owner;
+    Routines::Start(owner, FetchAndQuit(server.Address("file"), Silence, &failed));
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(failed);
+    EXPECT_LT(counter.lateUpdates, 2 * Silence * 60) << "frames in a silence, at 60 a second";
 }
 
 } // namespace
