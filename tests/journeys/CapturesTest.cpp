@@ -1,8 +1,10 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/events/EventSystem.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/render/Texture.h"
 #include "media/captures/ImageInfo.h"
 #include "media/notes/NoteController.h"
 #include "support/Journey.h"
@@ -86,6 +88,24 @@ TEST_F(MediaMenu, APictureZoomsAndDragsWithinItsLimits) {
     Run("resize 720 1280 \n settle");
     Shot("upright");
     Run("click Button_Close \n gone ImagePreviewPage");
+}
+
+TEST_F(MediaMenu, AHugePictureIsFirstSeenWholeAndHoldsNoMorePixelsThanTheScreen) {
+    const std::string huge = home.Path() + "/huge.jpg";
+    ASSERT_TRUE(Picture({6000, 4000}, PixelFormat::RGB24, colors::Green).Save(huge));
+    for (const Size& screen : {Size(1280, 720), Size(3840, 2160)}) {
+        Run(fmt::format("resize {} {} \n settle", screen.x, screen.y));
+        ShowWindow("ImagePreviewPage", ImageInfo{{"照片", huge}});
+        Run("until Area/Picture \n settle");
+        const SceneObject& picture = *World::Find("Area/Picture");
+        const Rect shown = picture.Get<RectTransform>()->ScreenRect();
+        const Rect area = picture.Parent()->Get<RectTransform>()->ScreenRect();
+        EXPECT_EQ(shown.Intersection(area), shown);
+        EXPECT_LT(std::max(shown.Width() / area.Width(), shown.Height() / area.Height()), 0.86);
+        EXPECT_EQ(picture.Get<Image>()->sprite->texture->GetSize(), Size(screen.y * 3 / 2, screen.y));
+        Shot(fmt::format("huge {}", screen.x));
+        Run("click Button_Close \n gone ImagePreviewPage");
+    }
 }
 
 TEST_F(MediaMenu, TextNotesArePinnedDraggedAndDroppedWhenEmpty) {

@@ -39,6 +39,10 @@ void ImagePreviewPanel::LoadImage(const std::string& path) {
 void ImagePreviewPanel::Show(std::shared_ptr<Sprite> sprite) {
     sprite->texture->filter = gl::Filter::Mipmaps;
     mDefaultSize = sprite->NativeSize() * FittedScale;
+    // One larger than the area is first seen whole: a photograph has more pixels than the screen.
+    const Vec2 room = Area().Extent() * FittedScale;
+    if (room.x > 0 && room.y > 0)
+        mDefaultSize *= std::min({1.f, room.x / mDefaultSize.x, room.y / mDefaultSize.y});
     Owner().Get<Image>()->sprite = std::move(sprite);
     Transform().SetSizeDelta(mDefaultSize);
 }

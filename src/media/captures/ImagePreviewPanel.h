@@ -7,7 +7,8 @@
 
 namespace soma {
 
-/// On an image: shows a picture file, which the wheel zooms and the pointer drags about in the image's parent.
+/// On an image: shows a picture file, which the wheel zooms and the pointer drags about in the image's parent. It
+/// first fills 0.85 of its size in pixels, or of the parent where that is smaller.
 class ImagePreviewPanel : public Component {
 public:
     /// A relative path lies in the streaming-assets folder. A load that is still under way is dropped.
