@@ -9,5 +9,6 @@ namespace soma::bench {
 
 void AddViewerCommand(CLI::App& program);
 void AddTrackCommand(CLI::App& program);
+void AddBookCommand(CLI::App& program);
 
 } // namespace soma::bench

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
     soma::bench::AddViewerCommand(program);
     soma::bench::AddTrackCommand(program);
+    soma::bench::AddBookCommand(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

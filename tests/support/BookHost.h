@@ -10,7 +10,10 @@ namespace soma::test {
 /// A host whose book lies in `book` and whose list is `list`; it opens nothing.
 struct BookHost : Object, ISendMsgMobile {
     std::string GetCommonPath() override { return book; }
-    std::string BookModelXML() override { return list; }
+    std::string BookModelXML() override {
+        ++listReads;
+        return list;
+    }
     bool HotSpotVideo(const std::string&, const std::string&) override { return false; }
     bool HotSpotAudio(const std::string&) override { return false; }
     bool HotSpotImage(const std::string&, const std::string&) override { return false; }
@@ -19,6 +22,7 @@ struct BookHost : Object, ISendMsgMobile {
     void UnityQuit() override {}
 
     std::string book, list;
+    int listReads = 0;
 };
 
 } // namespace soma::test

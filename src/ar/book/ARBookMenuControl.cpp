@@ -28,7 +28,8 @@ bool ARBookMenuControl::StartARAction() {
     if (book != mBook) {
         Clear();
         mBook = book;
-        ARBookXML::GetModelList();
+        // The list that was read when the player started serves its first start.
+        ARBookXML::ModelListOf(book);
     } else if (!TakeNewDownloads()) {
         Finish();
         return false;
@@ -48,6 +49,8 @@ void ARBookMenuControl::Clear() {
     Log::Info("清除model:{}", folders.size());
     for (const std::string& folder : folders)
         anatomy::AnatomyManager::Instance().Unload(folder);
+    if (mBook)
+        ARBookXML::Forget();
     mBook.reset();
     mIndex = 0;
     mTotalSize = 0;

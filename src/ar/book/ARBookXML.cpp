@@ -75,14 +75,35 @@ const std::vector<std::string>& ARBookXML::GetModelList() {
 
     const std::string text = host.BookModelXML();
     Log::Info("{}", text);
-    const auto [book, problem] = XmlElement::Salvage(text, "book list");
-    if (!problem.empty())
+    const auto [book, problems] = XmlElement::Salvage(text, "book list");
+    for (const std::string& problem : problems)
         Log::Error("{}", problem);
     if (book.tag == "book")
         Walk(book);
-    else if (problem.empty())
+    else if (problems.empty())
         Log::Error("{}: the top element is not <book>", book.place);
+    sListedBook = text.empty() ? "" : bookPath;
     return modelPalthList;
+}
+
+const std::vector<std::string>& ARBookXML::ModelListOf(const std::string& folder) {
+    if (folder.empty() || folder != sListedBook)
+        return GetModelList();
+    modelPalthList.clear();
+    nonModelPathList.clear();
+    for (const ARCardInfo& card : ARCardInfoList)
+        (IsDownloaded(card.modelPath) ? modelPalthList : nonModelPathList).push_back(card.modelPath);
+    Log::Info("the list of {} is the one read before: {} models, {} of them downloaded", folder, ARCardInfoList.size(),
+              modelPalthList.size());
+    return modelPalthList;
+}
+
+void ARBookXML::Forget() {
+    ARCardInfoList.clear();
+    modelPalthList.clear();
+    nonModelPathList.clear();
+    bookPath.clear();
+    sListedBook.clear();
 }
 
 bool ARBookXML::IsDownloaded(const std::string& folder) {
