@@ -98,19 +98,23 @@ TEST_F(BookTest, ABadEntryLeavesTheOtherModelsToLoadAhead) {
     EXPECT_THAT(ARBookXML::ARCardInfoList, testing::SizeIs(2));
 }
 
-TEST_F(BookTest, TheListReadAtTheStartServesTheFirstStartAndAnotherBookIsReadAnew) {
-    WriteModel(folder / "A");
-    List({"A", "B"});
+TEST_F(BookTest, AListIsReadAgainOnlyWhenItHasChanged) {
+    const auto cardLines = [&] { return std::ranges::count(log.Lines(LogKind::Info), "---------- -----------"); };
+    for (const char* name : {"A", "B"})
+        WriteModel(folder / name);
+    List({"A"});
     ARBookXML::GetModelList();
-    WriteModel(folder / "B");
+    List({"A", "B"});
     EXPECT_THAT(LoadBook(), ElementsAre("A", "B"));
-    EXPECT_EQ(host.listReads, 1);
+    EXPECT_EQ(cardLines(), 2);
 
-    host.book = folder / "other";
-    LoadBook();
-    host.book = folder.Path();
-    EXPECT_THAT(LoadBook(), ElementsAre("A", "B"));
-    EXPECT_EQ(host.listReads, 3);
+    book.Clear();
+    List({"A", "B", "C"});
+    ARBookXML::GetModelList();
+    WriteModel(folder / "C");
+    EXPECT_THAT(LoadBook(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(cardLines(), 0);
+    EXPECT_THAT(ARBookXML::ARCardInfoList, testing::SizeIs(3));
 }
 
 TEST_F(BookTest, TheBudgetCountsSkippedModelsAndStaysExceeded) {

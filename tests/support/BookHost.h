@@ -10,10 +10,7 @@ namespace soma::test {
 /// A host whose book lies in `book` and whose list is `list`; it opens nothing.
 struct BookHost : Object, ISendMsgMobile {
     std::string GetCommonPath() override { return book; }
-    std::string BookModelXML() override {
-        ++listReads;
-        return list;
-    }
+    std::string BookModelXML() override { return list; }
     bool HotSpotVideo(const std::string&, const std::string&) override { return false; }
     bool HotSpotAudio(const std::string&) override { return false; }
     bool HotSpotImage(const std::string&, const std::string&) override { return false; }
@@ -22,7 +19,6 @@ struct BookHost : Object, ISendMsgMobile {
     void UnityQuit() override {}
 
     std::string book, list;
-    int listReads = 0;
 };
 
 } // namespace soma::test

@@ -28,8 +28,7 @@ bool ARBookMenuControl::StartARAction() {
     if (book != mBook) {
         Clear();
         mBook = book;
-        // The list that was read when the player started serves its first start.
-        ARBookXML::ModelListOf(book);
+        ARBookXML::GetModelList();
     } else if (!TakeNewDownloads()) {
         Finish();
         return false;

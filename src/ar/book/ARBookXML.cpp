@@ -69,11 +69,15 @@ void Walk(const XmlElement& parent) {
 const std::vector<std::string>& ARBookXML::GetModelList() {
     ISendMsgMobile& host = *SimpleContext::Get<ISendMsgMobile>();
     bookPath = host.GetCommonPath();
+    std::string text = host.BookModelXML();
+    if (!text.empty() && bookPath == sListedBook && text == sListedText) {
+        SortByDownload();
+        return modelPalthList;
+    }
     ARCardInfoList.clear();
     modelPalthList.clear();
     nonModelPathList.clear();
 
-    const std::string text = host.BookModelXML();
     Log::Info("{}", text);
     const auto [book, problems] = XmlElement::Salvage(text, "book list");
     for (const std::string& problem : problems)
@@ -82,20 +86,18 @@ const std::vector<std::string>& ARBookXML::GetModelList() {
         Walk(book);
     else if (problems.empty())
         Log::Error("{}: the top element is not <book>", book.place);
-    sListedBook = text.empty() ? "" : bookPath;
+    sListedBook = bookPath;
+    sListedText = std::move(text);
     return modelPalthList;
 }
 
-const std::vector<std::string>& ARBookXML::ModelListOf(const std::string& folder) {
-    if (folder.empty() || folder != sListedBook)
-        return GetModelList();
+void ARBookXML::SortByDownload() {
     modelPalthList.clear();
     nonModelPathList.clear();
     for (const ARCardInfo& card : ARCardInfoList)
         (IsDownloaded(card.modelPath) ? modelPalthList : nonModelPathList).push_back(card.modelPath);
-    Log::Info("the list of {} is the one read before: {} models, {} of them downloaded", folder, ARCardInfoList.size(),
-              modelPalthList.size());
-    return modelPalthList;
+    Log::Info("the list of {} is the one read before: {} models, {} of them downloaded", bookPath,
+              ARCardInfoList.size(), modelPalthList.size());
 }
 
 void ARBookXML::Forget() {
@@ -104,6 +106,7 @@ void ARBookXML::Forget() {
     nonModelPathList.clear();
     bookPath.clear();
     sListedBook.clear();
+    sListedText.clear();
 }
 
 bool ARBookXML::IsDownloaded(const std::string& folder) {

@@ -13,18 +13,18 @@ public:
     static inline std::vector<std::string> nonModelPathList;
     static inline std::string bookPath;
 
-    /// Asks the host and reads its list. What is malformed is logged and left out.
+    /// Asks the host and reads its list. What is malformed is logged and left out. The text that was read last, of
+    /// the same book, is not read again: its cards are only sorted again by what has been downloaded since.
     static const std::vector<std::string>& GetModelList();
-    /// The list of the book in `folder`: the one read last if that was this book's, sorted again by what has been
-    /// downloaded since, and otherwise a new one from `GetModelList`.
-    static const std::vector<std::string>& ModelListOf(const std::string& folder);
     /// Until the next read there is no list.
     static void Forget();
     static bool IsDownloaded(const std::string& folder);
 
 private:
-    /// The book whose list was read last, if the host gave one.
-    static inline std::string sListedBook;
+    static void SortByDownload();
+
+    /// The book and the text of the list read last.
+    static inline std::string sListedBook, sListedText;
 };
 
 } // namespace soma
