@@ -1,6 +1,7 @@
 #include "engine/assets/markup/XmlElement.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include <fmt/ranges.h>
 #include <pugixml.hpp>
@@ -62,10 +63,10 @@ private:
     static std::string ProblemOf(pugi::xml_node node, int level) {
         if (level > MostLevels)
             return "nested too deeply";
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
-            for (pugi::xml_attribute later = attribute.next_attribute(); later; later = later.next_attribute())
-                if (std::string_view(attribute.name()) == later.name())
-                    return fmt::format("\"{}\" is given twice", attribute.name());
+        std::unordered_set<std::string_view> names;
+        for (const pugi::xml_attribute attribute : node.attributes())
+            if (!names.insert(attribute.name()).second)
+                return fmt::format("\"{}\" is given twice", attribute.name());
         return "";
     }
 
