@@ -10,5 +10,6 @@ namespace soma::bench {
 void AddViewerCommand(CLI::App& program);
 void AddTrackCommand(CLI::App& program);
 void AddHostLineCommand(CLI::App& program);
+void AddBookCommand(CLI::App& program);
 
 } // namespace soma::bench

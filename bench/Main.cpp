@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     soma::bench::AddViewerCommand(program);
     soma::bench::AddTrackCommand(program);
     soma::bench::AddHostLineCommand(program);
+    soma::bench::AddBookCommand(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

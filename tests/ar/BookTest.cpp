@@ -1,6 +1,7 @@
 #include "BookFixture.h"
 #include "ar/book/ARBookMenuControl.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/core/Strings.h"
 #include "resources/tables/DataManager.h"
 
 namespace soma::test {
@@ -71,9 +72,49 @@ TEST_F(BookTest, AMalformedListIsLoggedAndKeepsItsValidCards) {
         EXPECT_EQ(CardNames(), names) << list;
         EXPECT_FALSE(Complaints().empty()) << list;
     }
+    // One refused element costs only itself, and the log says where it is.
+    const std::string deep = std::string(60, '{') + Entry("deep") + std::string(60, '}');
+    const std::pair<std::string, std::string> refused[] = {
+        {R"(<model is-ar="1" is-ar="1"><name>twice</name></model>)", "book list:3"},
+        {strings::Replace(strings::Replace(deep, "{", "<catalog>"), "}", "</catalog>"), "book list:3"},
+    };
+    for (const auto& [element, place] : refused) {
+        log.Clear();
+        host.list = "<book>\n" + Entry("a") + "\n" + element + "\n" + Entry("b") + "</book>";
+        EXPECT_THAT(CardNames(), ElementsAre("a", "b")) << element;
+        EXPECT_THAT(Complaints(), ElementsAre(testing::StartsWith(place))) << element;
+    }
     const std::string secret = folder.Write("secret", "hidden");
     host.list = "<!DOCTYPE book [<!ENTITY e SYSTEM \"file://" + secret + "\">]><book>" + Entry("&e;") + "</book>";
     EXPECT_THAT(CardNames(), ElementsAre("&e;"));
+}
+
+TEST_F(BookTest, ABadEntryLeavesTheOtherModelsToLoadAhead) {
+    for (const char* name : {"A", "Twice", "B"})
+        WriteModel(folder / name);
+    host.list = "<book>" + Entry("A") + strings::Replace(Entry("Twice"), "<model ", R"(<model is-ar="0" )") +
+                Entry("B") + "</book>";
+    EXPECT_THAT(LoadBook(), ElementsAre("A", "B"));
+    EXPECT_THAT(ARBookXML::ARCardInfoList, testing::SizeIs(2));
+}
+
+TEST_F(BookTest, AListIsReadAgainOnlyWhenItHasChanged) {
+    const auto cardLines = [&] { return std::ranges::count(log.Lines(LogKind::Info), "---------- -----------"); };
+    for (const char* name : {"A", "B"})
+        WriteModel(folder / name);
+    List({"A"});
+    ARBookXML::GetModelList();
+    List({"A", "B"});
+    EXPECT_THAT(LoadBook(), ElementsAre("A", "B"));
+    EXPECT_EQ(cardLines(), 2);
+
+    book.Clear();
+    List({"A", "B", "C"});
+    ARBookXML::GetModelList();
+    WriteModel(folder / "C");
+    EXPECT_THAT(LoadBook(), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(cardLines(), 0);
+    EXPECT_THAT(ARBookXML::ARCardInfoList, testing::SizeIs(3));
 }
 
 TEST_F(BookTest, TheBudgetCountsSkippedModelsAndStaysExceeded) {

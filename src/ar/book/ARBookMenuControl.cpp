@@ -48,6 +48,8 @@ void ARBookMenuControl::Clear() {
     Log::Info("清除model:{}", folders.size());
     for (const std::string& folder : folders)
         anatomy::AnatomyManager::Instance().Unload(folder);
+    if (mBook)
+        ARBookXML::Forget();
     mBook.reset();
     mIndex = 0;
     mTotalSize = 0;

@@ -69,20 +69,44 @@ void Walk(const XmlElement& parent) {
 const std::vector<std::string>& ARBookXML::GetModelList(std::optional<std::string> folder) {
     ISendMsgMobile& host = *SimpleContext::Get<ISendMsgMobile>();
     bookPath = folder ? *std::move(folder) : host.GetCommonPath();
+    std::string text = host.BookModelXML();
+    if (!text.empty() && bookPath == sListedBook && text == sListedText) {
+        SortByDownload();
+        return modelPalthList;
+    }
     ARCardInfoList.clear();
     modelPalthList.clear();
     nonModelPathList.clear();
 
-    const std::string text = host.BookModelXML();
     Log::Info("{}", text);
-    const auto [book, problem] = XmlElement::Salvage(text, "book list");
-    if (!problem.empty())
+    const auto [book, problems] = XmlElement::Salvage(text, "book list");
+    for (const std::string& problem : problems)
         Log::Error("{}", problem);
     if (book.tag == "book")
         Walk(book);
-    else if (problem.empty())
+    else if (problems.empty())
         Log::Error("{}: the top element is not <book>", book.place);
+    sListedBook = bookPath;
+    sListedText = std::move(text);
     return modelPalthList;
+}
+
+void ARBookXML::SortByDownload() {
+    modelPalthList.clear();
+    nonModelPathList.clear();
+    for (const ARCardInfo& card : ARCardInfoList)
+        (IsDownloaded(card.modelPath) ? modelPalthList : nonModelPathList).push_back(card.modelPath);
+    Log::Info("the list of {} is the one read before: {} models, {} of them downloaded", bookPath,
+              ARCardInfoList.size(), modelPalthList.size());
+}
+
+void ARBookXML::Forget() {
+    ARCardInfoList.clear();
+    modelPalthList.clear();
+    nonModelPathList.clear();
+    bookPath.clear();
+    sListedBook.clear();
+    sListedText.clear();
 }
 
 bool ARBookXML::IsDownloaded(const std::string& folder) {

@@ -39,6 +39,39 @@ Picture TextPage(unsigned seed) {
     return page;
 }
 
+/// A page of a book: a dark heading and a dark picture frame in the same places on every page, and between them text
+/// and a picture that differ with the seed.
+Picture BookPage(unsigned seed) {
+    Picture page({480, 340}, PixelFormat::RGB24, colors::White);
+    std::minstd_rand random(seed);
+    const auto fill = [&](int left, int top, int width, int height, float grey) {
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                page.SetPixel(x, y, {grey, grey, grey});
+    };
+    // The same words wherever a line starts in the same place.
+    const auto words = [&](int left, int top, int right, float grey) {
+        std::minstd_rand shared(top * 480 + left);
+        for (int x = left; x < right; x += 3)
+            if (shared() % 4 != 0)
+                fill(x, top + static_cast<int>(shared() % 3), 2, 6 + static_cast<int>(shared() % 6), grey);
+    };
+    fill(0, 0, 480, 50, 0.25f);
+    words(20, 15, 200, 1);
+    words(380, 18, 460, 1);
+    fill(250, 75, 210, 170, 0.15f);
+    fill(20, 310, 440, 2, 0.4f);
+    words(20, 318, 180, 0.4f);
+    words(400, 318, 460, 0.4f);
+    for (int blot = 0; blot < 12; ++blot)
+        fill(260 + static_cast<int>(random() % 150), 85 + static_cast<int>(random() % 110),
+             10 + static_cast<int>(random() % 40), 10 + static_cast<int>(random() % 40),
+             0.3f + static_cast<float>(random() % 50) / 100);
+    for (int top = 75; top < 290; top += 9)
+        words(20, top, 150 + static_cast<int>(random() % 80), 0.45f);
+    return page;
+}
+
 class PictureTrackerTest : public testing::Test {
 protected:
     PictureTrackerTest() {
@@ -133,6 +166,30 @@ TEST_F(PictureTrackerTest, APageThatSharesOnlyItsLayoutIsNoTargetButACoveredOneI
     for (int frame = 0; frame < 4; ++frame)
         EXPECT_TRUE(tracker->Process(lookAlike, lens).empty());
     EXPECT_EQ(tracker->Process(covered, lens).size(), 1u);
+}
+
+TEST_F(PictureTrackerTest, ASmallPageThatSharesOnlyItsLayoutIsNoTarget) {
+    const PictureTarget book = PictureTarget::Learn(BookPage(1)).value();
+    tracker->Add(book);
+    // From 110 to 170 pixels wide, drifting and leaning a little; half way the camera turns to the next page.
+    constexpr int Frames = 30;
+    const PageFilm target(BookPage(1), lens), next(BookPage(2), lens);
+    int targetSeen = 0, nextSeen = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const float t = static_cast<float>(frame) / Frames, width = 140 + 30 * std::sin(12 * t);
+        const PageShot shot{.pose = {{0.4f * std::sin(5 * t), 0.2f * t, lens.focalLength / width},
+                                     FromEuler({25 * t, 0, 10 * std::sin(3 * t)})},
+                            .blur = 0.8f + t,
+                            .noise = 4,
+                            .seed = static_cast<unsigned>(frame)};
+        const bool isTarget = frame < Frames / 2;
+        const auto seen = tracker->Process((isTarget ? target : next).Shoot(shot), lens);
+        (isTarget ? targetSeen : nextSeen) += std::ssize(seen);
+        if (isTarget && !seen.empty())
+            EXPECT_EQ(seen[0].targetId, book.Id());
+    }
+    EXPECT_EQ(targetSeen, Frames / 2);
+    EXPECT_EQ(nextSeen, 0);
 }
 
 TEST(PictureTarget, APlainOrTinyPictureIsRefused) {

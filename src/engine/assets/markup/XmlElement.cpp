@@ -1,5 +1,8 @@
 #include "engine/assets/markup/XmlElement.h"
 
+#include <optional>
+#include <unordered_set>
+
 #include <fmt/ranges.h>
 #include <pugixml.hpp>
 
@@ -21,31 +24,54 @@ std::string Unindented(std::string_view text) {
 }
 
 struct Source {
-    std::string name;
-    std::string_view text;
-
-    std::string PlaceOf(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", name, std::ranges::count(text.substr(0, offset), '\n') + 1);
+    Source(std::string name, std::string_view text) : name(std::move(name)), text(text) {
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+            lineEnds.push_back(end);
     }
 
-    XmlElement Convert(pugi::xml_node node, int level) const {
+    std::string name;
+    std::string_view text;
+    /// Where elements that are refused go, instead of being thrown; they are then left out.
+    std::vector<std::string>* refused = nullptr;
+
+    std::string PlaceOf(std::ptrdiff_t offset) const {
+        const std::size_t end = offset < 0 ? text.size() : static_cast<std::size_t>(offset);
+        return fmt::format("{}:{}", name, std::ranges::lower_bound(lineEnds, end) - lineEnds.begin() + 1);
+    }
+
+    std::optional<XmlElement> Convert(pugi::xml_node node, int level) const {
         XmlElement element{.tag = node.name(), .place = PlaceOf(node.offset_debug())};
-        if (level > MostLevels)
-            element.Refuse("nested too deeply");
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (element.Find(attribute.name()))
-                element.Refuse(fmt::format("\"{}\" is given twice", attribute.name()));
-            element.attributes.emplace_back(attribute.name(), attribute.value());
+        if (const std::string problem = ProblemOf(node, level); !problem.empty()) {
+            if (!refused)
+                element.Refuse(problem);
+            refused->push_back(fmt::format("{}: <{}>: {}; it is left out", element.place, element.tag, problem));
+            return std::nullopt;
         }
+        for (const pugi::xml_attribute attribute : node.attributes())
+            element.attributes.emplace_back(attribute.name(), attribute.value());
         for (const pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_element)
-                element.children.push_back(Convert(child, level + 1));
-            else
+            if (child.type() != pugi::node_element)
                 element.text += child.value();
+            else if (auto converted = Convert(child, level + 1))
+                element.children.push_back(std::move(*converted));
         }
         element.text = Unindented(element.text);
         return element;
     }
+
+private:
+    static std::string ProblemOf(pugi::xml_node node, int level) {
+        if (level > MostLevels)
+            return "nested too deeply";
+        std::unordered_set<std::string_view> names;
+        for (const pugi::xml_attribute attribute : node.attributes())
+            if (!names.insert(attribute.name()).second)
+                return fmt::format("\"{}\" is given twice", attribute.name());
+        return "";
+    }
+
+    /// The offsets of the line ends, so that a place costs no count from the start.
+    std::vector<std::size_t> lineEnds;
 };
 
 } // namespace
@@ -61,19 +87,20 @@ XmlElement XmlElement::Read(const std::filesystem::path& file) {
         throw Error(fmt::format("{}: {}", source.PlaceOf(parsed.offset), parsed.description()));
     if (const pugi::xml_node second = document.document_element().next_sibling())
         throw Error(fmt::format("{}: a file has one top element", source.PlaceOf(second.offset_debug())));
-    return source.Convert(document.document_element(), 0);
+    return *source.Convert(document.document_element(), 0);
 }
 
-std::pair<XmlElement, std::string> XmlElement::Salvage(std::string_view text, std::string name) {
-    const Source source{std::move(name), text};
+XmlElement::Salvaged XmlElement::Salvage(std::string_view text, std::string name) {
+    Salvaged salvaged;
+    Source source{std::move(name), text};
+    source.refused = &salvaged.problems;
     pugi::xml_document document;
     const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    try {
-        return {source.Convert(document.document_element(), 0),
-                parsed ? "" : fmt::format("{}: {}", source.PlaceOf(parsed.offset), parsed.description())};
-    } catch (const Error& error) {
-        return {{}, error.what()};
-    }
+    if (auto top = source.Convert(document.document_element(), 0))
+        salvaged.top = std::move(*top);
+    if (!parsed)
+        salvaged.problems.push_back(fmt::format("{}: {}", source.PlaceOf(parsed.offset), parsed.description()));
+    return salvaged;
 }
 
 const std::string* XmlElement::Find(std::string_view attribute) const {

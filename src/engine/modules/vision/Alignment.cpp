@@ -4,6 +4,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "engine/modules/vision/Overlay.h"
 #include "engine/modules/vision/Patch.h"
 
 namespace soma::vision {
@@ -126,6 +127,15 @@ std::optional<Alignment> Align(const Reference& reference, const Pyramid& frame,
     if (best && !attempt({finest, 240, 2, 1}) && bestLevel != finest)
         attempt({bestLevel, 240, 2, 1});
     return best;
+}
+
+bool MayBeLookAlike(const Alignment& aligned, const Reference& reference, const Pyramid& frame) {
+    constexpr float MostSupportOfALookAlike = 0.8f, MostSupportOfASmallLookAlike = 0.9f;
+    constexpr double MostMisfitOfThePage = 0.02;
+    if (!aligned.isSmall)
+        return aligned.support < MostSupportOfALookAlike && aligned.order < 0.95f;
+    return aligned.support < MostSupportOfASmallLookAlike &&
+           !FitOverlay(reference, frame, aligned.homography, MostMisfitOfThePage);
 }
 
 } // namespace soma::vision

@@ -15,9 +15,11 @@ struct Alignment : Fit {
     float order = 0;
     /// Then a blur alone scatters the misses, and their order says nothing.
     bool isSmall = false;
-
-    bool MayBeLookAlike() const { return !isSmall && support < 0.8f && order < 0.95f; }
 };
+
+/// Whether the patches leave open that the frame shows another page with the same layout. A small page's patches cannot
+/// tell, but all its pixels together can: a look-alike leaves much more of them unexplained than a blur or noise does.
+bool MayBeLookAlike(const Alignment& aligned, const Reference& reference, const Pyramid& frame);
 
 /// Improves a guess from coarse to fine. It compares the frame with the reference and with nothing else, so errors do
 /// not add up from frame to frame. Nothing if the reference is not near the guess.

@@ -142,14 +142,15 @@ std::optional<Overlay> FitAtLevel(const Reference& reference, const Pyramid& fra
 
 } // namespace
 
-std::optional<Overlay> FitOverlay(const Reference& reference, const Pyramid& frame, const Homography& guess) {
-    constexpr double LargestSide = 180, MostMisfit = 0.15;
+std::optional<Overlay> FitOverlay(const Reference& reference, const Pyramid& frame, const Homography& guess,
+                                  double mostMisfit) {
+    constexpr double LargestSide = 180;
     if (frame.size() < 2 || !IsPlausible(guess, reference.GetSize()) ||
         cv::contourArea(Map(guess, CornersOf(reference.GetSize()))) > LargestSide * LargestSide)
         return std::nullopt;
     const auto coarse = FitAtLevel(reference, frame, guess, 1);
     const auto fine = FitAtLevel(reference, frame, coarse ? coarse->homography : guess, 0);
-    return fine && fine->misfit <= MostMisfit ? fine : std::nullopt;
+    return fine && fine->misfit <= mostMisfit ? fine : std::nullopt;
 }
 
 } // namespace soma::vision

@@ -14,8 +14,10 @@ struct Overlay {
     double misfit = 1;
 };
 
-/// Improves a guess that is within a few pixels. Nothing for a page large enough for patches, or not near the guess.
-/// It sees too little detail to tell what a page is, and so serves only to follow one that is known.
-std::optional<Overlay> FitOverlay(const Reference& reference, const Pyramid& frame, const Homography& guess);
+/// Improves a guess that is within a few pixels. Nothing for a page large enough for patches, not near the guess, or
+/// fitting worse than `mostMisfit`. Loosely it tells only where a page is that is known; closely, also whether it is
+/// that page and not another one with the same layout.
+std::optional<Overlay> FitOverlay(const Reference& reference, const Pyramid& frame, const Homography& guess,
+                                  double mostMisfit = 0.15);
 
 } // namespace soma::vision

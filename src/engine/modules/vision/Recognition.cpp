@@ -78,7 +78,7 @@ std::optional<Alignment> Recognition::Confirm(const Reference& reference, const 
             break;
     }
     const bool holds = aligned && aligned->inliers.Count() >= FewestPatches && aligned->support >= LeastSupport;
-    return holds && !aligned->MayBeLookAlike() ? aligned : std::nullopt;
+    return holds && !MayBeLookAlike(*aligned, reference, mFrame) ? aligned : std::nullopt;
 }
 
 } // namespace soma::vision

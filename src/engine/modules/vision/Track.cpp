@@ -22,10 +22,13 @@ Mat4 ToOurAxes(const cv::Mat& rotationVector, const cv::Vec3d& translation) {
 }
 
 /// A page that shares only a heading or a border with the followed one must not take its place.
-bool Continues(const Alignment& now, const Alignment& before) {
+bool Continues(const Alignment& now, bool mayBeLookAlike, const Alignment& before) {
     constexpr float LeastSupport = 0.3f;
+    // A small one is then left to the overlay, whose misfit leaps when the page is turned.
+    if (mayBeLookAlike && now.isSmall)
+        return false;
     // A page that recedes or blurs loses its support by degrees; one that is turned, at once.
-    const float shareToKeep = now.MayBeLookAlike() ? 0.7f : 0.5f;
+    const float shareToKeep = mayBeLookAlike ? 0.7f : 0.5f;
     return now.support >= std::max(LeastSupport, shareToKeep * before.support);
 }
 
@@ -45,7 +48,7 @@ Track::Track(int id, std::shared_ptr<const Reference> reference, Alignment found
 bool Track::Follow(const Pyramid& previous, const Pyramid& frame) {
     const Homography before = mAlignment.homography, guess = Motion(previous, frame) * before;
     auto aligned = Align(*mReference, frame, guess);
-    const bool patchesHold = aligned && Continues(*aligned, mAlignment);
+    const bool patchesHold = aligned && Continues(*aligned, MayBeLookAlike(*aligned, *mReference, frame), mAlignment);
     auto overlay = FitOverlay(*mReference, frame, patchesHold ? aligned->homography : guess);
     // The flow over a faint page can go astray; then it has likely moved as it did the frame before.
     if (!patchesHold && !Continues(overlay, mOverlay))
