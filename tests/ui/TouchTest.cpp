@@ -94,6 +94,8 @@ TEST_F(TouchTest, TwoFingersMoveOnlyWhileTheirPinchIsSteadyAndAlwaysReportAHalt)
     EXPECT_EQ(Raised({WheelEvent{{0, 1}}}), "scale 0.48, move 0 0");
     Fingers(TouchPhase::Began, 100, 200);
     EXPECT_EQ(Fingers(TouchPhase::Moved, 110, 210), "move 0.3 0, scale 0");
+    // Lifted here, so that the halt is not reported to a test that is already being torn down.
+    EXPECT_THAT(Fingers(TouchPhase::Ended, 110, 210), testing::EndsWith("move 0 0, release 110"));
 }
 
 TEST_F(TouchTest, TheMouseSourceKeepsTheMovementOfARightDrag) {
