@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace soma {
 
 /// What the player asks of the application that it runs in.
@@ -11,8 +13,8 @@ public:
 
     /// The folder that holds the book's model folders.
     virtual std::string GetCommonPath() = 0;
-    /// The text of the book's model list; empty when there is none.
-    virtual std::string BookModelXML() = 0;
+    /// The text of the book's model list, or why there is none.
+    virtual Result<std::string> BookModelXML() = 0;
 
     // Each tells whether the host has opened it. `content` is a title.
 

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// Stands where the UI manager would, and knows whether the wait page is up.
 struct WaitPageWatch : AreaManager<WaitPageWatch> {
@@ -187,7 +188,8 @@ TEST_F(ManagerTest, AFailedLoadBringsTheModelBeforeBack) {
             log.Clear();
             Finish(manager.LoadAsyn(path, Note("action")));
             EXPECT_THAT(Take(), ElementsAre("reset", "action"));
-            EXPECT_FALSE(log.Lines(LogKind::Error).empty());
+            // One failure, one line: the manager adds none to the loader's.
+            EXPECT_THAT(log.Lines(LogKind::Error), SizeIs(1));
             EXPECT_FALSE(IsWaiting());
             EXPECT_EQ(ShownPath(), good);
             EXPECT_EQ(model.LoadModelPath, good);

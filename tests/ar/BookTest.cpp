@@ -84,6 +84,16 @@ TEST_F(BookTest, AMalformedListIsLoggedAndKeepsItsValidCards) {
         EXPECT_THAT(CardNames(), ElementsAre("a", "b")) << element;
         EXPECT_THAT(Complaints(), ElementsAre(testing::StartsWith(place))) << element;
     }
+    // A host without a list gives one line, and the list comes back whole once it is there again.
+    host.list = "<book>" + Entry("a") + "</book>";
+    EXPECT_THAT(CardNames(), ElementsAre("a"));
+    host.hasList = false;
+    log.Clear();
+    EXPECT_THAT(CardNames(), IsEmpty());
+    EXPECT_THAT(Complaints(), ElementsAre(testing::HasSubstr("has no model list")));
+    host.hasList = true;
+    EXPECT_THAT(CardNames(), ElementsAre("a"));
+
     const std::string secret = folder.Write("secret", "hidden");
     host.list = "<!DOCTYPE book [<!ENTITY e SYSTEM \"file://" + secret + "\">]><book>" + Entry("&e;") + "</book>";
     EXPECT_THAT(CardNames(), ElementsAre("&e;"));

@@ -226,6 +226,15 @@ TEST_F(Host, AModelThatIsAskedForDuringTheBookLoadKeepsTheViewAndARFailsWithoutA
     EXPECT_EQ(Mode(), RUNMODEL::AR);
 }
 
+TEST_F(Host, ABookWithoutAListIsOneError) {
+    Start({"host", "--library", home.Path()});
+    ExpectError("the book has no model list");
+    // This run has no camera.
+    AllowError("AR camera device");
+    Call("ShowAR");
+    Run("settle");
+}
+
 TEST_F(Host, TheExampleHostOpensTheSampleBookInRealTimeAndEndsWithThePlayer) {
     const VirtualDisplay display;
     setenv("SOMA_BUILD", (Folders::Executable() + "/..").c_str(), 1);

@@ -1,11 +1,15 @@
 #include "anatomy/manager/ShownModel.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/io/Cipher.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
 #include "engine/io/Zip.h"
 #include "engine/scene/World.h"
+#include "framework/services/SimpleContext.h"
 #include "support/Journey.h"
 #include "support/ModelFolders.h"
 #include "support/ZipFile.h"
+#include "tools/editor/ModelToolEditorMgr.h"
 
 namespace soma::test {
 namespace {
@@ -157,6 +161,28 @@ TEST_F(Packaging, ExtractsAndReallyReloadsAndSurvivesABadPackage) {
     Extract(ZipFolder(work / "heart_pc.zip", SampleEye(), "heart/"));
     ASSERT_TRUE(anatomy::ShownModel());
     EXPECT_FALSE(anatomy::FindShownPart("Left"));
+}
+
+TEST_F(Packaging, APackageAsksBeforeItsModelReplacesUnsavedEdits) {
+    const std::string heart = Model("heart");
+    ASSERT_EQ(Process({"sh", "-c", R"(cd "$0" && zip -qr heart.zip heart)", work.Path()}).Wait().exitCode, 0);
+    const std::string other = Model("other");
+    Open(other);
+    const auto& editor = *SimpleContext::Get<ModelToolEditorMgr>();
+    Run("click Item_Left \n frames 2 \n click ModelResumInfoPanel/Image/Button_delete \n frames 2");
+    ASSERT_TRUE(editor.HasUnsavedEdits());
+
+    Extract(work / "heart.zip");
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("尚未保存"));
+    Shot("packaging-unsaved");
+    Run("click Button-取消 \n gone Button-取消 \n settle");
+    EXPECT_EQ(editor.ModelFolder(), other);
+    EXPECT_TRUE(editor.HasUnsavedEdits());
+    EXPECT_FALSE(Files::IsFolder(Folders::Cache() + "/heart")) << "nothing was extracted";
+
+    Run("click Button_load \n click Button-确定 \n gone Button-确定 \n settle");
+    EXPECT_THAT(editor.ModelFolder(), HasSubstr("heart"));
+    EXPECT_FALSE(editor.HasUnsavedEdits());
 }
 
 TEST_F(Packaging, TheScramblerCopiesEachKindByItsRule) {

@@ -58,8 +58,7 @@ TEST_F(HostCalls, ASilentHostLeavesTheBookToTheStreamingAssets) {
     const TempFolder assets;
     Folders::SetStreamingAssets(assets.Path());
     EXPECT_EQ(bridge.GetCommonPath(), assets.Path());
-    EXPECT_EQ(bridge.BookModelXML(), "");
-    EXPECT_THAT(log.Lines(LogKind::Error), SizeIs(1));
+    EXPECT_THAT(bridge.BookModelXML().error(), testing::HasSubstr("3dmodel.xml"));
     ASSERT_TRUE(Files::Write(assets.Path() + "/3dmodel.xml", "<book />"));
     EXPECT_EQ(bridge.BookModelXML(), "<book />");
 }

@@ -7,10 +7,14 @@
 
 namespace soma::test {
 
-/// A host whose book lies in `book` and whose list is `list`; it opens nothing.
+/// A host whose book lies in `book` and whose list is `list`, unless it has none; it opens nothing.
 struct BookHost : Object, ISendMsgMobile {
     std::string GetCommonPath() override { return book; }
-    std::string BookModelXML() override { return list; }
+    Result<std::string> BookModelXML() override {
+        if (hasList)
+            return list;
+        return Fail("the host has no list");
+    }
     bool HotSpotVideo(const std::string&, const std::string&) override { return false; }
     bool HotSpotAudio(const std::string&) override { return false; }
     bool HotSpotImage(const std::string&, const std::string&) override { return false; }
@@ -19,6 +23,7 @@ struct BookHost : Object, ISendMsgMobile {
     void UnityQuit() override {}
 
     std::string book, list;
+    bool hasList = true;
 };
 
 } // namespace soma::test

@@ -134,8 +134,7 @@ Task<bool> AnatomyManager::SwitchTo(std::string bundleID) {
     }
 
     const std::string pathBefore = BeginLoad(bundleID);
-    if (const Result<> loaded = co_await LoadShower(bundleID); !loaded) {
-        Log::Error("{}", loaded.error());
+    if (!co_await LoadShower(bundleID)) {
         GiveUpLoad();
         mViewModel->LoadModelPath = pathBefore;
         if (!mStack.empty())
@@ -159,27 +158,34 @@ std::string AnatomyManager::BeginLoad(const std::string& bundleID) {
     return std::exchange(mViewModel->LoadModelPath, bundleID);
 }
 
-/// Leaves the shower in `mLoading`, also after a failure.
-Task<Result<>> AnatomyManager::LoadShower(std::string bundleID) {
+/// Leaves the shower in `mLoading`, also after a failure. Gives whether it has loaded; if not, one line of the log
+/// says why.
+Task<bool> AnatomyManager::LoadShower(std::string bundleID) {
     std::shared_ptr<BundleInfoData> record;
     co_await mModelLoader->LoadAsyn(bundleID,
                                     {this, [this](float progress) { mProgress->Progress.SetValue(progress); }},
                                     [&record](std::shared_ptr<BundleInfoData> read) { record = std::move(read); });
+    // The loader has said why.
     if (!record)
-        co_return Fail("BundleInfoData 为空！");
+        co_return false;
     const auto kind = ParseKind(record->Type);
     if (!kind) {
         mModelLoader->Unload(bundleID);
-        co_return Fail("{}: there is no display kind \"{}\"", bundleID, record->Type);
+        Log::Error("{}: there is no display kind \"{}\"", bundleID, record->Type);
+        co_return false;
     }
     const Shower shower = mLoading = MakeShower(*kind);
     shower->modelType = *kind;
     Equip(*shower, bundleID, record);
+    Result<> loaded;
     try {
-        co_return co_await shower->LoadAsynAllAssets();
+        loaded = co_await shower->LoadAsynAllAssets();
     } catch (const std::exception& error) {
-        co_return Fail("{}: {}", bundleID, error.what());
+        loaded = Fail("{}: {}", bundleID, error.what());
     }
+    if (!loaded)
+        Log::Error("{}", loaded.error());
+    co_return loaded.has_value();
 }
 
 void AnatomyManager::GiveUpLoad() {

@@ -48,7 +48,7 @@ private:
     Routine Run(std::string bundleID, Action<> action);
     Task<bool> SwitchTo(std::string bundleID);
     std::string BeginLoad(const std::string& bundleID);
-    Task<Result<>> LoadShower(std::string bundleID);
+    Task<bool> LoadShower(std::string bundleID);
     void GiveUpLoad();
     void HideWaitPage();
     void BringToTop(Shower shower);

@@ -69,17 +69,24 @@ void Walk(const XmlElement& parent) {
 const std::vector<std::string>& ARBookXML::GetModelList(std::optional<std::string> folder) {
     ISendMsgMobile& host = *SimpleContext::Get<ISendMsgMobile>();
     bookPath = folder ? *std::move(folder) : host.GetCommonPath();
-    std::string text = host.BookModelXML();
-    if (!text.empty() && bookPath == sListedBook && text == sListedText) {
+    Result<std::string> text = host.BookModelXML();
+    if (text && !text->empty() && bookPath == sListedBook && *text == sListedText) {
         SortByDownload();
         return modelPalthList;
     }
     ARCardInfoList.clear();
     modelPalthList.clear();
     nonModelPathList.clear();
+    if (!text) {
+        // The cards that were read last are gone, so that list must be read again.
+        sListedBook.clear();
+        sListedText.clear();
+        Log::Error("the book has no model list: {}", text.error());
+        return modelPalthList;
+    }
 
-    Log::Info("{}", text);
-    const auto [book, problems] = XmlElement::Salvage(text, "book list");
+    Log::Info("{}", *text);
+    const auto [book, problems] = XmlElement::Salvage(*text, "book list");
     for (const std::string& problem : problems)
         Log::Error("{}", problem);
     if (book.tag == "book")
@@ -87,7 +94,7 @@ const std::vector<std::string>& ARBookXML::GetModelList(std::optional<std::strin
     else if (problems.empty())
         Log::Error("{}: the top element is not <book>", book.place);
     sListedBook = bookPath;
-    sListedText = std::move(text);
+    sListedText = *std::move(text);
     return modelPalthList;
 }
 

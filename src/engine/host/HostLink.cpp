@@ -1,5 +1,6 @@
 #include "engine/host/HostLink.h"
 
+#include <cerrno>
 #include <csignal>
 #include <utility>
 
@@ -19,6 +20,9 @@ void PipeLink::Write(std::string_view line) {
         const ssize_t written = write(mOutput, left.data(), left.size());
         if (written >= 0)
             left.remove_prefix(written);
+        else if (errno == EPIPE)
+            // Nobody reads any more: a host that has gone is no failure of the player.
+            return Log::Info("the host has gone; not sent: {:.200}", line);
         else if (errno != EINTR)
             return Log::Error("cannot write to the host: {}", std::generic_category().message(errno));
     }

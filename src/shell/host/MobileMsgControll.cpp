@@ -25,15 +25,12 @@ std::string MobileMsgControll::GetCommonPath() {
     return answer.empty() ? Folders::StreamingAssets() : answer;
 }
 
-std::string MobileMsgControll::BookModelXML() {
+Result<std::string> MobileMsgControll::BookModelXML() {
     const auto answer = SendMobileMsg::SendMsgToMobile<std::string>(SendMobileMsg::bookModelXML);
-    const auto text =
-        FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
+    auto text = FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
     if (text)
         Log::Info("BookXML内容:{}", *text);
-    else
-        Log::Error("the book has no model list: {}", text.error());
-    return text.value_or("");
+    return text;
 }
 
 bool MobileMsgControll::HotSpotVideo(const std::string& path, const std::string& content) {

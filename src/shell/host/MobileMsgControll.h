@@ -14,7 +14,7 @@ public:
 
     /// These two fall back on the streaming-assets folder when the host names nothing.
     std::string GetCommonPath() override;
-    std::string BookModelXML() override;
+    Result<std::string> BookModelXML() override;
     bool HotSpotVideo(const std::string& path, const std::string& content) override;
     bool HotSpotAudio(const std::string& path) override;
     bool HotSpotImage(const std::string& path, const std::string& content) override;

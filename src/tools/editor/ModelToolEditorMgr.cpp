@@ -5,6 +5,7 @@
 #include "engine/io/ChildProcess.h"
 #include "engine/io/Files.h"
 #include "framework/binding/ViewModelBinder.h"
+#include "framework/bus/MessageData.h"
 #include "framework/services/SimpleContext.h"
 #include "resources/files/IFileOperation.h"
 #include "tools/DialogUtil.h"
@@ -109,6 +110,14 @@ EditedTables ModelToolEditorMgr::Gather() const {
 
 bool ModelToolEditorMgr::HasUnsavedEdits() const {
     return !mFolder.empty() && SavedForm() != mSaved;
+}
+
+void ModelToolEditorMgr::AskBeforeLoad(Action<> load) {
+    const auto* editor = SimpleContext::Get<ModelToolEditorMgr>();
+    if (!editor || !editor->HasUnsavedEdits())
+        return load();
+    ShowWindow("MessageBoxWinow", MessageData<std::string, Action<>>{
+                                      "当前模型的修改尚未保存，载入后将丢失。\n确定要载入吗？", std::move(load)});
 }
 
 /// The order of the records and entries is not the author's work, and neither is the bare record that a click on a part

@@ -23,6 +23,9 @@ public:
 
     /// Whether a save would write what the folder's tables did not hold when they were read or saved last.
     bool HasUnsavedEdits() const;
+    /// Runs `load`, which puts another model in place of the editor's: at once, or over unsaved edits only once the
+    /// author has agreed to lose them. Without an editor it runs at once.
+    static void AskBeforeLoad(Action<> load);
 
     /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
     [[nodiscard]] Result<> SaveTables();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "support/EngineTest.h"
@@ -109,6 +110,19 @@ TEST_F(HostChannelTest, AHostThatIsSilentOrGoneFailsTheQuestion) {
     toHost.Close(0);
     channel.timeout = 600;
     EXPECT_THAT(channel.Ask({"GetCommonPath"}).error(), HasSubstr("gone"));
+    // A host that has gone is no failure of the player, also for its last word.
+    channel.Send({"UnityQuit"});
+    EXPECT_THAT(log.Lines(LogKind::Error), testing::IsEmpty());
+    EXPECT_TRUE(log.Contains("the host has gone"));
+}
+
+TEST_F(HostChannelTest, AWriteThatFailsWhileTheHostIsThereIsAnError) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    HostChannel channel{PipeLink(toPlayer.ends[0], full)};
+    channel.Send({"UnityQuit"});
+    close(full);
+    EXPECT_THAT(log.Lines(LogKind::Error), testing::ElementsAre(HasSubstr("cannot write to the host")));
 }
 
 } // namespace

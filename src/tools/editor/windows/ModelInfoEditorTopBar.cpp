@@ -3,7 +3,6 @@
 #include "anatomy/manager/AnatomyManager.h"
 #include "engine/app/Application.h"
 #include "engine/io/Files.h"
-#include "framework/bus/MessageData.h"
 #include "tools/DialogUtil.h"
 #include "tools/editor/windows/ModelToolEditorCapture.h"
 #include "tools/packaging/IZIP.h"
@@ -23,14 +22,8 @@ void LoadNow(const std::string& folder) {
 
 /// A load puts what the folder holds in place of the edits, so an author who has not saved them is asked first.
 void LoadModel(const std::string& folder) {
-    if (folder.empty())
-        return;
-    const auto* editor = SimpleContext::Get<ModelToolEditorMgr>();
-    if (!editor || !editor->HasUnsavedEdits())
-        return LoadNow(folder);
-    ShowWindow("MessageBoxWinow",
-               MessageData<std::string, Action<>>{"当前模型的修改尚未保存，载入后将丢失。\n确定要载入吗？",
-                                                  [folder] { LoadNow(folder); }});
+    if (!folder.empty())
+        ModelToolEditorMgr::AskBeforeLoad([folder] { LoadNow(folder); });
 }
 
 Routine AskForModel() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Template.h"
+#include "tools/editor/ModelToolEditorMgr.h"
 #include "ui/UIEventCode.h"
 
 namespace soma {
@@ -45,6 +46,12 @@ void ReadZipAssetWindow::SetStep(Step step) {
 }
 
 void ReadZipAssetWindow::Extract() {
+    if (mStep == Step::Idle)
+        ModelToolEditorMgr::AskBeforeLoad({this, &ReadZipAssetWindow::StartExtracting});
+}
+
+/// The package's model goes in place of the editor's.
+void ReadZipAssetWindow::StartExtracting() {
     if (mStep != Step::Idle)
         return;
     if (const Result<> started = Zip().Decompression())

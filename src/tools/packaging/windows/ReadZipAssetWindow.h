@@ -18,6 +18,7 @@ private:
 
     void SetStep(Step step);
     void Extract();
+    void StartExtracting();
     void ShowProgress();
     Text& NextLine();
     void LoadModel(const std::string& folder);
