@@ -1,5 +1,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/io/Files.h"
@@ -125,6 +126,27 @@ TEST_F(MediaMenu, TextNotesArePinnedDraggedAndDroppedWhenEmpty) {
     EXPECT_EQ(notes.size(), 1u);
     Run("click Button_关闭 \n gone ModelNotePanel(Clone) \n click Pen \n tap 900 300");
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(MediaMenu, InNoteModeNoToolIsLitUntilThePenEndsIt) {
+    const auto lit = [] {
+        std::string names;
+        for (const char* tool : {"Button_铅笔", "Button_箭头"})
+            if (World::Find(tool)->Get<Toggle>()->IsOn())
+                names += tool;
+        return names;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Run("click TextNotes \n until ModelNoteControlBar \n frames 2");
+        EXPECT_EQ(lit(), "");
+        EXPECT_FALSE(IsVisible("ColorSizePanel"));
+        Run("click Button_铅笔 \n frames 2 \n tap 900 300 \n frames 2");
+        EXPECT_EQ(lit(), "Button_铅笔");
+        EXPECT_TRUE(IsVisible("ColorSizePanel"));
+        EXPECT_TRUE(NoteController::Instance().noteList.empty()) << "the pen draws, and adds no note";
+        Run("click Button_关闭 \n until MediaMenu");
+    }
 }
 
 TEST_F(MediaMenu, ANoteDraggedPastAnyEdgeStopsThereAndComesBack) {

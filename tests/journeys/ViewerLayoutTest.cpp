@@ -1,6 +1,7 @@
 #include "anatomy/panels/playback/ThumbListController.h"
 #include "engine/app/Window.h"
 #include "engine/assets/Builtin.h"
+#include "engine/render/Renderer.h"
 #include "support/ViewerJourney.h"
 #include "ui/UIEventCode.h"
 #include "ui/managers/UIManager.h"
@@ -29,7 +30,23 @@ protected:
     }
 
 private:
-    static Rect RectOf(const std::string& name) { return RectTransform::Of(*Handle(World::Find(name))).ScreenRect(); }
+    /// Of a window, or of what a 3D object draws.
+    static Rect RectOf(const std::string& name) {
+        SceneObject& object = *Handle(World::Find(name));
+        if (const auto* rect = object.Get<RectTransform>())
+            return rect->ScreenRect();
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                 corner & 4 ? bounds.max.z : bounds.min.z);
+                const Vec2 pixel(Camera::Main()->WorldToScreenPoint(point));
+                drawn = {glm::min(drawn.min, pixel), glm::max(drawn.max, pixel)};
+            }
+        }
+        return drawn;
+    }
     static bool Overlap(const Rect& a, const Rect& b) {
         return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
     }
@@ -51,6 +68,45 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
                  "BottomPanel/Scroll View", "NamePanel"},
                 "seek");
 }
+
+/// A build or developer scene, what brings up its windows, and the windows that are then to stand apart.
+struct Screen {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string steps;
+    std::vector<std::string> windows;
+};
+
+class ScreenLayout : public ViewerLayout, public testing::WithParamInterface<Screen> {};
+
+TEST_P(ScreenLayout, NoWindowCoversAnotherAtAnySize) {
+    const Screen& screen = GetParam();
+    Start(screen.arguments);
+    Run(fmt::format(fmt::runtime(screen.steps), SampleEye()));
+    ExpectApart(screen.windows, screen.name);
+}
+
+const std::vector<std::string> EditorWindows{"ModelInfoEditorTopBar", "ModelInfoEditorToolBar",
+                                             "ModelInfoEditorModelListPanel", "ModelInfoEditorModelInspector"};
+const std::string LoadTheEye = "until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型 \n frames 3 "
+                               "\n settle \n click Sclera \n settle";
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScreenLayout,
+    testing::Values(
+        Screen{"editor", {"editor"}, LoadTheEye, EditorWindows},
+        Screen{"asset-tool",
+               {"asset-tool"},
+               LoadTheEye,
+               [] {
+                   auto windows = EditorWindows;
+                   windows.push_back("Packages");
+                   return windows;
+               }()},
+        Screen{"engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow"}},
+        Screen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post"}},
+        Screen{"camera", {"dev", "camera"}, "settle", {"CameraWindow", "ViewCube"}}),
+    [](const testing::TestParamInfo<Screen>& info) { return strings::Replace(info.param.name, "-", ""); });
 
 TEST_F(ViewerLayout, TheTopBarMaximisesRestoresAndQuits) {
     Open();

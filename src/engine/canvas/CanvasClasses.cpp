@@ -9,6 +9,7 @@
 #include "engine/canvas/layout/FitInParent.h"
 #include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/layout/LayoutItem.h"
+#include "engine/canvas/layout/UprightPlace.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/text/Text3D.h"
 #include "engine/scene/Template.h"
@@ -26,7 +27,7 @@ void RegisterImplied() {
 
 void RegisterCanvasClasses() {
     RegisterClasses<Canvas, CanvasScaler, FitInParent, Image, RawImage, Sprite, Text, Text3D>();
-    RegisterImplied<RectTransform, CanvasGroup, RectMask, LayoutGroup, LayoutItem>();
+    RegisterImplied<RectTransform, CanvasGroup, RectMask, LayoutGroup, LayoutItem, UprightPlace>();
 }
 
 } // namespace soma

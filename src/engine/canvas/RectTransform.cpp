@@ -210,6 +210,32 @@ void RectTransform::ApplyShorthand() {
     }
 }
 
+RectTransform::Placement RectTransform::GetPlacement() const {
+    return {mShorthand, mAnchorMin, mAnchorMax, mAnchored, mState};
+}
+
+void RectTransform::SetPlacement(const Placement& placement) {
+    std::tie(mShorthand, mAnchorMin, mAnchorMax, mAnchored, mState) =
+        std::tie(placement.shorthand, placement.anchorMin, placement.anchorMax, placement.anchored, placement.state);
+    // Where it stands now is where it was placed, not a move to keep.
+    mState.position = Vec2(Owner().LocalPosition());
+    Place();
+}
+
+void RectTransform::Reshape(std::optional<Anchor> anchor, Vec2 at, std::optional<Vec2> size,
+                            std::optional<Insets> margin) {
+    if (anchor) {
+        mShorthand.anchor = anchor;
+        mShorthand.pivot.reset();
+        mAnchorMin = mAnchorMax = Vec2(0.5f);
+    }
+    mShorthand.size = size ? size : mShorthand.size;
+    mShorthand.margin = margin.value_or(mShorthand.margin);
+    mAnchored = at;
+    ApplyShorthand();
+    Place();
+}
+
 void RectTransform::SetLength(int axis, float length) {
     mState.wanted[axis] = std::max(length, 0.f);
     Resize(axis, length);

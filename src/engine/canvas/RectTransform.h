@@ -81,6 +81,14 @@ public:
     /// What the parent's layout group is to give it. Setting a size does this too; zero leaves an axis to the content.
     void SetWantedSize(Vec2 size) { mState.wanted = size; }
 
+    /// All that places the rectangle, to be put back as it was.
+    struct Placement;
+    Placement GetPlacement() const;
+    void SetPlacement(const Placement& placement);
+    /// Places it anew as a template would: what is not given stays as it was, but for `at`, which then counts from the
+    /// anchor. A new anchor brings the pivot that goes with it.
+    void Reshape(std::optional<Anchor> anchor, Vec2 at, std::optional<Vec2> size, std::optional<Insets> margin);
+
     /// Bottom left, top left, top right, bottom right. On a screen canvas these are pixels.
     std::array<Vec3, 4> WorldCorners() const;
     /// The box around it in pixels, also on a world canvas. Empty when it is collapsed or behind the camera.
@@ -136,6 +144,12 @@ private:
     Vec2 mAnchorMax{0.5f};
     Vec2 mAnchored;
     State mState;
+};
+
+struct RectTransform::Placement {
+    Shorthand shorthand;
+    Vec2 anchorMin, anchorMax, anchored;
+    State state;
 };
 
 } // namespace soma

@@ -65,6 +65,8 @@ void NoteControlWindow::ConnectTools() {
         OnToggle(toggle, [=, this](bool on) {
             if (!mIsActive)
                 return;
+            if (on)
+                Hub().CloseNote();
             std::invoke(on ? open : close, Hub());
             ShowColorsAndSizes();
         });
@@ -77,10 +79,21 @@ void NoteControlWindow::ConnectTools() {
             Hub().Undo();
     });
     RegistButtonClickEvent("Button_保存", &NoteControlWindow::Save);
+    Hub().OnOpenNote.Add(this, &NoteControlWindow::FollowNoteMode);
+}
+
+void NoteControlWindow::FollowNoteMode() {
+    if (!Hub().IsNoteOpen())
+        return;
+    if (ToggleGroup* tools = Child<Toggle>("Button_铅笔").Group())
+        tools->SetAllOff();
+    ShowColorsAndSizes();
 }
 
 void NoteControlWindow::ShowView(const Action<>& action) {
     Hub().Open();
+    // Note mode may have begun before the window was made.
+    FollowNoteMode();
     CommonUIBase::ShowView(action);
     if (!mPainter)
         Log::Error("窗口中没有找到绘图面板对象PanitPanel");

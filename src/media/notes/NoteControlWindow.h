@@ -26,6 +26,8 @@ private:
     void SetBarsActive(bool active);
     /// While the pen or the arrow is lit, as it is from the first opening on.
     void ShowColorsAndSizes();
+    /// Notes and drawing take turns: in note mode no tool is lit, and so the colours and sizes are hidden.
+    void FollowNoteMode();
     void SetBtnActive();
     void Close();
     void Reset();

@@ -104,8 +104,8 @@ void NoteController::OnSave() {
 }
 
 void NoteController::OpenNote() {
-    Log::Info("开启添加笔记功能");
     mIsNoteSwitch = true;
+    Request(OnOpenNote, "开启添加笔记功能");
 }
 
 void NoteController::CloseNote() {

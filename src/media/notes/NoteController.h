@@ -17,6 +17,8 @@ public:
     Action<float> OnSetBrushSize;
     Action<> OnOpenBrush, OnCloseBrush, OnOpenEraser, OnCloseEraser, OnOpenArrow, OnCloseArrow;
     Action<> OnUndo, OnRedo;
+    /// Note mode begins: no drawing tool is to be lit.
+    Action<> OnOpenNote;
     /// The window's close button raises it twice.
     Action<> OnClose;
 
@@ -48,6 +50,7 @@ public:
     /// Note mode, in which taps add notes.
     void OpenNote();
     void CloseNote();
+    bool IsNoteOpen() const { return mIsNoteSwitch; }
     void CreateNote() {}
     /// A tap on the background. While a note is current it only ends that.
     void AddNote(SceneObject& parent, Vec3 position);

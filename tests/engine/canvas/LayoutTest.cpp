@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/Layout.h"
 
 #include "CanvasFixture.h"
+#include "engine/app/Application.h"
 #include "engine/canvas/text/Text.h"
 #include "support/Near.h"
 
@@ -66,6 +67,41 @@ TEST_F(LayoutTest, GridWrapsToItsWidth) {
     Frames();
     EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 430, 100, 50)));
     EXPECT_FLOAT_EQ(grid.Height(), 170);
+}
+
+TEST_F(LayoutTest, AnUprightScreenGivesTheUprightPlaceAndAWideOneTheTemplatesBack) {
+    auto& side = Make(canvas, {{"anchor", "right-stretch"},
+                               {"margin", "10"},
+                               {"size", "200 0"},
+                               {"layout", "column"},
+                               {"padding", "5"},
+                               {"upright-anchor", "bottom-stretch"},
+                               {"upright-size", "0 100"},
+                               {"upright-layout", "row"}});
+    auto& first = Make(side, {{"size", "0 40"}, {"upright-size", "100 0"}});
+    auto& second = Make(side, {{"grow", "1"}});
+    auto& bar = Make(
+        canvas, {{"anchor", "top-right"}, {"size", "50 20"}, {"upright-anchor", "top-left"}, {"upright-at", "0 -30"}});
+    const auto wide = [&] {
+        EXPECT_THAT(PixelsOf(side), Near(Vec4(590, 10, 200, 580)));
+        EXPECT_THAT(PixelsOf(first), Near(Vec4(595, 545, 190, 40)));
+        EXPECT_THAT(PixelsOf(second), Near(Vec4(595, 15, 190, 530)));
+        EXPECT_THAT(PixelsOf(bar), Near(Vec4(750, 580, 50, 20)));
+    };
+    Frames();
+    wide();
+
+    // The canvas takes the screen's shape as the frame draws, and its windows theirs in the next.
+    Application::Resize({600, 800});
+    Frames(2);
+    EXPECT_THAT(PixelsOf(side), Near(Vec4(10, 10, 580, 100))) << "the margin is the template's";
+    EXPECT_THAT(PixelsOf(first), Near(Vec4(15, 15, 100, 90)));
+    EXPECT_THAT(PixelsOf(second), Near(Vec4(115, 15, 470, 90)));
+    EXPECT_THAT(PixelsOf(bar), Near(Vec4(0, 750, 50, 20)));
+
+    Application::Resize({800, 600});
+    Frames(2);
+    wide();
 }
 
 } // namespace
