@@ -368,8 +368,8 @@ private:
 };
 
 /// The player opens the model from a server that sends all but the tables, on which it stays silent. Frames are not
-/// stepped, so the wait page turns at its real pace.
-void MeasureWaiting(const Options& options) {
+/// stepped, so the wait page turns at its real pace. The figure is given for a small screen and a large one.
+void MeasureWaiting(const Options& options, Size size) {
     const test::TempFolder home, site;
     if (const Result<> copied = Files::Copy(options.folder, site / "model"); !copied)
         throw std::runtime_error(copied.error());
@@ -378,6 +378,7 @@ void MeasureWaiting(const Options& options) {
     LaunchOptions launch;
     launch.argument = server.Address("model");
     launch.home = home.Path();
+    launch.size = size;
     const auto application = Must(StartUp(launch, Display::Offscreen));
     drive::Driver driver(*application);
     const auto tablesAsked = [&server] {
@@ -387,7 +388,7 @@ void MeasureWaiting(const Options& options) {
     if (!driver.RunUntil([&] { return tablesAsked() > 0; }))
         throw std::runtime_error("the tables are never asked for");
 
-    Report("waiting on a silent server", RunAlone(*application));
+    Report(fmt::format("waiting, {} x {}", size.x, size.y), RunAlone(*application));
 }
 
 void MeasureViewer(const Options& options) {
@@ -421,7 +422,7 @@ void MeasureApart(std::string_view part, const std::string& folder) {
 
 void MeasureAll(const Options& options) {
     if (options.part == Part::Waiting)
-        return MeasureWaiting(options);
+        return MeasureWaiting(options, {1280, 720}), MeasureWaiting(options, {3840, 2160});
     if (options.part != Part::Viewer)
         return MeasureViewer(options);
     MeasureViewer(options);

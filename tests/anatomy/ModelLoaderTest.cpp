@@ -62,6 +62,18 @@ protected:
         loader->Unload(good);
     }
 
+    /// Gives the names of a model's tables, each of them in its folder.
+    std::vector<std::string> WriteModelWithAllTables(const std::string& place) {
+        WriteModel(folder / place);
+        using namespace table_names;
+        const std::vector<std::string> tables = {HotPoints,  Tree,  Catalog,  Relations,
+                                                 Extensions, Links, MarkMenu, MarkStyles};
+        for (const std::string& name : tables)
+            if (!Files::IsFile(folder / place + "/" + name + Extension))
+                folder.Write(place + "/" + name + Extension, R"({"InfoList":[]})");
+        return tables;
+    }
+
     BundleResManager& resources = BundleResManager::Instance();
     std::optional<ModelLoader> loader;
     std::vector<float> progress;
@@ -194,12 +206,7 @@ TEST_F(ModelLoaderTest, OneFailureGivesOneLine) {
 
 TEST_F(ModelLoaderTest, AServerThatStallsOnTheTablesCostsOneSilence) {
     const std::string place = "stalling";
-    WriteModel(folder / place);
-    using namespace table_names;
-    const auto tables = {HotPoints, Tree, Catalog, Relations, Extensions, Links, MarkMenu, MarkStyles};
-    for (const std::string name : tables)
-        if (!Files::IsFile(folder / place + "/" + name + Extension))
-            folder.Write(place + "/" + name + Extension, R"({"InfoList":[]})");
+    const auto tables = WriteModelWithAllTables(place);
     HttpServer server(folder.Path());
     server.SetFault(Fault::Stall, "Info.dat");
     // Longer than the test may take: tables asked for one after another would never all be asked for.
@@ -222,6 +229,33 @@ TEST_F(ModelLoaderTest, AServerThatStallsOnTheTablesCostsOneSilence) {
     ASSERT_TRUE(record);
     EXPECT_EQ(NameOf("Left"), "左块");
     EXPECT_EQ(asked(), std::ssize(tables));
+}
+
+TEST_F(ModelLoaderTest, TablesThatFailAlikeAreToldInOneLine) {
+    const std::string place = "failing";
+    const auto tables = WriteModelWithAllTables(place);
+    HttpServer server(folder.Path());
+    WebLoader::SetDefaultTimeout(0.2f);
+    const std::string markStyles = std::string(table_names::MarkStyles) + table_names::Extension;
+    const std::pair<Fault, std::string> faults[] = {
+        {Fault::Stall, "Info.dat"},
+        {Fault::ServerError, "Info.dat"},
+        {Fault::Stall, markStyles},
+    };
+    for (const auto& [fault, files] : faults) {
+        SCOPED_TRACE(files);
+        server.SetFault(fault, files);
+        log.Clear();
+        EXPECT_TRUE(Open(server.Address(place))) << "a model can be shown without its tables";
+        EXPECT_THAT(Complaints(), testing::SizeIs(1));
+    }
+
+    server.SetFault(Fault::None);
+    for (const std::string name : {table_names::Relations, table_names::Links})
+        folder.Write(place + "/" + name + table_names::Extension, "{\"InfoList\": [");
+    log.Clear();
+    EXPECT_TRUE(Open(server.Address(place)));
+    EXPECT_THAT(Complaints(), testing::SizeIs(2)) << "a table damaged on its own has a line of its own";
 }
 
 TEST_F(ModelLoaderTest, EachDamagedFileIsReported) {

@@ -15,14 +15,6 @@
 #include "resources/tables/TreeMenuData.h"
 
 namespace soma::anatomy {
-namespace {
-
-template <class T>
-RoutineHandle StartTable(const Object& owner, const std::string& folder, const char* name) {
-    return Routines::Start(owner, DataManager::Instance().LoadAsynData<T>(folder, name));
-}
-
-} // namespace
 
 ModelLoader::ModelLoader()
     : mFileOperation(SimpleContext::Get<IFileOperation>()),
@@ -96,16 +88,14 @@ void ModelLoader::Unload(const std::string& bundleID) {
 Routine ModelLoader::LoadDataAsyn(std::string folder) {
     using namespace table_names;
     ForgetTables();
-    co_await AllOf({
-        StartTable<ModelHotPointList>(*this, folder, HotPoints),
-        StartTable<ModelTreeStuctureInfo>(*this, folder, Tree),
-        StartTable<ModelCatalogInfo>(*this, folder, Catalog),
-        StartTable<ModelRealtaionInfoList>(*this, folder, Relations),
-        StartTable<ModelExtensionInfoList>(*this, folder, Extensions),
-        StartTable<ModelExtensionInfoList>(*this, folder, Links),
-        StartTable<TreeMenuDataList>(*this, folder, MarkMenu),
-        StartTable<MarkStyleDataList>(*this, folder, MarkStyles),
-    });
+    using Tables = DataManager;
+    std::vector<Tables::Table> tables = {
+        Tables::TableOf<ModelHotPointList>(HotPoints),       Tables::TableOf<ModelTreeStuctureInfo>(Tree),
+        Tables::TableOf<ModelCatalogInfo>(Catalog),          Tables::TableOf<ModelRealtaionInfoList>(Relations),
+        Tables::TableOf<ModelExtensionInfoList>(Extensions), Tables::TableOf<ModelExtensionInfoList>(Links),
+        Tables::TableOf<TreeMenuDataList>(MarkMenu),         Tables::TableOf<MarkStyleDataList>(MarkStyles),
+    };
+    co_await DataManager::Instance().LoadAsynData(std::move(folder), std::move(tables));
 }
 
 void ModelLoader::ForgetTables() {

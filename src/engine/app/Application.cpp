@@ -66,6 +66,8 @@ Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow
     else
         Screen::Open(mSize, Screen::UsualDpi, false);
     mRenderer = std::make_unique<FrameRenderer>(mWindow ? mWindow->Extent() : mSize, mWindow != nullptr);
+    // A window that is never shown is one surface that no swap replaces.
+    mRenderer->SetWindowKeepsPixels(options.display == Display::Offscreen);
     mOverlay = std::make_unique<CanvasOverlay>();
     mRenderer->SetOverlay(mOverlay.get());
     RegisterEngineClasses();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/View.h"
@@ -19,6 +20,9 @@ public:
 
     /// Once a frame, before the cameras draw: whether it would now look different.
     virtual bool Prepare(Size screen) = 0;
+    /// Where the last `Prepare` that gave true saw a change, in pixels from the bottom left; none for anywhere. Only
+    /// that part of the screen is drawn again.
+    virtual std::optional<Rect> ChangedArea() const { return std::nullopt; }
     /// Draws what was last prepared, with the depth test off. It is called any number of times for one `Prepare`.
     virtual void Draw(Size screen) = 0;
 };

@@ -159,14 +159,26 @@ std::optional<std::string> FileUtilExtensions::ReadFile(const std::string& dir, 
 }
 
 std::optional<std::string> FileUtilExtensions::TextOf(Read read, const std::string& path, Presence presence) {
+    auto text = TextOrFailure(std::move(read), path, presence);
+    if (!text) {
+        LogFailure(path, text.error());
+        return std::nullopt;
+    }
+    return *std::move(text);
+}
+
+Result<std::optional<std::string>> FileUtilExtensions::TextOrFailure(Read read, const std::string& path,
+                                                                     Presence presence) {
     if ((presence == Presence::Optional && IsMissing(read)) || IsMissingEntry(read, path))
         return std::nullopt;
     const auto bytes = locations::Required(std::move(read), path);
-    if (!bytes) {
-        Log::Error("路径不正确:{},异常:{}", path, bytes.error());
-        return std::nullopt;
-    }
+    if (!bytes)
+        return Fail(bytes);
     return CompactText(*bytes, path);
+}
+
+void FileUtilExtensions::LogFailure(const std::string& path, const std::string& failure) {
+    Log::Error("路径不正确:{},异常:{}", path, failure);
 }
 
 std::optional<Bytes> FileUtilExtensions::ReadFileWithByte(const std::string& path) {

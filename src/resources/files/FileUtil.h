@@ -54,6 +54,11 @@ public:
     /// What `ReadFile` gives and logs, for a read that was made elsewhere.
     static std::optional<std::string> TextOf(Result<std::optional<Bytes>> read, const std::string& path,
                                              Presence presence);
+    /// The same with the failure given back, not logged. Nothing for a file that is missing and may be.
+    static Result<std::optional<std::string>> TextOrFailure(Result<std::optional<Bytes>> read, const std::string& path,
+                                                            Presence presence);
+    /// The line that `TextOf` logs for a failure.
+    static void LogFailure(const std::string& path, const std::string& failure);
     static std::optional<Bytes> ReadFileWithByte(const std::string& path);
     static Result<std::string> ReadFileNoCompress(const std::string& path);
 };

@@ -8,6 +8,10 @@ Task<std::optional<std::string>> IFileOperation::Read(std::string path, Presence
     co_return text;
 }
 
+Task<Result<std::optional<std::string>>> IFileOperation::Fetch(std::string path, Presence presence) {
+    co_return co_await Read(std::move(path), presence);
+}
+
 Result<> AbstractFileOperation::WriteFile(const std::string& path, std::string_view content) {
     return FileUtil::Write(UnderRoot(path), content);
 }

@@ -30,6 +30,9 @@ public:
 
     /// `ReadFileAsyn` for a routine that wants the text as a value.
     Task<std::optional<std::string>> Read(std::string path, Presence presence = Presence::Required);
+    /// As `Read`, but a failure is given back for the caller to tell, as it may tell many alike as one. A service
+    /// that logs its own failures gives none.
+    virtual Task<Result<std::optional<std::string>>> Fetch(std::string path, Presence presence = Presence::Required);
 };
 
 class AbstractFileOperation : public Object, public IFileOperation {

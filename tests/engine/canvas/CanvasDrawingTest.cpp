@@ -166,5 +166,41 @@ TEST_F(CanvasDrawingTest, DrawsOnlyAfterAChangeAndLeavesTheModelAlone) {
     EXPECT_EQ(FrameRenderer::Current().Counters().pictures, pictures);
 }
 
+TEST_F(CanvasDrawingTest, AChangeInASmallPartRedrawsOnlyThatPart) {
+    FrameRenderer& renderer = FrameRenderer::Current();
+    Make<Image>(canvas, {{"size", "600 400"}, {"color", "#369"}});
+    auto& dot = Make<Image>(canvas, {{"size", "20"}, {"at", "100 50"}, {"icon", "stop"}, {"color", "#F00"}});
+    auto& text = Make<Text>(canvas, {{"text", "角膜"}, {"size", "80 30"}, {"at", "-150 -100"}});
+    Frames(3);
+    const auto whole = std::int64_t{800} * 600;
+    // The first change after one everywhere fills the kept screen.
+    const auto settled = renderer.Counters().screenPixels;
+    dot.tint = Color{0.5f, 0.5f, 0.5f};
+    Frames();
+    EXPECT_EQ(renderer.Counters().screenPixels - settled, whole);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::int64_t mostPixels;
+    };
+    const Change changes[] = {
+        {"colour of a dot", [&] { dot.tint = colors::Green; }, 26 * 26},
+        {"a dot that moves", [&] { dot.Owner().Get<RectTransform>()->SetAnchoredPosition({105, 50}); }, 31 * 26},
+        {"text", [&] { text.text = "巩膜"; }, 86 * 36},
+        {"a graphic that goes", [&] { dot.Owner().DestroyNow(); }, whole},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto before = renderer.Counters().screenPixels;
+        change.make();
+        Frames();
+        ASSERT_TRUE(app.HasDrawn());
+        const auto drawn = renderer.Counters().screenPixels - before;
+        EXPECT_GT(drawn, 0);
+        EXPECT_LE(drawn, change.mostPixels);
+        EXPECT_TRUE(renderer.ReadWindow() == renderer.ReadScreen()) << "the same as the whole screen drawn again";
+    }
+}
+
 } // namespace
 } // namespace soma::test

@@ -76,20 +76,21 @@ bool Compositor::AwaitsFinePicture() const {
     return mSettings.quality == Quality::Automatic && std::ranges::any_of(mPlaced, isDraft);
 }
 
-void Compositor::Compose(Size screen) {
+void Compositor::Compose(Size screen, const Rect& area) {
     ResetDrawState();
+    Scissor(area, 0);
     const Rect whole{{0, 0}, Vec2(screen)};
     if (mPlaced.empty() || !mPlaced.front().isOpaque || mPlaced.front().pixels != whole) {
         glClearColor(Camera::Slate.r / 2, Camera::Slate.g / 2, Camera::Slate.b / 2, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const Placed& placed : mPlaced)
-        Lay(placed);
+        Lay(placed, area);
     glViewport(0, 0, screen.x, screen.y);
     ResetDrawState();
 }
 
-void Compositor::Lay(const Placed& placed) {
+void Compositor::Lay(const Placed& placed, const Rect& area) {
     const auto& [layer, pixels, isOpaque] = placed;
     const Size origin(pixels.min), size(pixels.Extent());
     glViewport(origin.x, origin.y, size.x, size.y);
@@ -109,10 +110,14 @@ void Compositor::Lay(const Placed& placed) {
     layer->picture.CopyInto(origin);
     if (layer->isFine || layer->drawn.IsEmpty())
         return;
-    glDisable(GL_BLEND);
-    Scissor({layer->drawn.min + pixels.min, layer->drawn.max + pixels.min}, 1);
-    cover(mSmooth);
-    glDisable(GL_SCISSOR_TEST);
+    const Rect smoothed = Rect{layer->drawn.min + pixels.min - 1.f, layer->drawn.max + pixels.min + 1.f};
+    const Rect within = Rect{glm::floor(smoothed.min), glm::ceil(smoothed.max)}.Intersection(area);
+    if (!within.IsEmpty()) {
+        glDisable(GL_BLEND);
+        Scissor(within, 0);
+        cover(mSmooth);
+    }
+    Scissor(area, 0);
 }
 
 void Compositor::Render(const Camera& camera, RenderTexture& target) {

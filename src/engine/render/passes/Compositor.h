@@ -19,8 +19,8 @@ public:
     /// draft does not wait for things to rest.
     void Refresh(Fingerprint& screen, bool finish);
     bool AwaitsFinePicture() const;
-    /// Into the bound target.
-    void Compose(Size screen);
+    /// Into the bound target, within `area` of whole pixels.
+    void Compose(Size screen, const Rect& area);
     void Render(const Camera& camera, RenderTexture& target);
 
 private:
@@ -45,7 +45,7 @@ private:
 
     void RefreshLayer(const Camera& camera, Layer& layer, std::uint64_t sight, bool finish);
     void RefreshTarget(const Camera& camera, Layer& layer, std::uint64_t sight);
-    void Lay(const Placed& placed);
+    void Lay(const Placed& placed, const Rect& area);
 
     gl::ContextScope mContext;
     const RenderSettings& mSettings;
