@@ -235,7 +235,6 @@ TEST_F(ModelLoaderTest, TablesThatFailAlikeAreToldInOneLine) {
     const std::string place = "failing";
     const auto tables = WriteModelWithAllTables(place);
     HttpServer server(folder.Path());
-    WebLoader::SetDefaultTimeout(0.2f);
     const std::string markStyles = std::string(table_names::MarkStyles) + table_names::Extension;
     const std::pair<Fault, std::string> faults[] = {
         {Fault::Stall, "Info.dat"},
@@ -245,12 +244,15 @@ TEST_F(ModelLoaderTest, TablesThatFailAlikeAreToldInOneLine) {
     for (const auto& [fault, files] : faults) {
         SCOPED_TRACE(files);
         server.SetFault(fault, files);
+        // Only a silence is to be waited out: on a loaded machine a short wait would fail an answer as well.
+        WebLoader::SetDefaultTimeout(fault == Fault::Stall ? 0.2f : 60);
         log.Clear();
         EXPECT_TRUE(Open(server.Address(place))) << "a model can be shown without its tables";
         EXPECT_THAT(Complaints(), testing::SizeIs(1));
     }
 
     server.SetFault(Fault::None);
+    WebLoader::SetDefaultTimeout(60);
     for (const std::string name : {table_names::Relations, table_names::Links})
         folder.Write(place + "/" + name + table_names::Extension, "{\"InfoList\": [");
     log.Clear();
