@@ -17,15 +17,23 @@ Result<HostChannel::Call> ReadCall(const Json& message) {
     return HostChannel::Call{*name->As<std::string>(), arguments ? *arguments->As<Json::Array>() : Json::Array()};
 }
 
+/// A question names its number, so that its answer can name it too.
+std::string LineOf(const HostChannel::Call& call, std::optional<std::int64_t> id = {}) {
+    Json::Members members{{"call", call.name}, {"args", call.arguments}};
+    if (id)
+        members.emplace_back("id", *id);
+    return Json(std::move(members)).Text();
+}
+
 } // namespace
 
 void HostChannel::Send(const Call& call) {
-    Link().Write(Json(Json::Members{{"call", call.name}, {"args", call.arguments}}).Text());
+    Link().Write(LineOf(call));
 }
 
 Result<Json> HostChannel::Ask(const Call& call) {
     const std::int64_t id = ++mAsked;
-    Link().Write(Json(Json::Members{{"call", call.name}, {"args", call.arguments}, {"id", id}}).Text());
+    Link().Write(LineOf(call, id));
     const double deadline = Clock::RealTime() + timeout;
     for (double left = timeout; left > 0; left = deadline - Clock::RealTime()) {
         const auto line = Link().Read(left);

@@ -1,6 +1,5 @@
 #include "shell/dev/DevCanvas.h"
 
-#include "engine/app/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/installers/GameInstallBase.h"
@@ -14,8 +13,7 @@ void DevCanvas::Created() {
 }
 
 void DevCanvas::Update() {
-    if (auto* scaler = Owner().Get<CanvasScaler>())
-        scaler->SetScaleFactor(GameInstallBase::CanvasScale(Vec2(Screen::Extent())));
+    GameInstallBase::ScaleToScreen(Owner().Get<CanvasScaler>());
 }
 
 } // namespace soma

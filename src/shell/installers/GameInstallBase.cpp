@@ -36,9 +36,9 @@ void GameInstallBase::Describe(Fields& fields) {
     fields.Add("canvas", canvas);
 }
 
-void GameInstallBase::ScaleCanvas() {
-    if (canvas)
-        canvas->SetScaleFactor(CanvasScale(Vec2(Screen::Extent())));
+void GameInstallBase::ScaleToScreen(CanvasScaler* scaler) {
+    if (scaler)
+        scaler->SetScaleFactor(CanvasScale(Vec2(Screen::Extent())));
 }
 
 void GameInstallBase::Created() {
@@ -46,7 +46,7 @@ void GameInstallBase::Created() {
         canvas = tagged->Get<CanvasScaler>();
     if (canvas)
         canvas->SetMode(ScaleMode::ConstantPixelSize);
-    ScaleCanvas();
+    ScaleToScreen(canvas.Get());
 
     InstallTouchEvent();
     InstallFileOperation();
@@ -57,7 +57,7 @@ void GameInstallBase::Created() {
 }
 
 void GameInstallBase::Update() {
-    ScaleCanvas();
+    ScaleToScreen(canvas.Get());
     if (touchEvent)
         touchEvent->OnUpdate();
 }

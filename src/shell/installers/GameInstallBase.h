@@ -18,6 +18,8 @@ public:
     /// Pixels to a unit of the windows on a screen of that size. They follow the screen's height, and upright its
     /// width too, so that the model keeps most of a narrow screen; but text of 24 units is never under 14 pixels.
     static float CanvasScale(Vec2 screen);
+    /// Gives the canvas the scale of the screen it is on now; null does nothing.
+    static void ScaleToScreen(CanvasScaler* scaler);
 
     void Describe(Fields& fields) override;
 
@@ -35,9 +37,6 @@ protected:
     virtual void InstallCameraManager();
 
     Handle<ITouchEvent> touchEvent;
-
-private:
-    void ScaleCanvas();
 };
 
 } // namespace soma
