@@ -133,7 +133,7 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
     EXPECT_FALSE(IsVisible("Toggle_拆解")) << "this kind has no part operations";
     ExpectApart({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame",
                  "BottomPanel/Scroll View", "NamePanel"},
-                "seek", UsualSizes);
+                "seek");
 }
 
 TEST_F(ViewerLayout, UprightTheBottomWindowsSpanTheScreenAsTheBarsAtTheTopDo) {

@@ -96,8 +96,9 @@ float TreeMenuPanel::Fit() {
     const float scale = canvas ? canvas->ScaleFactor() : 1;
     const Rect screen = RectTransform::Of(canvas ? canvas->Owner() : *UIObject).ScreenRect();
     const Rect across = rect.ScreenRect();
-    const float top = (LowestBottom({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel"}, across,
-                                    screen.max.y - ScreenEdge * scale) -
+    const float top = (LowestBottom({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel",
+                                     "AnimationHeartPlayPanel/Frame"},
+                                    across, screen.max.y - ScreenEdge * scale) -
                        screen.min.y) /
                           scale -
                       Gap;
