@@ -1,12 +1,9 @@
 #include "anatomy/panels/playback/ThumbListController.h"
-#include "drive/Sight.h"
 #include "engine/app/Window.h"
 #include "engine/assets/Builtin.h"
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/RectMask.h"
-#include "engine/canvas/controls/Control.h"
 #include "engine/io/Folders.h"
 #include "engine/render/Renderer.h"
+#include "support/Reachable.h"
 #include "support/ViewerJourney.h"
 #include "ui/UIEventCode.h"
 #include "ui/managers/UIManager.h"
@@ -18,8 +15,6 @@ using namespace anatomy;
 
 /// A desktop, a 4K screen and an upright phone.
 const std::vector<Size> UsualSizes{{1280, 720}, {3840, 2160}, {720, 1280}};
-/// Those, and a window snapped to a quarter of a small desktop, a low one, and a small phone held upright.
-const std::vector<Size> EverySize{{1280, 720}, {3840, 2160}, {720, 1280}, {640, 360}, {800, 450}, {360, 640}};
 
 class ViewerLayout : public ViewerJourney {
 protected:
@@ -40,61 +35,6 @@ protected:
         }
     }
 
-    /// Every control that is shown is whole on the screen, and a press in its middle reaches it, unless a window that
-    /// waits for an answer spreads over the screen. Rows of a scrolled list may be cut by its edge.
-    static void ExpectControlsReachable(Size size) {
-        for (Control* control : World::FindComponents<Control>()) {
-            SceneObject& object = control->Owner();
-            const Canvas* canvas = Canvas::RootOf(object);
-            if (!canvas || canvas->space != CanvasSpace::Screen || !control->IsUsable() ||
-                !drive::sight::IsVisible(object) || IsInMask(object))
-                continue;
-            const Rect rect = RectTransform::Of(object).ScreenRect();
-            EXPECT_TRUE(IsOnScreen(rect, size)) << object.Path();
-            ExpectReachedAt(rect.Center(), object, size);
-        }
-    }
-
-private:
-    /// The topmost graphic there is the object's, unless a scrim lies above it.
-    static void ExpectReachedAt(Vec2 point, SceneObject& object, Size size) {
-        const std::vector<CanvasHit> hits = Canvas::AllHitsAt(point);
-        for (const CanvasHit& hit : hits) {
-            SceneObject& above = hit.graphic->Owner();
-            if (IsWithin(above, object)) {
-                EXPECT_EQ(&above, &hits.front().graphic->Owner())
-                    << object.Path() << " is covered by " << hits.front().graphic->Owner().Path();
-                return;
-            }
-            if (IsScrim(above, size))
-                return;
-        }
-        ADD_FAILURE() << object.Path() << " takes no pointer in its middle";
-    }
-    /// Within half a pixel, for rounding.
-    static bool IsOnScreen(const Rect& rect, Size size) {
-        return glm::all(glm::greaterThanEqual(rect.min, Vec2(-0.5f))) &&
-               glm::all(glm::lessThanEqual(rect.max, Vec2(size) + 0.5f));
-    }
-    /// What a window that waits for an answer spreads over the whole screen.
-    static bool IsScrim(SceneObject& object, Size size) {
-        const Rect rect = RectTransform::Of(object).ScreenRect();
-        return glm::all(glm::lessThanEqual(rect.min, Vec2(0))) && glm::all(glm::greaterThanEqual(rect.max, Vec2(size)));
-    }
-    static bool IsInMask(const SceneObject& object) {
-        for (const SceneObject* above = object.Parent(); above; above = above->Parent())
-            if (above->Get<RectMask>())
-                return true;
-        return false;
-    }
-    static bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-        for (const SceneObject* at = &object; at; at = at->Parent())
-            if (at == &ancestor)
-                return true;
-        return false;
-    }
-
-protected:
     /// Of a window, or of what a 3D object draws.
     static Rect RectOf(const std::string& name) {
         SceneObject& object = *Handle(World::Find(name));
