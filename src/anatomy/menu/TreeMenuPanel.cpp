@@ -96,12 +96,11 @@ float TreeMenuPanel::Fit() {
     const float scale = canvas ? canvas->ScaleFactor() : 1;
     const Rect screen = RectTransform::Of(canvas ? canvas->Owner() : *UIObject).ScreenRect();
     const Rect across = rect.ScreenRect();
-    const float top = (LowestBottom({"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel",
-                                     "AnimationHeartPlayPanel/Frame"},
-                                    across, screen.max.y - ScreenEdge * scale) -
-                       screen.min.y) /
-                          scale -
-                      Gap;
+    const float bars = LowestBottom(
+        {"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame"}, across,
+        screen.max.y - ScreenEdge * scale);
+    // In canvas units from the bottom of the screen, as the menu is placed.
+    const float top = (bars - screen.min.y) / scale - Gap;
     // On the information panel, unless that lies in another column and the full menu would not fit above it.
     float bottom = anatomyViewModel->AnatomyInfoPanelHeight.Value();
     const bool besidePanel = LowestBottom({"AnatomyInfoPanel/BottomPanel"}, across, screen.max.y) == screen.max.y;
