@@ -120,11 +120,12 @@ void FinishDeadSets(const std::string& folder) {
 }
 
 /// The old file keeps a second name: a link where the file system has them, else a copy.
-bool KeepOld(const Step& step) {
+Result<> KeepOld(const Step& step) {
     if (link(step.target.c_str(), step.backup.c_str()) == 0)
-        return true;
+        return {};
     std::error_code error;
-    return fs::copy_file(step.target, step.backup, error);
+    fs::copy_file(step.target, step.backup, error);
+    return error ? Fail("cannot write {}: {}", step.target, error.message()) : Result<>();
 }
 
 /// Puts back the first `count` files.
@@ -141,8 +142,8 @@ void Undo(const std::vector<Step>& steps, std::size_t count) {
 Result<> Replace(const std::string& folder, std::vector<Step>& steps) {
     for (Step& step : steps) {
         step.hadTarget = Files::IsFile(step.target);
-        if (step.hadTarget && !KeepOld(step))
-            return Cannot(step.target);
+        if (const Result<> kept = step.hadTarget ? KeepOld(step) : Result<>(); !kept)
+            return kept;
     }
     const std::string journal = temporaries::NewName(folder, JournalSuffix);
     // A failure names the first member, which is what the person saving knows of.
