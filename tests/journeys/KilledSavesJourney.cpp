@@ -122,6 +122,25 @@ protected:
                                     faults));
     }
 
+    /// In ar-config: stands the model on `page` and saves the card, with the writing broken as `faults` says, and
+    /// prints the status.
+    ProcessResult Place(const std::string& page, std::string_view faults) {
+        return RunAfresh({"ar-config"}, fmt::format(R"(
+            settle
+            answer {}/manifest.dat
+            click Button_load
+            settle
+            answer {}
+            click Button_target
+            settle
+            write_faults {}
+            click Button_save
+            settle
+            write_faults
+            text Text_status)",
+                                                    model, page, faults));
+    }
+
     /// Breaks `save` off at each of its steps, by a failure and by a kill, each time from the files `old`. A failure
     /// leaves them as they were; a kill leaves them all old or all new once the player has opened the folder, which
     /// it is asked to only where the kill left a mix. Gives the number of such kills.
@@ -211,6 +230,18 @@ TEST_F(KilledSaves, LeaveTheThumbnailsAllOldOrAllNew) {
     old["model/preview.png"] = "an old picture";
     old["model/small_preview.png"] = "its small copy";
     EXPECT_GT(BreakEachStep([this](std::string_view faults) { return SaveThumbnails(faults); }, old, "保存缩略图失败"),
+              0);
+}
+
+TEST_F(KilledSaves, LeaveTheCardAndItsPictureAllOldOrAllNew) {
+    for (const char* page : {"A.jpg", "B.jpg"})
+        ASSERT_TRUE(
+            Picture({120, 80}, PixelFormat::RGB24, page[0] == 'A' ? colors::Red : colors::Blue).Save(home / page));
+    const ProcessResult onA = Place(home / "A.jpg", "0 none");
+    ASSERT_EQ(onA.exitCode, 0) << onA.err;
+    const Contents old = Take(model);
+    ASSERT_TRUE(old.contains("A.jpg"));
+    EXPECT_GT(BreakEachStep([this](std::string_view faults) { return Place(home / "B.jpg", faults); }, old, "保存失败"),
               0);
 }
 
