@@ -125,6 +125,12 @@ TEST(FileSet, NeverMakesItsFolderNorFollowsAJournalOutOfIt) {
     FileSet outside(parent.Path());
     outside.Add("../a.dat", "x");
     EXPECT_FALSE(outside.Commit());
+    FileSet below(parent.Path());
+    below.Add("new/a.dat", "a");
+    write_faults::Arm(1, Fault::Fail);
+    EXPECT_FALSE(below.Commit());
+    write_faults::Disarm();
+    EXPECT_FALSE(Files::IsFolder(parent / "new")) << "a set that fails takes away the folder it made";
 
     // Journals of a process that has died: one that leads out of its folder and one that was cut short.
     const pid_t dead = fork();
