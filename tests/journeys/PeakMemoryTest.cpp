@@ -39,10 +39,15 @@ protected:
         const ProcessResult ended = run.Wait();
         EXPECT_EQ(ended.exitCode, 0) << ended.err;
         const auto lines = strings::Split(strings::Trim(ended.out), '\n');
-        return strings::Parse<long>(lines.back()).value_or(-1);
+        const long peak = strings::Parse<long>(lines.back()).value_or(-1);
+        RecordProperty(paths::FileName(model) + std::to_string(++mRuns), static_cast<int>(peak));
+        return peak;
     }
 
     TempFolder library, home;
+
+private:
+    int mRuns = 0;
 };
 
 TEST_F(PeakMemory, TablesThatNeverEndAndHugePreviewsTakeLittleMore) {
