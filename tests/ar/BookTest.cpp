@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "BookFixture.h"
 #include "ar/book/ARBookMenuControl.h"
 #include "engine/assets/BundleManifest.h"
@@ -93,6 +95,17 @@ TEST_F(BookTest, AMalformedListIsLoggedAndKeepsItsValidCards) {
     EXPECT_THAT(Complaints(), ElementsAre(testing::HasSubstr("has no model list")));
     host.hasList = true;
     EXPECT_THAT(CardNames(), ElementsAre("a"));
+
+    // Links are followed before the check, so they lead nowhere outside either.
+    const TempFolder elsewhere;
+    elsewhere.Write("model/Config.dat", "{}");
+    std::filesystem::create_directory_symlink(elsewhere / "model", folder / "evil_link");
+    folder.Write("pages/one.jpg", "page");
+    std::filesystem::create_symlink("/etc/passwd", folder / "pages/evil.jpg");
+    log.Clear();
+    host.list = "<book>" + Entry("evil_link") + Entry("b", "pages/evil.jpg") + Entry("a") + "</book>";
+    EXPECT_THAT(CardNames(), ElementsAre("a"));
+    EXPECT_EQ(Complaints().size(), 2);
 
     const std::string secret = folder.Write("secret", "hidden");
     host.list = "<!DOCTYPE book [<!ENTITY e SYSTEM \"file://" + secret + "\">]><book>" + Entry("&e;") + "</book>";

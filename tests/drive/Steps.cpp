@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Sight.h"
@@ -14,6 +16,12 @@
 
 namespace soma::drive {
 namespace {
+
+long PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
 
 struct StepFailure {
     std::string reason;
@@ -180,6 +188,8 @@ const Step Steps[] = {
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},
     {"where", "NAME", "print its X Y", Where},
     {"tree", "", "print the visible objects", [](Call& c) { c.Print(sight::Tree()); }},
+    {"peak", "", "print the most memory that the process has held, in MiB",
+     [](Call& c) { c.Print(std::to_string(PeakMebibytes())); }},
     {"clock", "", "print the real milliseconds since the start",
      [](Call& c) { c.Print(strings::Fixed(Clock::RealTime() * 1000, 0)); }},
     {"shot", "FILE.png|jpg", "save the screen",

@@ -78,11 +78,17 @@ TEST_F(Host, ShowsModelsBeforeAndAfterItsSceneHasOpenedAndPassesHotspotsOn) {
     for (const char* line : {R"({"call":"ShowModel","args":[]})", R"({"call":"ShowModel","args":[1]})",
                              R"({"call":"SetLoadSize","args":["200"]})", R"({"call":"Explode"})", "{"})
         Driver().host.Say(line);
+    for (const char* size : {"3.5e38", "-1e308", "1.8e19", "0"})
+        Driver().host.Say(fmt::format(R"({{"call":"SetLoadSize","args":[{}]}})", size));
+    Driver().host.Say(fmt::format(R"({{"call":"ShowModel","args":["{}\u0000/../.."]}})", Sample("Lens")));
     Call("ShowModel", {Sample("Lens")});
     Run("settle");
     EXPECT_EQ(Shown(), "Lens");
-    for (const char* skipped : {"it takes one argument", "is no text", "is no number", "no such operation", "bad line"})
+    for (const char* skipped : {"it takes one argument", "is no text", "is no number", "no such operation", "bad line",
+                                "3.5e+38 is beyond", "-1e+308 is beyond", "with 1.8e+19: a budget is",
+                                "with 0: a budget is", "Lens\\x00/../..\": a path holds no control characters"})
         EXPECT_TRUE(HasLogged(skipped)) << skipped;
+    EXPECT_FALSE(HasLogged(std::string(1, '\0'))) << "the log keeps no raw control character";
     EXPECT_EQ(ReceiveMsg::initSize, 160);
     Call("SetLoadSize", {200});
     EXPECT_TRUE(HasLogged("after the scene has read it"));

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "anatomy/manager/ShownModel.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/io/Cipher.h"
@@ -161,6 +163,40 @@ TEST_F(Packaging, ExtractsAndReallyReloadsAndSurvivesABadPackage) {
     Extract(ZipFolder(work / "heart_pc.zip", SampleEye(), "heart/"));
     ASSERT_TRUE(anatomy::ShownModel());
     EXPECT_FALSE(anatomy::FindShownPart("Left"));
+}
+
+TEST_F(Packaging, APackageWritesOnlyItsOwnFolderAndOneThatFailsLeavesTheFolderBefore) {
+    std::map<std::string, std::string> heart;
+    for (const FolderEntry& entry : Files::List(Model("heart"), Files::Depth::All).value())
+        if (!entry.isFolder)
+            heart["heart/" + entry.name] = AsText(Files::Read(entry.path).value());
+    Open(SampleEye());
+    Extract(WriteZip(work / "heart.zip", heart));
+    ASSERT_TRUE(anatomy::FindShownPart("Left"));
+    const std::string cache = Folders::Cache();
+    const std::string record = Files::ReadText(cache + "/heart/Config.dat").value();
+
+    const auto with = [&](std::string_view name, std::map<std::string, std::string> more) {
+        more.insert(heart.begin(), heart.end());
+        return WriteZip(work / name, more);
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {with("heart_planted.zip", {{"Eye/Config.dat", "{}"}, {"other/planted.txt", "x"}, {".hidden", "x"}}),
+         "压缩包中有模型文件夹之外的文件"},
+        {with("heart_unloadable.zip", {{"heart/Config.dat", "{\"Id\":"}}), "压缩包中没有可以加载的模型"},
+    };
+    ExpectError("it lies outside the folder \"heart\"");
+    ExpectError("Config.dat: not valid JSON");
+    for (const auto& [package, reason] : refused) {
+        SCOPED_TRACE(package);
+        Extract(package);
+        EXPECT_EQ(TextOf("WarnnigText"), "解压失败：" + reason);
+        Run("click Button-确定 \n settle");
+        EXPECT_EQ(Files::ReadText(cache + "/heart/Config.dat").value(), record);
+        EXPECT_TRUE(anatomy::FindShownPart("Left")) << "the model before is shown again";
+        for (const char* planted : {"/other", "/.hidden", "/Eye"})
+            EXPECT_FALSE(Files::Exists(cache + planted)) << planted;
+    }
 }
 
 TEST_F(Packaging, APackageAsksBeforeItsModelReplacesUnsavedEdits) {

@@ -4,7 +4,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/binding/ViewModelBinder.h"
+#include "support/Process.h"
 #include "support/SharedAnatomy.h"
+#include "support/TempFolder.h"
 #include "support/ViewerJourney.h"
 #include "ui/UIEventCode.h"
 
@@ -238,6 +240,25 @@ TEST_F(ViewerJourney, AFolderThatCannotBeOpenedEndsThePlayerWithOneLine) {
     const ProcessResult ended = RunAfresh({"player", "/no/such/model"}, "frames 5");
     EXPECT_EQ(ended.exitCode, 1);
     EXPECT_THAT(ended.err, testing::StartsWith("error: cannot open \"/no/such/model\": there is no such folder\n"));
+
+    // A record that is no file, and a package sealed with a password, each say so.
+    const TempFolder folder;
+    ASSERT_EQ(Process({"sh", "-c",
+                       R"(cd "$0" && mkdir fifo heart && mkfifo fifo/Config.dat && echo x > heart/Config.dat &&
+                          echo x > heart/encode && echo x > heart/manifest.dat && zip -qr -P secret sealed.zip heart)",
+                       folder.Path()})
+                  .Wait()
+                  .exitCode,
+              0);
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "fifo", "its Config.dat is not a regular file"},
+        {folder / "sealed.zip!/heart", "sealed packages are not read"},
+    };
+    for (const auto& [model, reason] : cases) {
+        const ProcessResult refused = RunAfresh({"player", model}, "frames 5");
+        EXPECT_EQ(refused.exitCode, 1) << model;
+        EXPECT_THAT(refused.err, testing::HasSubstr(reason)) << model;
+    }
 }
 
 } // namespace

@@ -31,10 +31,11 @@ public:
         mServer->stop();
     }
 
-    void SetFault(Fault fault, std::string pathEnd) {
+    void SetFault(Fault fault, std::string pathEnd, bool anywhere = false) {
         const std::scoped_lock lock(mMutex);
         mFault = fault;
         mFaultyPathEnd = std::move(pathEnd);
+        mIsFaultyAnywhere = anywhere;
         mFaultChanged.notify_all();
     }
 
@@ -59,7 +60,8 @@ private:
     Fault Note(const std::string& path) {
         const std::scoped_lock lock(mMutex);
         mRequests.push_back(path);
-        return path.ends_with(mFaultyPathEnd) ? mFault : Fault::None;
+        const bool faulty = mIsFaultyAnywhere ? path.contains(mFaultyPathEnd) : path.ends_with(mFaultyPathEnd);
+        return faulty ? mFault : Fault::None;
     }
 
     void Answer(const std::string& path, httplib::Response& response) {
@@ -71,6 +73,8 @@ private:
             response.status = 404;
         else if (fault == Fault::NoRanges)
             SendWhole(std::string(AsText(*file)), response);
+        else if (fault == Fault::Endless)
+            SendForever(std::string(AsText(*file)), response);
         else if (!file->empty())
             response.set_content_provider(file->size(), "application/octet-stream",
                                           [this, fault, body = *file](auto, auto, httplib::DataSink& sink) {
@@ -86,6 +90,16 @@ private:
                                                   sink.write(body.data(), body.size());
                                                   sink.done();
                                                   return true;
+                                              });
+    }
+
+    static void SendForever(std::string body, httplib::Response& response) {
+        while (body.size() < (1 << 20))
+            body += body.empty() ? std::string(1, '\0') : body;
+        response.status = 200;
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [body = std::move(body)](std::size_t, httplib::DataSink& sink) {
+                                                  return sink.write(body.data(), body.size());
                                               });
     }
 
@@ -105,6 +119,7 @@ private:
     std::condition_variable mFaultChanged;
     Fault mFault = Fault::None;
     std::string mFaultyPathEnd;
+    bool mIsFaultyAnywhere = false;
     std::vector<std::string> mRequests;
     std::unique_ptr<httplib::Server> mServer;
     std::jthread mThread;
@@ -125,6 +140,10 @@ std::string HttpServer::CertificateFile() const {
 
 void HttpServer::SetFault(Fault fault, std::string pathEnd) {
     mServing->SetFault(fault, std::move(pathEnd));
+}
+
+void HttpServer::SetFaultWhere(Fault fault, std::string part) {
+    mServing->SetFault(fault, std::move(part), true);
 }
 
 std::vector<std::string> HttpServer::Requests() const {

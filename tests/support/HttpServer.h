@@ -17,6 +17,7 @@ public:
         Stall,    ///< Sends half the file, and then nothing until the fault is changed.
         Drop,     ///< Sends half the file and hangs up.
         NoRanges, ///< Sends every file whole, in pieces of unknown length, whatever part was asked for.
+        Endless,  ///< Sends the file over and over, in pieces of unknown length, until the client hangs up.
     };
 
     explicit HttpServer(std::string folder, Scheme scheme = Scheme::Http);
@@ -29,6 +30,8 @@ public:
 
     /// For the paths that end in `pathEnd`, so by default for all. Replaces the earlier fault.
     void SetFault(Fault fault, std::string pathEnd = {});
+    /// For the paths that hold `part` anywhere.
+    void SetFaultWhere(Fault fault, std::string part);
     /// The decoded paths that were asked for, such as "/heart/Config.dat".
     std::vector<std::string> Requests() const;
 

@@ -1,13 +1,12 @@
 #include "anatomy/library/ModelListPanel.h"
 
 #include "anatomy/library/LibraryPaths.h"
+#include "anatomy/panels/ViewerControls.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
-#include "engine/io/WebLoader.h"
 #include "engine/scene/Template.h"
 #include "framework/binding/ViewModelBinder.h"
-#include "media/captures/ImageUtil.h"
 #include "resources/builtin/ResKit.h"
 #include "ui/UIUtil.h"
 #include "ui/managers/UIManager.h"
@@ -52,11 +51,7 @@ Routine ModelListPanel::AddEntry(ExamineResInfo model, std::string folder) {
     const Handle<Image> icon = entry.FindDescendant("icon")->Get<Image>();
     const std::string address = folder + "/model/preview.png";
     Log::Info("缩略图路径{}", address);
-    const auto preview = co_await WebLoader::Fetch(address);
-    if (!preview)
-        co_return Log::Info("{}", preview.error());
-    icon->sprite = ImageUtil::Byte2Sprite(*preview);
-    icon->color = colors::White;
+    co_await LoadThumbnail(icon, address);
 }
 
 } // namespace soma::anatomy

@@ -1,20 +1,32 @@
 #include "anatomy/panels/ViewerControls.h"
 
-#include "engine/io/Paths.h"
+#include <cmath>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Threads.h"
 #include "engine/io/WebLoader.h"
+#include "media/captures/ImageOperation.h"
 #include "media/captures/ImageUtil.h"
-#include "resources/files/FileUtil.h"
 
 namespace soma::anatomy {
 namespace {
 
 constexpr Color Grey{120 / 255.f, 120 / 255.f, 120 / 255.f, 1};
 
-void ShowPicture(Image* image, ByteView file) {
-    if (auto sprite = image ? ImageUtil::Byte2Sprite(file) : nullptr) {
-        image->sprite = std::move(sprite);
-        image->color = colors::White;
-    }
+/// In pixels, as laid out now; the screen before the first layout.
+Size ShownSize(const Image& image) {
+    const Canvas* canvas = Canvas::RootOf(image.Owner());
+    const Vec2 pixels = RectTransform::Of(image.Owner()).Extent() * (canvas ? canvas->ScaleFactor() : 1.f);
+    if (pixels.x < 1 || pixels.y < 1)
+        return ImageOperation::MostShown();
+    return Size(std::ceil(pixels.x), std::ceil(pixels.y));
+}
+
+void ShowPicture(Image* image, Result<Picture> picture) {
+    if (!image || !picture)
+        return;
+    image->sprite = ImageUtil::Texture2Sprite(ImageUtil::Picture2Texture(std::move(picture)));
+    image->color = colors::White;
 }
 
 } // namespace
@@ -30,15 +42,16 @@ void SetAvailable(Button& button, bool available) {
 }
 
 Routine LoadThumbnail(Handle<Image> image, std::string path) {
-    if (paths::IsRemote(path))
-        co_await FetchThumbnail(image, path);
-    else if (const auto file = FileUtil::ReadFileWithByte(path))
-        ShowPicture(image, *file);
-}
-
-Routine FetchThumbnail(Handle<Image> image, std::string path) {
-    if (const Result<Bytes> file = co_await WebLoader::Fetch(path))
-        ShowPicture(image, *file);
+    if (!image)
+        co_return;
+    // A preview may be far larger than its icon, and only the icon's size is kept.
+    const Size most = ShownSize(*image);
+    Result<Bytes> file =
+        co_await WebLoader::Fetch(std::move(path), {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
+    if (!file)
+        co_return;
+    ShowPicture(image.Get(),
+                co_await OnWorker([bytes = std::move(*file), most] { return Picture::Decode(bytes, most); }));
 }
 
 } // namespace soma::anatomy

@@ -15,9 +15,7 @@ void SetAvailable(Button& button, bool available);
 
 // A picture that cannot be had leaves the image as it is.
 
-/// A local file is read inside the call, and an address is fetched.
+/// A file or an address, read and decoded on a worker no larger than the image is shown. Never blocks.
 Routine LoadThumbnail(Handle<Image> image, std::string path);
-/// Never blocks.
-Routine FetchThumbnail(Handle<Image> image, std::string path);
 
 } // namespace soma::anatomy

@@ -39,7 +39,7 @@ void AddCard(const XmlElement& element) {
                           .imagePath = book + "/" + picture,
                           .modelName = name,
                           .modelPath = book + "/" + path};
-    if (path.empty() || !paths::IsWithin(book, card.modelPath) || !paths::IsWithin(book, card.imagePath))
+    if (path.empty() || !Files::LeadsWithin(book, card.modelPath) || !Files::LeadsWithin(book, card.imagePath))
         return Log::Error("{}: the path and the picture of \"{}\" must lie in the book's folder", element.place, name);
 
     ARBookXML::ARCardInfoList.push_back(card);

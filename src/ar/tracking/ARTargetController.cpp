@@ -73,7 +73,7 @@ std::string ARTargetController::Address() const {
 Routine ARTargetController::LoadTarget() {
     const LoadingScope loading;
     const std::string address = Address();
-    auto file = co_await WebLoader::Fetch(address);
+    auto file = co_await WebLoader::Fetch(address, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
     if (!file)
         co_return Log::Error("加载错误：{}，错误路径{}", file.error(), address);
 

@@ -41,7 +41,7 @@ Task<Result<std::shared_ptr<Bundle>>> Fetch(BundleInfo info, BundleSource source
     const auto location = Locate(info, source);
     if (!location)
         co_return Fail("bundle \"{}\": {}", info.name, location.error());
-    auto bytes = co_await WebLoader::Fetch(*location, progress);
+    auto bytes = co_await WebLoader::Fetch(*location, progress, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle);
     co_return co_await OnWorker(
         [bytes = std::move(bytes), info = std::move(info), source = std::move(source)]() mutable {
             return Unpack(std::move(bytes), info, source);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <fmt/format.h>
+
 namespace soma::strings {
 namespace {
 
@@ -103,6 +105,16 @@ std::string Lower(std::string_view text) {
 
 std::string Upper(std::string_view text) {
     return ShiftLetters(text, 'a', 'A');
+}
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            escaped += c;
+    return escaped;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

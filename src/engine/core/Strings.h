@@ -30,6 +30,8 @@ std::string Upper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// Control characters as "\x00", so that a line in a log stays one line of text.
+std::string Escaped(std::string_view text);
 /// Keeps empty pieces: "a,,b" gives three.
 std::vector<std::string> Split(std::string_view text, char separator);
 /// Splits at blanks and commas and drops empty pieces: "1, 2 3" gives three.

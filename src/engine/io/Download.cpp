@@ -20,6 +20,7 @@ namespace soma {
 struct Download::Transfer {
     std::string address;
     std::chrono::duration<float> timeout;
+    std::size_t mostBytes;
     std::atomic<float> progress = 0;
     std::atomic<bool> isCancelled = false;
     std::atomic<bool> isDone = false;
@@ -32,6 +33,9 @@ namespace {
 using std::chrono::steady_clock;
 
 std::atomic<int> underWay = 0;
+/// The bodies of all requests, on the network thread.
+std::size_t bytesInFlight = 0;
+std::atomic<std::size_t> mostBytesInFlight = std::size_t{3} << 30;
 
 bool IsLoopback(std::string_view url) {
     const std::string_view rest = url.substr(url.find("://") + 3);
@@ -66,6 +70,7 @@ public:
     }
     Request(const Request&) = delete;
     ~Request() {
+        bytesInFlight -= mBody.size();
         curl_multi_remove_handle(mMulti, mEasy);
         curl_easy_cleanup(mEasy);
     }
@@ -77,12 +82,17 @@ public:
         curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
         if (status == 404)
             End(std::nullopt);
+        else if (!mRefusal.empty())
+            EndWithFailure(mRefusal);
         else if (code != CURLE_OK)
             EndWithFailure(mError[0] ? mError : curl_easy_strerror(code));
         else if (status / 100 != 2)
             EndWithFailure(fmt::format("the server answered {}", status));
-        else
-            End(std::move(mBody));
+        else {
+            Bytes body = std::exchange(mBody, {});
+            bytesInFlight -= body.size();
+            End(std::move(body));
+        }
     }
 
     void CheckTimeout() {
@@ -91,13 +101,18 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostBytes = std::size_t{2} << 30;
-
     static std::size_t Receive(const char* data, std::size_t, std::size_t count, Request* request) {
         Bytes& body = request->mBody;
-        if (body.size() + count > MostBytes)
+        if (body.size() + count > request->mTransfer->mostBytes) {
+            request->mRefusal = fmt::format("it is larger than {} MB", request->mTransfer->mostBytes >> 20);
             return CURL_WRITEFUNC_ERROR;
+        }
+        if (bytesInFlight + count > mostBytesInFlight) {
+            request->mRefusal = fmt::format("downloads under way already hold {} MB", bytesInFlight >> 20);
+            return CURL_WRITEFUNC_ERROR;
+        }
         body.insert(body.end(), data, data + count);
+        bytesInFlight += count;
         request->mLastHeard = steady_clock::now();
         curl_off_t total = 0;
         curl_easy_getinfo(request->mEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -107,6 +122,8 @@ private:
     }
 
     void End(Result<std::optional<Bytes>> outcome) {
+        bytesInFlight -= mBody.size();
+        mBody = {};
         mTransfer->outcome = std::move(outcome);
         mTransfer->isDone = true;
         MainThread::Wake();
@@ -119,6 +136,8 @@ private:
     Bytes mBody;
     steady_clock::time_point mLastHeard = steady_clock::now();
     char mError[CURL_ERROR_SIZE] = {};
+    /// Why the body was refused.
+    std::string mRefusal;
 };
 
 /// One thread for all requests: they share connections, and a silent server holds up no worker.
@@ -204,8 +223,8 @@ std::string Download::Escaped(std::string_view address) {
     return url;
 }
 
-Download::Download(const std::string& address, float timeout)
-    : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout))) {
+Download::Download(const std::string& address, float timeout, std::size_t mostBytes)
+    : mTransfer(std::make_shared<Transfer>(address, std::chrono::duration<float>(timeout), mostBytes)) {
     ++underWay;
     Network::Instance().Add(mTransfer);
 }
@@ -213,6 +232,10 @@ Download::Download(const std::string& address, float timeout)
 Download::~Download() {
     mTransfer->isCancelled = true;
     --underWay;
+}
+
+void Download::SetMostBytesInFlight(std::size_t bytes) {
+    mostBytesInFlight = bytes;
 }
 
 bool Download::IsAnyUnderWay() {

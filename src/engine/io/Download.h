@@ -17,8 +17,10 @@ public:
     /// Escapes what an address may not hold, leaves escapes that are there, and drops the "//" that joining leaves.
     static std::string Escaped(std::string_view address);
 
-    /// Fails once the server has been silent for `timeout` seconds.
-    Download(const std::string& address, float timeout);
+    /// Fails once the server has been silent for `timeout` seconds, or has sent more than `mostBytes`.
+    Download(const std::string& address, float timeout, std::size_t mostBytes);
+    /// What all requests under way may hold together, at first 3 GiB: one that would take more fails.
+    static void SetMostBytesInFlight(std::size_t bytes);
     Download(const Download&) = delete;
     ~Download();
 

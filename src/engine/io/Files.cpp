@@ -242,6 +242,29 @@ Result<> Files::Append(const std::string& path, std::string_view text) {
     return file.Write(AsBytes(text)) && file.Sync() ? Result<>() : Cannot("write", path);
 }
 
+Result<std::uint64_t> Files::SpaceLeft(const std::string& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (error)
+        return Fail("cannot tell the space left in {}: {}", folder, error.message());
+    return space.available;
+}
+
+bool Files::LeadsWithin(const std::string& folder, const std::string& path) {
+    if (!paths::IsWithin(folder, path))
+        return false;
+    std::error_code error, folderError;
+    const fs::path place = fs::weakly_canonical(Absolute(path), error);
+    const fs::path top = fs::weakly_canonical(Absolute(folder), folderError);
+    return !error && !folderError && paths::IsWithin(top.string(), place.string());
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(path, ignored).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
 bool Files::IsFile(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

@@ -45,9 +45,16 @@ public:
 
     static bool IsFile(const std::string& path);
     static bool IsFolder(const std::string& path);
+    /// Anything by that name, a link that leads nowhere included.
+    static bool Exists(const std::string& path);
     static Result<std::uint64_t> SizeOf(const std::string& path);
     /// Normalised, and from the working folder if it was relative.
     static std::string Absolute(const std::string& path);
+    /// Bytes that an unprivileged writer may still put in the file system of `folder`.
+    static Result<std::uint64_t> SpaceLeft(const std::string& folder);
+    /// Whether `path` leads to a place below `folder` once every link on the way, in either, has been followed: the
+    /// judge for a name from outside that is then read from a folder that came from outside too.
+    static bool LeadsWithin(const std::string& folder, const std::string& path);
     /// Files and folders, sorted by name. Links to folders are listed but not entered.
     static Result<std::vector<FolderEntry>> List(const std::string& folder, Depth depth = Depth::Top);
 

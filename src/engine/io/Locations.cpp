@@ -36,6 +36,8 @@ Result<std::optional<Bytes>> ReadEntry(const std::string& location) {
     const ZipEntry* entry = archive->Find(EntryOf(location));
     if (!entry)
         return std::nullopt;
+    if (entry->isEncrypted)
+        return Fail("cannot read {}: it is sealed with a password, and sealed packages are not read", location);
     return archive->Read(*entry);
 }
 

@@ -40,13 +40,17 @@ std::string Join(std::string_view first, std::string_view second) {
     return IsRooted(second) ? std::string(second) : AsFolder(first).append(second);
 }
 
+bool HasControlCharacters(std::string_view path) {
+    return std::ranges::any_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 Result<std::string> Inside(std::string_view folder, std::string_view name) {
     const std::string relative = WithSlashes(name);
     const auto parts = strings::Split(relative, '/');
     const bool climbs = std::ranges::find(parts, "..") != parts.end();
     const bool namesSomething = std::ranges::any_of(parts, [](auto& part) { return !part.empty() && part != "."; });
-    if (!namesSomething || climbs || IsRooted(relative) || relative.contains(":/") || relative.contains('\0'))
-        return Fail("\"{}\" is not a name inside {}", name, folder);
+    if (!namesSomething || climbs || IsRooted(relative) || relative.contains(":/") || HasControlCharacters(relative))
+        return Fail("\"{}\" is not a name inside {}", strings::Escaped(name), folder);
     return Join(folder, relative);
 }
 
@@ -88,7 +92,8 @@ std::string Extension(std::string_view path) {
 bool IsWithin(std::string_view folder, std::string_view path) {
     const std::string top = Normalize(folder) + '/';
     const std::string place = Normalize(path);
-    return !folder.empty() && place.starts_with(top) && Inside(top, place.substr(top.size())).has_value();
+    return !folder.empty() && !HasControlCharacters(path) && place.starts_with(top) &&
+           Inside(top, place.substr(top.size())).has_value();
 }
 
 } // namespace soma::paths

@@ -15,8 +15,11 @@ bool IsRemote(std::string_view path);
 
 /// An empty part gives the other unchanged, and a rooted `second` stands alone.
 std::string Join(std::string_view first, std::string_view second);
+/// Whether a path holds NUL or another control character, which the system would cut at or a log would carry raw: a
+/// name from outside that does is refused.
+bool HasControlCharacters(std::string_view path);
 /// The place of `name` in `folder`, for a name that comes from a file, an archive, a server or the host. Fails if the
-/// name is empty, rooted, an address, or has a ".." among its parts.
+/// name is empty, rooted, an address, has a ".." among its parts or control characters.
 Result<std::string> Inside(std::string_view folder, std::string_view name);
 /// Whether a finished path lies below `folder`, as `Inside` would have it. Nothing lies below an empty folder.
 bool IsWithin(std::string_view folder, std::string_view path);

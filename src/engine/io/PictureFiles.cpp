@@ -1,5 +1,6 @@
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <span>
 
 #include <png.h>
@@ -56,16 +57,26 @@ Size JpegScaled(Size full, Size wanted) {
     return best;
 }
 
-Result<Picture> DecodePng(ByteView file) {
+/// A PNG is decoded whole before it is shrunk. Those that take more than this go one at a time, so that many large
+/// previews decoded side by side hold the memory of one.
+constexpr std::int64_t MostBytesSideBySide = 64 << 20;
+
+Result<Picture> DecodePng(ByteView file, Size most) {
     Png png;
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size()))
         return Fail("damaged PNG: {}", png.message);
     const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
     png.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    static std::mutex large;
+    std::unique_lock turn(large, std::defer_lock);
+    if (std::int64_t{png.width} * png.height * PNG_IMAGE_PIXEL_CHANNELS(png.format) > MostBytesSideBySide)
+        turn.lock();
     auto picture = Allocate(png.width, png.height, hasAlpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
     if (picture && !png_image_finish_read(&png, nullptr, picture->Pixels().data(), png.Stride(), nullptr))
         return Fail("damaged PNG: {}", png.message);
+    if (picture && picture->GetSize() != Within(picture->GetSize(), most))
+        *picture = picture->Resized(Within(picture->GetSize(), most));
     return picture;
 }
 
@@ -94,7 +105,7 @@ Result<Picture> Picture::Decode(ByteView file) {
 }
 
 Result<Picture> Picture::Decode(ByteView file, Size most) {
-    auto picture = AsText(file).starts_with("\x89PNG")        ? DecodePng(file)
+    auto picture = AsText(file).starts_with("\x89PNG")        ? DecodePng(file, most)
                    : AsText(file).starts_with("\xFF\xD8\xFF") ? DecodeJpeg(file, most)
                                                               : Fail("not a PNG or JPEG picture");
     if (picture && picture->GetSize() != Within(picture->GetSize(), most))

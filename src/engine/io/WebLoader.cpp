@@ -12,19 +12,20 @@ float defaultTimeout = 15;
 
 } // namespace
 
-Task<Result<Bytes>> WebLoader::Fetch(std::string address, Action<float> progress, float timeout) {
-    co_return locations::Required(co_await FetchIfPresent(address, progress, timeout), address);
+Task<Result<Bytes>> WebLoader::Fetch(std::string address, Action<float> progress, float timeout,
+                                     std::size_t mostBytes) {
+    co_return locations::Required(co_await FetchIfPresent(address, progress, timeout, mostBytes), address);
 }
 
-Task<Result<std::optional<Bytes>>> WebLoader::FetchIfPresent(std::string address, Action<float> progress,
-                                                             float timeout) {
+Task<Result<std::optional<Bytes>>> WebLoader::FetchIfPresent(std::string address, Action<float> progress, float timeout,
+                                                             std::size_t mostBytes) {
     const LoadingScope loading;
     if (!paths::IsRemote(address)) {
         progress(0);
         co_await NextFrame();
         co_return co_await OnWorker([address] { return locations::ReadIfPresent(address); });
     }
-    Download download(address, timeout);
+    Download download(address, timeout, mostBytes);
     do {
         progress(download.Progress());
         co_await NextFrame();

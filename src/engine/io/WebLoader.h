@@ -18,12 +18,23 @@ namespace soma {
 /// in SSL_CERT_FILE if that is set.
 class WebLoader {
 public:
-    /// `timeout` is how many real seconds the server may stay silent; a slow download is never cut short.
-    static Task<Result<Bytes>> Fetch(std::string address, Action<float> progress = {},
-                                     float timeout = DefaultTimeout());
+    /// The most bytes that a server may send for each kind of file, so that one that never ends, or many of them at
+    /// once, cannot fill the memory. All requests together are held to `Download::SetMostBytesInFlight`.
+    struct Most {
+        static constexpr std::size_t Text = std::size_t{64} << 20;
+        static constexpr std::size_t Picture = std::size_t{256} << 20;
+        static constexpr std::size_t Media = std::size_t{1} << 30;
+        static constexpr std::size_t Bundle = std::size_t{2} << 30;
+    };
+
+    /// `timeout` is how many real seconds the server may stay silent; a slow download is never cut short. `mostBytes`
+    /// holds a server to the size of the kind of file; a local file is not held to it.
+    static Task<Result<Bytes>> Fetch(std::string address, Action<float> progress = {}, float timeout = DefaultTimeout(),
+                                     std::size_t mostBytes = Most::Text);
     /// A missing file, or the answer 404, is no failure, but gives nothing.
     static Task<Result<std::optional<Bytes>>> FetchIfPresent(std::string address, Action<float> progress = {},
-                                                             float timeout = DefaultTimeout());
+                                                             float timeout = DefaultTimeout(),
+                                                             std::size_t mostBytes = Most::Text);
 
     static float DefaultTimeout();
     static void SetDefaultTimeout(float seconds);

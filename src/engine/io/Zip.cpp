@@ -88,7 +88,9 @@ Result<ZipReader> ZipReader::Index(zip* archive, std::string_view label) {
         if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &status) != 0)
             return Fail("cannot open {}: {}", label, zip_strerror(archive));
         const std::string name = DecodeName(status.name);
-        reader.mEntries.push_back({name, status.size, name.ends_with('/'), IsLink(archive, i), status.index});
+        const bool isEncrypted = (status.valid & ZIP_STAT_ENCRYPTION_METHOD) && status.encryption_method != ZIP_EM_NONE;
+        reader.mEntries.push_back({name, status.size, name.ends_with('/'), IsLink(archive, i), status.index,
+                                   (status.valid & ZIP_STAT_COMP_SIZE) ? status.comp_size : status.size, isEncrypted});
     }
     return reader;
 }

@@ -20,6 +20,10 @@ struct ZipEntry {
     bool isFolder = false;
     bool isLink = false;
     std::uint64_t index = 0;
+    /// As stored in the archive.
+    std::uint64_t packedSize = 0;
+    /// Sealed with a password.
+    bool isEncrypted = false;
 };
 
 /// What a read that failed found wrong with the archive.

@@ -33,6 +33,12 @@ struct Refusal {
     enum class Cause {
         Link,
         LeavesFolder, ///< A name that is rooted, or climbs out with "..".
+        OutsideRoot,  ///< A name that is not below `Bounds::root`.
+        Repeated,     ///< Two entries with one name.
+        Encrypted,    ///< Sealed with a password, which a package never is.
+        NameTooLong,  ///< A part of a name, or the whole path, that the file system cannot hold.
+        TooLarge,     ///< More than `Bounds` allow, in all or for the size an entry is packed in.
+        NoSpace,      ///< More than the disk has left.
         Checksum,
         Damaged,
         Disk, ///< Writing failed.
@@ -41,11 +47,25 @@ struct Refusal {
     std::string detail;
 };
 
+/// What an archive may unpack to, judged on the sizes it declares before anything is written; the reading holds
+/// each entry to its declared size.
+struct Bounds {
+    /// The top folder that every entry must lie in; empty for any.
+    std::string root;
+    /// All entries together, in bytes.
+    std::uint64_t mostBytes = std::uint64_t{16} << 30;
+    /// How many times its packed size an entry may grow, once it is larger than `ratioFrom` bytes.
+    std::uint64_t mostRatio = 200;
+    std::uint64_t ratioFrom = 1 << 20;
+    /// What must stay free on the disk after unpacking.
+    std::uint64_t spareBytes = 64 << 20;
+};
+
 /// Puts one entry below `folder`, replacing a file whole or not at all. A link, or a name that leads out, is refused.
 [[nodiscard]] Result<> Extract(ZipReader& archive, const ZipEntry& entry, const std::string& folder);
 /// Fills a folder that is new and empty, without waiting for the disk; drop the folder after a failure. Nothing is
 /// written if any entry is refused. Temporary files of `Files::Write` that an archive may hold are left out.
 [[nodiscard]] std::expected<void, Refusal> ExtractAll(ZipReader& archive, const std::string& folder,
-                                                      const ProgressHandler& progress = {});
+                                                      const Bounds& bounds = {}, const ProgressHandler& progress = {});
 
 } // namespace soma::zips

@@ -21,7 +21,7 @@ bool AudioClip::IsSoundFile(std::string_view path) {
 }
 
 Task<Result<std::shared_ptr<AudioClip>>> AudioClip::Fetch(std::string address) {
-    auto file = co_await WebLoader::Fetch(address);
+    auto file = co_await WebLoader::Fetch(address, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Media);
     if (!file)
         co_return Fail(file);
     auto sound = co_await OnWorker([bytes = std::move(*file)]() mutable { return Decode(std::move(bytes)); });

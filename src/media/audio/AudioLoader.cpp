@@ -17,7 +17,8 @@ std::string NoramlizePath(std::string_view path) {
 
 Routine AudioLoader::LoadAsynFest(std::string path) {
     const std::string address = NoramlizePath(mFilePath + path);
-    const Result<Bytes> file = co_await WebLoader::Fetch(address);
+    const Result<Bytes> file =
+        co_await WebLoader::Fetch(address, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Media);
     if (!file)
         co_return Log::Error("音频资源列表加载错误！地址：{},错误信息：{}", address, file.error());
     for (const std::string& line : strings::Split(strings::WithoutByteOrderMark(AsText(*file)), '\n'))

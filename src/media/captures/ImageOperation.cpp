@@ -35,7 +35,8 @@ Size ImageOperation::MostShown() {
 
 Routine ImageOperation::LoadAsynTexture(std::string path, Action<float> progress,
                                         Action<std::shared_ptr<Texture>> done) {
-    Result<Bytes> file = co_await WebLoader::Fetch(path, progress);
+    Result<Bytes> file =
+        co_await WebLoader::Fetch(path, progress, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
     if (!file) {
         done(ImageUtil::File2Texture(file));
         co_return;

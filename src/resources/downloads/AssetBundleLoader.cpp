@@ -83,7 +83,8 @@ Task<Result<std::shared_ptr<Bundle>>> AssetBundleLoader::Download(std::string na
     if (const auto inside = paths::Inside(folder, fileName); !inside)
         co_return Fail(inside);
     Log::Info("{}{}", folder, fileName);
-    auto file = co_await WebLoader::Fetch(folder + fileName, progress);
+    auto file =
+        co_await WebLoader::Fetch(folder + fileName, progress, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle);
     if (!file)
         co_return Fail(file);
     co_return co_await OnWorker([file = *std::move(file), name, key = Setting.EncryptKey,

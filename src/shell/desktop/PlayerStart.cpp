@@ -27,7 +27,10 @@ Result<> CheckPlainFolder(const std::string& folder) {
         return Fail("it is a file; soma-pack makes a model folder of a model file");
     if (!Files::IsFolder(folder))
         return Fail("there is no such folder");
-    if (!Files::IsFile(folder + "/Config.dat"))
+    const std::string record = folder + "/Config.dat";
+    if (!Files::IsFile(record) && Files::Exists(record))
+        return Fail("its Config.dat is not a regular file");
+    if (!Files::IsFile(record))
         return Fail("it is no model folder, as it has no Config.dat");
     return {};
 }

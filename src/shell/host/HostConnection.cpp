@@ -1,5 +1,8 @@
 #include "shell/host/HostConnection.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
@@ -29,8 +32,10 @@ Result<> ReadArgument(const Json& argument, std::string& value) {
 Result<> ReadArgument(const Json& argument, float& value) {
     if (const auto* whole = argument.As<std::int64_t>())
         value = static_cast<float>(*whole);
-    else if (const auto* number = argument.As<double>())
+    else if (const auto* number = argument.As<double>(); number && std::abs(*number) <= FLT_MAX)
         value = static_cast<float>(*number);
+    else if (number)
+        return Fail("its argument {} is beyond what it can take", *number);
     else
         return Fail("its argument is no number");
     return {};

@@ -3,8 +3,8 @@
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/menu/TreeMenuCell.h"
 #include "engine/core/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/io/Folders.h"
-#include "engine/io/Paths.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "resources/files/FileUtil.h"
 #include "shell/host/SendMobileMsg.h"
@@ -92,7 +92,7 @@ bool MobileMsgControll::MenuBtnMsg(const Any& data) {
 }
 
 bool MobileMsgControll::MayOpen(const std::string& path, std::optional<std::string> common) {
-    if (paths::IsWithin(ModelFolder(), path) || paths::IsWithin(common ? *common : GetCommonPath(), path))
+    if (Files::LeadsWithin(ModelFolder(), path) || Files::LeadsWithin(common ? *common : GetCommonPath(), path))
         return true;
     Log::Error("a hotspot names \"{}\", which lies outside the model's folder and the common folder", path);
     return false;

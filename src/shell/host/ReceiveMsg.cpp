@@ -1,9 +1,12 @@
 #include "shell/host/ReceiveMsg.h"
 
+#include <cmath>
+
 #include "anatomy/manager/AnatomyManager.h"
 #include "ar/book/ARBookXML.h"
 #include "ar/modes/RunModes.h"
 #include "camera/ICameraController.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/binding/ViewModelBinder.h"
@@ -47,6 +50,11 @@ float ReceiveMsg::LoadSize() {
 }
 
 void ReceiveMsg::SetLoadSize(float size) {
+    // Beyond this many megabytes, the bytes would not fit a count of 64 bits.
+    constexpr float MostMegabytes = 8e12f;
+    if (!std::isfinite(size) || size <= 0 || size > MostMegabytes)
+        return Log::Warning(
+            "skipped the host's call \"SetLoadSize\" with {}: a budget is a number of megabytes above 0", size);
     initSize = size;
     if (sIsLoadSizeRead)
         Log::Warning("the budget of {} MB comes after the scene has read it: it counts once the scene opens again",
@@ -54,6 +62,8 @@ void ReceiveMsg::SetLoadSize(float size) {
 }
 
 void ReceiveMsg::ShowModel(const std::string& modelPath) {
+    if (paths::HasControlCharacters(modelPath))
+        return RefusePath("ShowModel", modelPath);
     mViewModel->OpenAR.SetValue(false);
     Log::Info("模型路径:{}", modelPath);
     WhenSceneIsOpen({this, [this, modelPath] {
@@ -67,7 +77,14 @@ void ReceiveMsg::ShowAR() {
     WhenSceneIsOpen({this, &ReceiveMsg::EnterAR});
 }
 
+void ReceiveMsg::RefusePath(std::string_view call, const std::string& path) {
+    Log::Warning("skipped the host's call \"{}\" with \"{}\": a path holds no control characters", call,
+                 strings::Escaped(path));
+}
+
 void ReceiveMsg::LoadModel(const std::string& modelPath) {
+    if (paths::HasControlCharacters(modelPath))
+        return RefusePath("LoadModel", modelPath);
     if (!sIsSceneOpen)
         return SenceFinish.Add(this, [this, modelPath] { LoadModel(modelPath); });
     SetRunMode(mView == ViewKind::VR ? RUNMODEL::VR : RUNMODEL::AR);

@@ -52,6 +52,8 @@ private:
     void ModelInfoUI();
     void ModelSetCamera();
     void OnToolQuit();
+    /// A path with a control character would be cut at it by the system, and a log would carry it raw.
+    static void RefusePath(std::string_view call, const std::string& path);
 
     static inline bool sIsSceneOpen = false;
     static inline bool sIsLoadSizeRead = false;

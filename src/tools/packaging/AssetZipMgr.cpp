@@ -201,6 +201,10 @@ void AssetZipMgr::LoadZip(const std::string& folder) {
     mRun.extractedFolder = folder;
 }
 
+void AssetZipMgr::Settle(const std::string& folder, bool loaded) {
+    std::ignore = ZipUtils::Settle(folder, loaded);
+}
+
 void AssetZipMgr::RunFailed(const std::string& reason) {
     mRun.isBusy = false;
     mRun.failure = reason;

@@ -40,6 +40,7 @@ public:
     void SetCompressMultiSuccess(bool success) override { mRun.isPacked = success; }
     const std::string& LoadZipTempPath() const override { return mRun.extractedFolder; }
     void SetLoadZipTempPath(std::string path) override { mRun.extractedFolder = std::move(path); }
+    void Settle(const std::string& folder, bool loaded) override;
 
 private:
     /// All that a new run starts afresh.

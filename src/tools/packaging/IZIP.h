@@ -60,6 +60,8 @@ public:
     virtual void SetCompressMultiSuccess(bool success) = 0;
     virtual const std::string& LoadZipTempPath() const = 0;
     virtual void SetLoadZipTempPath(std::string path) = 0;
+    /// After the extracted folder has been loaded, or has failed to: keeps it, or brings back the folder it replaced.
+    virtual void Settle(const std::string& folder, bool loaded) = 0;
 };
 
 } // namespace soma

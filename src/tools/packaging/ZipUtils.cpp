@@ -1,5 +1,9 @@
 #include "tools/packaging/ZipUtils.h"
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
@@ -49,21 +53,57 @@ std::unexpected<std::string> Refused(std::string_view why, const std::string& de
 constexpr std::string_view DamagedPackage = "压缩包不完整或已损坏";
 constexpr std::string_view CannotWrite = "无法写入解压的文件夹";
 
-std::unexpected<std::string> Refused(const zips::Refusal& refusal) {
+/// What a package may unpack to. Its bundles are enciphered and hardly shrink, so a large entry that grew this much
+/// was made to.
+zips::Bounds PackageBounds(std::string root) {
+    return {.root = std::move(root), .mostBytes = std::uint64_t{16} << 30, .mostRatio = 100};
+}
+
+std::string Refusal(const zips::Refusal& refusal) {
     using enum zips::Refusal::Cause;
     switch (refusal.cause) {
     case Link:
-        return Refused("压缩包中有链接文件", refusal.detail);
+        return "压缩包中有链接文件";
     case LeavesFolder:
-        return Refused("压缩包中有文件名指向文件夹之外", refusal.detail);
+        return "压缩包中有文件名指向文件夹之外";
+    case OutsideRoot:
+        return "压缩包中有模型文件夹之外的文件";
+    case Repeated:
+        return "压缩包中有重名的文件";
+    case Encrypted:
+        return "压缩包有密码：不读取加密的压缩包";
+    case NameTooLong:
+        return "压缩包中有文件名太长";
+    case TooLarge: {
+        const zips::Bounds bounds = PackageBounds("");
+        return fmt::format("压缩包解压后过大：总共不得超过 {} GB，大于 1 MB 的文件不得超过压缩后的 {} 倍",
+                           bounds.mostBytes >> 30, bounds.mostRatio);
+    }
+    case NoSpace:
+        return "磁盘空间不足，无法解压";
     case Checksum:
-        return Refused("压缩包中有文件的校验和不符", refusal.detail);
+        return "压缩包中有文件的校验和不符";
     case Damaged:
-        return Refused(DamagedPackage, refusal.detail);
+        return std::string(DamagedPackage);
     case Disk:
         break;
     }
-    return Refused(CannotWrite, refusal.detail);
+    return std::string(CannotWrite);
+}
+
+std::unexpected<std::string> Refused(const zips::Refusal& refusal) {
+    return Refused(Refusal(refusal), refusal.detail);
+}
+
+/// The cache folders that a package has replaced, and the work folders that hold what they were until the new ones
+/// have loaded.
+struct SetAside {
+    std::mutex mutex;
+    std::map<std::string, std::string> earlier;
+};
+SetAside& Earlier() {
+    static SetAside setAside;
+    return setAside;
 }
 
 Result<std::string> RootIn(const std::string& folder, const std::string& package) {
@@ -108,6 +148,11 @@ Result<> MoveInto(const std::string& from, const std::string& to, bool overWrite
     return {};
 }
 
+std::unexpected<std::string> HasNoRoot(const std::string& package, const std::string& rootName) {
+    return Refused(fmt::format("压缩包中没有文件夹“{}”", rootName),
+                   fmt::format("{} holds no folder \"{}\"", package, rootName));
+}
+
 /// `staging` is an empty folder in `folder`.
 Result<std::string> Unpack(const std::string& package, const std::string& staging, const std::string& folder,
                            bool overWrite) {
@@ -118,13 +163,20 @@ Result<std::string> Unpack(const std::string& package, const std::string& stagin
     if (!archive)
         return Refused(DamagedPackage, archive.error());
     const std::string fresh = staging + "/new";
-    if (const auto extracted = zips::ExtractAll(*archive, fresh, ForwardTo(&ZipUtils::ExtractProgress)); !extracted)
-        return Refused(extracted.error());
     const std::string rootName = ZipUtils::RootName(package);
+    const auto isInRoot = [&](const ZipEntry& entry) {
+        const std::string name = paths::Normalize(entry.name);
+        return name == rootName || name.starts_with(rootName + "/");
+    };
+    if (std::ranges::none_of(archive->Entries(), isInRoot))
+        return HasNoRoot(package, rootName);
+    if (const auto extracted =
+            zips::ExtractAll(*archive, fresh, PackageBounds(rootName), ForwardTo(&ZipUtils::ExtractProgress));
+        !extracted)
+        return Refused(extracted.error());
     const std::string freshRoot = *RootIn(fresh, package);
     if (!Files::IsFolder(freshRoot))
-        return Refused(fmt::format("压缩包中没有文件夹“{}”", rootName),
-                       fmt::format("{} holds no folder \"{}\"", package, rootName));
+        return HasNoRoot(package, rootName);
 
     // The old root and the new one trade places at once, so that the model folder is never missing.
     const std::string earlier = staging + "/earlier";
@@ -159,15 +211,49 @@ void ZipUtils::CompressMulti(std::vector<ZipFileInfo> list, std::vector<ZipFileI
                 &CompressMultiSuccessAction);
 }
 
-Result<std::string> ZipUtils::Extract(const std::string& package, const std::string& folder, bool overWrite) {
+Result<std::string> ZipUtils::Extract(const std::string& package, const std::string& folder, bool overWrite,
+                                      bool keepEarlier) {
     if (const auto made = Files::CreateFolder(folder); !made)
         return Refused(CannotWrite, made.error());
     const auto staging = Files::CreateWorkFolder(folder);
     if (!staging)
         return Refused(CannotWrite, staging.error());
     const auto root = Unpack(package, *staging, folder, overWrite);
+    if (root && overWrite && keepEarlier) {
+        const std::string earlier = *staging + "/earlier";
+        const std::scoped_lock lock(Earlier().mutex);
+        // Over a package that has not settled, the folder before that one is what a failure brings back.
+        const bool isFirst = !Earlier().earlier.contains(*root);
+        if (isFirst)
+            Earlier().earlier[*root] = Files::IsFolder(earlier) ? *staging : "";
+        if (!isFirst || !Files::IsFolder(earlier))
+            std::ignore = Files::RemoveAll(*staging);
+        return root;
+    }
     std::ignore = Files::RemoveAll(*staging);
     return root;
+}
+
+Result<> ZipUtils::Settle(const std::string& root, bool keepNew) {
+    std::string staging;
+    {
+        const std::scoped_lock lock(Earlier().mutex);
+        const auto found = Earlier().earlier.find(root);
+        if (found == Earlier().earlier.end())
+            return {};
+        staging = found->second;
+        Earlier().earlier.erase(found);
+    }
+    if (keepNew)
+        return staging.empty() ? Result<>() : Files::RemoveAll(staging);
+    if (staging.empty())
+        return Files::RemoveAll(root);
+    Result<> restored = Files::Exchange(staging + "/earlier", root);
+    if (restored)
+        restored = Files::RemoveAll(staging);
+    if (!restored)
+        Log::Error("cannot bring back the folder {} as it was: {}", root, restored.error());
+    return restored;
 }
 
 void ZipUtils::Decompression(std::string package, std::string folder, bool overWrite) {
@@ -175,7 +261,7 @@ void ZipUtils::Decompression(std::string package, std::string folder, bool overW
         const std::string name = paths::FileName(package);
         folder = paths::Join(paths::Parent(package), name.substr(0, name.find('.')));
     }
-    RunOnWorker(std::bind_front(&ZipUtils::Extract, std::move(package), std::move(folder), overWrite),
+    RunOnWorker(std::bind_front(&ZipUtils::Extract, std::move(package), std::move(folder), overWrite, true),
                 &DecompressionSuccessAction);
 }
 

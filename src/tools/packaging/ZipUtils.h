@@ -24,12 +24,16 @@ public:
     /// An earlier package is replaced only once the new one is whole.
     static void CompressMulti(std::vector<ZipFileInfo> list, std::vector<ZipFileInfo> childList, std::string package);
     /// Nothing in `folder` changes unless the whole package is sound. With `overWrite` its root takes the place of the
-    /// folder of that name; without, files that exist stay. An empty `folder` is one named after the package.
+    /// folder of that name, which is kept aside until `Settle`; without, files that exist stay. An empty `folder` is
+    /// one named after the package.
     static void Decompression(std::string package, std::string folder, bool overWrite);
     /// The same on the calling thread, into a folder that is named; gives the model folder. A failure is logged, and
-    /// its reason is in the tool's own words.
+    /// its reason is in the tool's own words. With `keepEarlier` the folder that was replaced waits for `Settle`.
     [[nodiscard]] static Result<std::string> Extract(const std::string& package, const std::string& folder,
-                                                     bool overWrite);
+                                                     bool overWrite, bool keepEarlier = false);
+    /// Once the model that a package replaced has been tried: keeps the new folder, or brings back the one before (or
+    /// none, if there was none). Nothing to settle is no failure.
+    static Result<> Settle(const std::string& root, bool keepNew);
 
     /// The desktop's dialogs; empty when cancelled. `type` is a `FileDialog::Filter`.
     static Task<std::string> Open(std::string initialDir, std::string type);

@@ -45,7 +45,8 @@ Vec3 AsCardAngles(Vec3 degrees) {
 }
 
 Task<Result<Picture>> FetchDecoded(std::string path) {
-    Result<Bytes> file = co_await WebLoader::Fetch(std::move(path));
+    Result<Bytes> file =
+        co_await WebLoader::Fetch(std::move(path), {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
     if (!file)
         co_return Fail(file);
     co_return co_await OnWorker([bytes = std::move(*file)] { return Picture::Decode(bytes); });

@@ -39,7 +39,7 @@ Result<> WriteScrambled(Kind kind, std::uint8_t mask, Bytes bytes, const std::st
 }
 
 Task<Result<>> ScrambleFile(Kind kind, std::uint8_t mask, FolderEntry file, std::string output) {
-    Result<Bytes> bytes = co_await WebLoader::Fetch(file.path);
+    Result<Bytes> bytes = co_await WebLoader::Fetch(file.path, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Media);
     if (!bytes)
         co_return Fail(bytes);
     Log::Info("{}", file.path);

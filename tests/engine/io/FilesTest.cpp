@@ -52,6 +52,25 @@ TEST(Paths, ANameFromOutsideStaysInside) {
                             "C:\\x"sv, "C:x"sv, "http://host/x"sv, "..\0/x"sv})
         EXPECT_FALSE(paths::Inside("/m", name)) << name;
     EXPECT_EQ(paths::Inside("/m", "图 片\\a..b.png"), "/m/图 片/a..b.png");
+    EXPECT_FALSE(paths::Inside("/m", "a\x01/b"));
+    EXPECT_FALSE(paths::IsWithin("/m", "/m/a\x7f"));
+}
+
+TEST(Files, ANameLeadsWithinAFolderOnlyIfItsLinksDo) {
+    const TempFolder folder;
+    folder.Write("book/pages/one.jpg", "page");
+    folder.Write("elsewhere/Config.dat", "model");
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "book/evil_link");
+    std::filesystem::create_symlink("/etc/passwd", folder / "book/pages/evil.jpg");
+    std::filesystem::create_directory_symlink(folder / "book", folder / "linked_book");
+    const std::string book = folder / "book";
+    EXPECT_TRUE(Files::LeadsWithin(book, book + "/pages/one.jpg"));
+    EXPECT_TRUE(Files::LeadsWithin(book, book + "/not/yet/there"));
+    EXPECT_TRUE(Files::LeadsWithin(folder / "linked_book", folder / "linked_book/pages/one.jpg"));
+    for (const std::string& path :
+         {book + "/evil_link", book + "/evil_link/Config.dat", book + "/pages/evil.jpg", book + "/../elsewhere"})
+        EXPECT_FALSE(Files::LeadsWithin(book, path)) << path;
+    EXPECT_TRUE(paths::IsWithin(book, book + "/evil_link")) << "the text alone would let it in";
 }
 
 TEST(Files, ReadsAFileWholeInAnyNumberOfPieces) {

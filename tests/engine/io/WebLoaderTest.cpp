@@ -1,5 +1,9 @@
 #include "engine/io/WebLoader.h"
 
+#include <algorithm>
+
+#include "engine/io/Download.h"
+
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
 #include "support/EngineTest.h"
@@ -15,12 +19,13 @@ using Fault = HttpServer::Fault;
 class WebLoaderTest : public EngineTest {
 protected:
     std::string Fetch(const std::string& address, float timeout = 60) {
-        const auto bytes = Finish(WebLoader::Fetch(address, {}, timeout));
+        const auto bytes = Finish(WebLoader::Fetch(address, {}, timeout, WebLoader::Most::Bundle));
         return bytes ? std::string(AsText(*bytes)) : "failed: " + bytes.error();
     }
 
-    Routine FetchInto(std::string address, float* progress, std::optional<Result<Bytes>>* result) {
-        *result = co_await WebLoader::Fetch(address, [=](float part) { *progress = part; }, 60);
+    Routine FetchInto(std::string address, float* progress, std::optional<Result<Bytes>>* result,
+                      std::size_t mostBytes = WebLoader::Most::Text) {
+        *result = co_await WebLoader::Fetch(address, [=](float part) { *progress = part; }, 60, mostBytes);
     }
 
     TempFolder folder;
@@ -72,6 +77,30 @@ TEST_F(WebLoaderTest, FramesAndOtherFetchesGoOnBesideAStalledOne) {
     EXPECT_EQ(AsText(result->value()), "0123456789");
     EXPECT_FALSE(stoppedResult);
     EXPECT_FALSE(LoadingScope::IsAnyOpen());
+}
+
+TEST_F(WebLoaderTest, AServerIsHeldToTheSizeOfItsKindOfFileAndAllRequestsToOneSum) {
+    folder.Write("table.dat", "row");
+    server.SetFault(Fault::Endless);
+    const auto table = Finish(WebLoader::Fetch(server.Address("table.dat")));
+    ASSERT_FALSE(table);
+    EXPECT_THAT(table.error(), HasSubstr("larger than 64 MB"));
+
+    // Requests that may each be large cannot hold more than the sum together, and what they held is given back.
+    Download::SetMostBytesInFlight(std::size_t{8} << 20);
+    const Object owner;
+    float progress = 0;
+    std::vector<std::optional<Result<Bytes>>> results(3);
+    for (auto& result : results)
+        Routines::Start(owner, FetchInto(server.Address("table.dat"), &progress, &result, WebLoader::Most::Bundle));
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(results, [](auto& result) { return result.has_value(); }); }));
+    for (const auto& result : results)
+        EXPECT_THAT(result->error(), HasSubstr("downloads under way already hold"));
+    server.SetFault(Fault::None);
+    folder.Write("bundle", std::string(6 << 20, 'b'));
+    EXPECT_EQ(Fetch(server.Address("bundle")).size(), 6u << 20) << "nothing is held any more";
+    Download::SetMostBytesInFlight(std::size_t{3} << 30);
 }
 
 TEST_F(WebLoaderTest, ChecksCertificates) {

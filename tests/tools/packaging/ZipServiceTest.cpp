@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Folders.h"
@@ -57,6 +58,19 @@ protected:
     const std::string package = folder / "heart_pc.zip";
     AssetZipMgr zip;
 };
+
+/// "heart/Config.dat" holding "sealed", stored under the password "secret" with the classic zip encryption.
+constexpr char Sealed[] = "\x50\x4b\x03\x04\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d\x70\xbe"
+                          "\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00\x68\x65"
+                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x19\x18"
+                          "\xab\xbe\x62\xe1\x34\x33\xc2\x8a\x56\x85\x16\x12\xbc\xac\x84\x86"
+                          "\x50\x4b\x07\x08\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00"
+                          "\x50\x4b\x01\x02\x1e\x03\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d"
+                          "\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00"
+                          "\x00\x00\x00\x00\x01\x00\x00\x00\xa4\x81\x00\x00\x00\x00\x68\x65"
+                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x50\x4b"
+                          "\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x3e\x00\x00\x00\x50\x00"
+                          "\x00\x00\x00\x00";
 
 TEST_F(ZipService, PacksAllButTheSubModelsThatAreNotListedAndReportsProgress) {
     const std::string noise(AsText(cipher::RandomBytes(1 << 20)));
@@ -150,6 +164,7 @@ TEST_F(ZipService, ExtractionReplacesTheRootOrLeavesWhatExists) {
 
     Extract(package);
     EXPECT_EQ(folder.Read("out/heart/Config.dat"), "new");
+    zip.Settle(zip.LoadZipTempPath(), true);
     EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat", "heart/added.dat", "other/kept.dat"));
 }
 
@@ -166,8 +181,21 @@ TEST_F(ZipService, ABadPackageChangesNothing) {
                   .exitCode,
               0);
 
+    // Two entries of one name, made by renaming the second in place.
+    std::string twice =
+        folder.Read(WriteZip(folder / "heart_twice.zip", {{"heart/Config.dat", "new"}, {"heart/Config.dAT", "evil"}}));
+    twice = strings::Replace(twice, "Config.dAT", "Config.dat");
     const std::string leadsOut = "压缩包中有文件名指向文件夹之外";
     const std::pair<std::string, std::string> bads[] = {
+        {with("heart_eye.zip", "Eye/Config.dat"), "压缩包中有模型文件夹之外的文件"},
+        {with("heart_other.zip", "other/planted.txt"), "压缩包中有模型文件夹之外的文件"},
+        {with("heart_hidden.zip", ".hidden"), "压缩包中有模型文件夹之外的文件"},
+        {folder.Write("heart_twice.zip", twice), "压缩包中有重名的文件"},
+        {folder.Write("heart_sealed.zip", std::string(Sealed, sizeof Sealed - 1)), "压缩包有密码：不读取加密的压缩包"},
+        {with("heart_long.zip", "heart/" + std::string(300, 'a')), "压缩包中有文件名太长"},
+        {WriteZip(folder / "heart_bomb.zip",
+                  {{"heart/Config.dat", "new"}, {"heart/zeros", std::string(3 << 20, '\0')}}),
+         "压缩包解压后过大：总共不得超过 16 GB，大于 1 MB 的文件不得超过压缩后的 100 倍"},
         {with("heart_up.zip", "heart/../../../../evil"), leadsOut},
         {with("heart_back.zip", "..\\..\\..\\evil"), leadsOut},
         {with("heart_absolute.zip", folder / "evil"), leadsOut},
@@ -191,6 +219,24 @@ TEST_F(ZipService, ABadPackageChangesNothing) {
     }
 }
 
+TEST_F(ZipService, AReplacedFolderComesBackUnlessItsSuccessorLoads) {
+    folder.Write("out/heart/Config.dat", "old");
+    WriteZip(package, {{"heart/Config.dat", "new"}});
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded);
+        Extract(package);
+        ASSERT_EQ(zip.LoadZipTempPath(), folder / "out/heart");
+        EXPECT_EQ(folder.Read("out/heart/Config.dat"), "new");
+        zip.Settle(zip.LoadZipTempPath(), loaded);
+        EXPECT_EQ(folder.Read("out/heart/Config.dat"), loaded ? "new" : "old");
+        EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat")) << "nothing is left aside";
+    }
+    // A folder that was not there before is not there after a failure.
+    Extract(WriteZip(folder / "lung.zip", {{"lung/Config.dat", "new"}}));
+    zip.Settle(folder / "out/lung", false);
+    EXPECT_FALSE(Files::Exists(folder / "out/lung"));
+}
+
 TEST_F(ZipService, ArchivesInMemory) {
     const Bytes archive = ZipUtils::ZipCompress(AsBytes("content"), "out/out/心.txt");
     EXPECT_EQ(AsText(ZipUtils::ZipDecompress(archive)), "content");
@@ -207,19 +253,6 @@ TEST_F(ZipService, ArchivesInMemory) {
     EXPECT_FALSE(Files::IsFile(folder / "evil"));
     EXPECT_EQ(ZipUtil::Replace("a.a.a", "a", "b", 2), "a.b.a");
 }
-
-/// "heart/Config.dat" holding "sealed", stored under the password "secret" with the classic zip encryption.
-constexpr char Sealed[] = "\x50\x4b\x03\x04\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d\x70\xbe"
-                          "\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00\x68\x65"
-                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x19\x18"
-                          "\xab\xbe\x62\xe1\x34\x33\xc2\x8a\x56\x85\x16\x12\xbc\xac\x84\x86"
-                          "\x50\x4b\x07\x08\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00"
-                          "\x50\x4b\x01\x02\x1e\x03\x0a\x00\x09\x00\x00\x00\x0c\x22\x9d\x5d"
-                          "\x70\xbe\xa4\xfd\x12\x00\x00\x00\x06\x00\x00\x00\x10\x00\x00\x00"
-                          "\x00\x00\x00\x00\x01\x00\x00\x00\xa4\x81\x00\x00\x00\x00\x68\x65"
-                          "\x61\x72\x74\x2f\x43\x6f\x6e\x66\x69\x67\x2e\x64\x61\x74\x50\x4b"
-                          "\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x3e\x00\x00\x00\x50\x00"
-                          "\x00\x00\x00\x00";
 
 TEST_F(ZipService, UnzipsWhatAPasswordSeals) {
     const ByteView sealed = AsBytes(std::string_view(Sealed, sizeof Sealed - 1));

@@ -22,7 +22,7 @@ void ThumbRowCellView::SetData(std::shared_ptr<ThumbData> record) {
         return;
     mText->text = mRecord->Name;
     const std::string& modelFolder = ViewModelBinder::Add<AnatomyViewModel>().LoadModelPath;
-    mLoadSprite = Routines::Start(*this, FetchThumbnail(mThumb, modelFolder + "/" + mRecord->Path));
+    mLoadSprite = Routines::Start(*this, LoadThumbnail(mThumb, modelFolder + "/" + mRecord->Path));
 }
 
 void ThumbRowCellView::Describe(Fields& fields) {

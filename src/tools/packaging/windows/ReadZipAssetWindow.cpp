@@ -103,13 +103,19 @@ void ReadZipAssetWindow::LoadModel(const std::string& folder) {
     SetStep(Step::Loading);
     auto& manager = anatomy::AnatomyManager::Instance();
     // The manager would take the new files for the model that it already has.
-    if (const std::string shown = ShownFolder(); shown == folder || paths::IsWithin(folder, shown))
+    const std::string shown = ShownFolder();
+    const bool wasShown = shown == folder || paths::IsWithin(folder, shown);
+    if (wasShown)
         manager.Unload();
-    manager.Load(folder, {this, [this, folder] {
-                              if (ShownFolder() == folder)
-                                  HideSelf();
-                              else
-                                  GiveUp("压缩包中没有可以加载的模型");
+    manager.Load(folder, {this, [this, folder, shown, wasShown] {
+                              const bool loaded = ShownFolder() == folder;
+                              Zip().Settle(folder, loaded);
+                              if (loaded)
+                                  return HideSelf();
+                              // The folder is as it was before the package came, and so is its model.
+                              if (wasShown)
+                                  anatomy::AnatomyManager::Instance().Load(shown);
+                              GiveUp("压缩包中没有可以加载的模型");
                           }});
 }
 

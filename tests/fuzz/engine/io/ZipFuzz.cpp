@@ -16,8 +16,10 @@ std::vector<Bytes> Seeds() {
         Files::Write(paths::Join(model, name), std::string_view(text)).value();
     const std::string package = paths::Join(Scratch(), "heart.zip");
     zips::Write(package, {{"heart", model}}).value();
+    // A name beyond the root, and an entry that grows a thousandfold.
     std::vector<Bytes> seeds{Files::Read(package).value(),
-                             zips::WriteToMemory("心脏/说明.txt", AsBytes("右心房")).value()};
+                             zips::WriteToMemory("心脏/说明.txt", AsBytes("右心房")).value(),
+                             zips::WriteToMemory("heart/zeros", Bytes(2 << 20)).value()};
     std::ignore = Files::RemoveAll(model);
     std::ignore = Files::Remove(package);
     return seeds;
@@ -28,7 +30,7 @@ void Run(ByteView input) {
     if (!archive)
         return;
     const std::string folder = paths::Join(Scratch(), "unpacked");
-    std::ignore = zips::ExtractAll(*archive, folder);
+    std::ignore = zips::ExtractAll(*archive, folder, {.root = "heart"});
     std::ignore = Files::RemoveAll(folder);
 }
 

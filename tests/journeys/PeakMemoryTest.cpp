@@ -1,0 +1,78 @@
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Picture.h"
+#include "support/EngineTest.h"
+#include "support/HttpServer.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace soma::test {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool IsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool IsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool IsSanitized = false;
+#endif
+
+/// What a run of the player may hold beyond the same run over ordinary files.
+constexpr long MostMebibytesMore = 700;
+
+/// The sample library, copied so that its files can be changed, and served on the loopback interface.
+class PeakMemory : public EngineTest {
+protected:
+    PeakMemory() {
+        if (const auto copied = Files::Copy(paths::Join(Folders::Share(), "samples"), library.Path()); !copied)
+            throw std::runtime_error(copied.error());
+    }
+
+    /// The most memory that the player held, in MiB, as the process itself counts it. A run that would take far more
+    /// is held to a few GiB of data, so that it fails before it troubles the machine.
+    long Peak(const std::string& model) {
+        const std::string limit = IsSanitized ? "unlimited" : std::to_string(4 << 20);
+        Process run({"sh", "-c", R"(ulimit -d "$0" && exec "$@")", limit, ProgramPath("soma-drive"), "player", model,
+                     "--home", home.Path()},
+                    "settle\npeak\n");
+        const ProcessResult ended = run.Wait();
+        EXPECT_EQ(ended.exitCode, 0) << ended.err;
+        const auto lines = strings::Split(strings::Trim(ended.out), '\n');
+        const long peak = strings::Parse<long>(lines.back()).value_or(-1);
+        RecordProperty(paths::FileName(model) + std::to_string(++mRuns), static_cast<int>(peak));
+        return peak;
+    }
+
+    TempFolder library, home;
+
+private:
+    int mRuns = 0;
+};
+
+TEST_F(PeakMemory, TablesThatNeverEndAndHugePreviewsTakeLittleMore) {
+    HttpServer server(library.Path());
+    const long usual = Peak(server.Address("Eye"));
+    ASSERT_GT(usual, 0);
+
+    server.SetFaultWhere(HttpServer::Fault::Endless, "/table_");
+    const long endless = Peak(server.Address("Eye"));
+    EXPECT_GT(endless, 0);
+    EXPECT_LT(endless, usual + MostMebibytesMore) << "six tables that never end";
+
+    // Every icon of the link strip shows a preview of 16384 x 8192 pixels.
+    server.SetFault(HttpServer::Fault::None);
+    const std::string huge = library.Write("huge.png", "");
+    ASSERT_TRUE(Files::Write(huge, Picture({16384, 8192}, PixelFormat::RGB24, colors::Black).EncodePng().value()));
+    int previews = 0;
+    for (const FolderEntry& entry : Files::List(library.Path(), Files::Depth::All).value())
+        if (entry.name.ends_with("model/small_preview.png") && ++previews)
+            ASSERT_TRUE(Files::Copy(huge, entry.path));
+    ASSERT_GE(previews, 6);
+    const long previewed = Peak(library / "Eye");
+    EXPECT_GT(previewed, 0);
+    EXPECT_LT(previewed, usual + MostMebibytesMore) << previews << " huge previews";
+}
+
+} // namespace
+} // namespace soma::test
