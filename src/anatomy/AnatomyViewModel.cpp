@@ -44,6 +44,7 @@ void AnatomyViewModel::Describe(Fields& fields) {
     fields.Add("MenuListActive", MenuListActive);
     fields.Add("RightMultiBtnActive", RightMultiBtnActive);
     fields.Add("UIWindowActive", UIWindowActive);
+    fields.Add("UIHidden", UIHidden);
 }
 
 } // namespace soma::anatomy

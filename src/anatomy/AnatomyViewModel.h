@@ -97,6 +97,8 @@ public:
     /// The multi-select switch.
     BindableProperty<bool> RightMultiBtnActive;
     BindableProperty<bool> UIWindowActive;
+    /// The switch 隐藏界面 is on: the windows that are not views of the UI manager go too.
+    BindableProperty<bool> UIHidden;
 
     /// Show or switch controls. Their bar assigns these, so each has one handler at most.
     Action<bool> RightUIBtnActive;

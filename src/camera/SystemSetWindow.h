@@ -8,7 +8,10 @@ namespace soma {
 /// is a common window, and lives here because it needs the camera registry.
 class SystemSetWindow : public CommonUIBase {
 public:
-    SystemSetWindow() { UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg}; }
+    SystemSetWindow() {
+        UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg};
+        closesOnEscape = true;
+    }
 
     void InitView() override;
 };

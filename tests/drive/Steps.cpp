@@ -220,8 +220,12 @@ Result<std::string> RunStep(Driver& driver, std::string_view line) {
 std::string StepsHelp() {
     std::string help =
         "\nSteps, one a line. NAME is a name or the end of a path; X and Y are pixels from the top left:\n";
+    // The widest usage still has a blank after it.
+    std::size_t width = 0;
     for (const Step& step : Steps)
-        help += fmt::format("  {:<34}{}\n", step.Usage(), step.summary);
+        width = std::max(width, strings::Length(step.Usage()) + 2);
+    for (const Step& step : Steps)
+        help += fmt::format("  {:<{}}{}\n", step.Usage(), width, step.summary);
     return help;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Control.h"
 #include "engine/io/Preferences.h"
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
@@ -45,6 +46,14 @@ protected:
     static ModelToolViewModel& Tool() { return ViewModelBinder::Add<ModelToolViewModel>(); }
     static std::string InEditor() { return Handle(SimpleContext::Get<ModelToolEditorMgr>())->ModelFolder(); }
 };
+
+TEST_F(Editor, TheButtonThatLoadedIsNotLeftLitByTheMouseThatWentToTheDialog) {
+    Edit(Small());
+    const Control& load = *World::Find("Toggle_载入模型")->Get<Control>();
+    EXPECT_EQ(load.target->tint, load.colors.normal);
+    Run("hover Toggle_保存 \n frames 10");
+    EXPECT_NE(World::Find("Toggle_保存")->Get<Control>()->target->tint, load.colors.normal) << "the mouse is back";
+}
 
 TEST_F(Editor, DescribesAPartOfTheHeart) {
     if (!PackedHeart())

@@ -210,6 +210,9 @@ TEST_F(Host, WithTooSmallABudgetARStillOpensAndTheBarLeadsOutOfIt) {
     EXPECT_FALSE(IsVisible("Button_AR"));
     Run("click Toggle_界面 \n settle \n click Button_AR");
     ExpectOnPage("Eye");
+    // Back in AR by its button, the player asks for the folder, as it does on ShowAR; the list is that of the folder.
+    EXPECT_EQ(Asked("GetCommonPath"), 3);
+    EXPECT_EQ(Asked("BookModelXML"), 2);
 
     Run("click ARSystemToolBar(Clone)/Button_退出 \n settle");
     EXPECT_EQ(std::ranges::count(Driver().host.heard, QuitLine), 1);
@@ -228,7 +231,10 @@ TEST_F(Host, AModelThatIsAskedForDuringTheBookLoadKeepsTheViewAndARFailsWithoutA
 
     ExpectError("[AR] open camera failed");
     Call("ShowAR");
-    Run("settle \n click Button_AR \n settle \n click Button_AR \n settle");
+    Run("settle");
+    EXPECT_EQ(TextOf("WarnnigText"), "无法打开摄像头，AR 看不到书页");
+    Shot("no camera");
+    Run("click Button-确定 \n gone WarnnigText \n click Button_AR \n settle \n click Button_AR \n settle");
     EXPECT_EQ(Mode(), RUNMODEL::AR);
 }
 

@@ -66,6 +66,7 @@ TEST_F(MediaJourney, AVideoPlaysPausesSeeksAndFillsTheScreen) {
     EXPECT_EQ(TextOf("TimeText"), "00:04/00:05");
     Run("until Button_播放");
     EXPECT_EQ(TextOf("TimeText"), "00:05/00:05");
+    EXPECT_EQ(Find<Image>("Button_暂停/Image").icon, "play_arrow") << "the bar says what the middle says";
     Run("click Button_播放 \n click Button_全屏切换");
     EXPECT_EQ(TextOf("TimeText"), "00:00/00:05");
     EXPECT_EQ(ScreenRectOf("VideoPlayerWindow"), windowed);

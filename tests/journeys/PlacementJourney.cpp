@@ -81,6 +81,14 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     EXPECT_TRUE(IsBelow(Part("Left"), *target));
 }
 
+TEST_F(Placement, HidingTheInterfaceHidesThePlacementToo) {
+    Start({"ar-config"});
+    Run("settle \n click Toggle_界面 \n settle");
+    EXPECT_FALSE(IsVisible("ARTargetImageToolWindow"));
+    Shot("hidden");
+    Run("click Toggle_界面 \n until ARTargetImageToolWindow");
+}
+
 TEST_F(Placement, ACardReadAndSavedAgainStaysTheSame) {
     const std::string small = WriteModel(work / "small");
     Picture({240, 320}, PixelFormat::RGB24, Color{0.3f, 0.6f, 0.9f, 1}).Save(work / "page.jpg").value();

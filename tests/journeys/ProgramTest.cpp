@@ -3,6 +3,7 @@
 #include "apps/soma/CommandLine.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Paths.h"
 #include "support/Journey.h"
 #include "support/VirtualDisplay.h"
 
@@ -64,6 +65,22 @@ TEST(Programs, EachSaysWhatItDoesAndRefusesBadUsage) {
         EXPECT_EQ(wrong.exitCode, 2) << program;
         EXPECT_THAT(wrong.err, testing::Not(testing::IsEmpty())) << program;
     }
+}
+
+TEST(Programs, HelpIsAtHandAndReadable) {
+    // Without installing or building: that may take minutes, and goes to stderr.
+    const ProcessResult run =
+        Process({"bash", paths::Normalize(ProgramPath("soma") + "/../../../run"), "--help"}).Wait();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.out, HasSubstr("Usage:"));
+    EXPECT_EQ(run.err, "");
+
+    // A step's usage and what it does stand apart, however long the usage.
+    const std::string steps = RunProgram("soma-drive", {"--help"}).out;
+    const std::string list = steps.substr(steps.find("\nSteps"));
+    for (const std::string_view line : strings::Split(list, '\n'))
+        if (line.starts_with("  "))
+            EXPECT_THAT(std::string(line), testing::ContainsRegex("^  [^ ]( ?[^ ])*  +[^ ]")) << line;
 }
 
 TEST_F(Journey, ARestartShowsTheSameAndStopsAtTheFirstFailingStep) {

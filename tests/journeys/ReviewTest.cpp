@@ -38,6 +38,13 @@ protected:
             R"({"InfoList":[{"Id":"EyeMuscles","Name":"肌"},{"Id":"../a2","Name":"外"},{"Id":"Lens","Name":"晶"}]})"));
     }
 
+    /// Once the sign-in has one.
+    std::string Error() {
+        EXPECT_TRUE(Driver().RunUntil([&] { return !TextOf("error").empty(); }));
+        Run("settle");
+        return TextOf("error");
+    }
+
     TempFolder site;
     HttpServer server{site.Path()};
 };
@@ -125,7 +132,7 @@ TEST_F(Review, TheOfflineBuildOpensTheSamples) {
     EXPECT_EQ(SimpleContext::Get<ISendMsgMobile>()->GetCommonPath(), Folders::Share() + "/samples");
 }
 
-TEST_F(Review, WithTheServerDownTheListSaysThatItCannotBeRead) {
+TEST_F(Review, WithTheServerDownTheSignInSaysThatTheListCannotBeRead) {
     std::string down;
     {
         const HttpServer gone(site.Path());
@@ -133,12 +140,13 @@ TEST_F(Review, WithTheServerDownTheListSaysThatItCannotBeRead) {
     }
     ExpectError("table_AssetList");
     Start({"review", "--server", down});
-    Run("until InputField \n click InputField \n type a1 \n click Button \n until Unreadable \n settle");
+    Run("until InputField \n type a1 \n click Button");
+    EXPECT_EQ(Error(), "无法读取这个账号的模型列表");
     Shot("unreadable");
-    EXPECT_FALSE(IsVisible("Empty"));
+    EXPECT_EQ(TextOf("InputField"), "a1");
 }
 
-TEST_F(Review, ADamagedListCannotBeReadAndAnEmptyOneIsEmpty) {
+TEST_F(Review, ADamagedListLeadsBackToTheSignInWhereTheAccountIsCorrected) {
     const auto account = [&](const std::string& name, const std::string& list) {
         ASSERT_TRUE(Files::CreateFolder(site.Path() + "/" + name));
         ASSERT_TRUE(Files::Write(site.Path() + "/" + name + "/table_AssetList.dat", list));
@@ -147,12 +155,33 @@ TEST_F(Review, ADamagedListCannotBeReadAndAnEmptyOneIsEmpty) {
     account("empty", R"({"InfoList":[]})");
     ExpectError("table_AssetList");
     Connect("review", "1.0.0");
-    Run("until InputField \n click InputField \n type damaged \n click Button \n until Unreadable");
-    EXPECT_FALSE(IsVisible("Empty"));
+    Run("until InputField \n type damaged \n click Button");
+    EXPECT_EQ(Error(), "无法读取这个账号的模型列表");
+    // The press that gives the field the focus selects the account, so that it is typed over.
+    Run("click InputField \n type empty \n click Button \n until Empty");
+    EXPECT_FALSE(IsVisible("InputField"));
+}
+
+TEST_F(Review, AMistypedAccountIsCorrectedAndTheOneRememberedIsTypedOver) {
+    Start({"offline"});
+    Run("until InputField \n type sampels \n click Button");
+    EXPECT_EQ(Error(), "无法读取这个账号的模型列表");
+    Shot("mistyped");
+    EXPECT_EQ(TextOf("InputField"), "sampels");
+    Run("click InputField \n type samples \n click Button \n until Button_item EyeCoats");
+
+    // The form opens with the account of the last run, selected.
     const auto afresh =
-        RunAfresh({"review", "--server", server.Address()},
-                  "until InputField \n click InputField \n key ctrl+a \n type empty \n click Button \n until Empty");
+        RunAfresh({"offline"}, "until InputField \n type samples \n click Button \n until Button_item EyeCoats");
     EXPECT_EQ(afresh.exitCode, 0) << afresh.err;
+}
+
+TEST_F(Review, WithoutAServerTheSignInSaysHowToNameOne) {
+    ExpectError("table_AssetList");
+    Start({"review"});
+    Run("until InputField \n type a1 \n click Button");
+    EXPECT_THAT(Error(), HasSubstr("没有设置模型服务器，请在启动时加上 --server"));
+    Shot("no server");
 }
 
 TEST_F(Journey, TheWatermarksHopAndCarryTheUsersName) {

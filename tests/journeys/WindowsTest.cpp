@@ -61,9 +61,13 @@ TEST_F(WindowsJourney, EachDialogOpensAgainWithAllItsControlsAndFitsTheScreen) {
                               {"OpenHelpWindow", "HelpWindow", "Button_引导视频"},
                               {"OpenHelpWindow", "HelpWindow", "Button_关闭"},
                               {"OpenSystemSetWindow", "SystemSetWindow", "Button_close"}};
+    // Each closes on Escape as well.
+    std::vector<Dialog> closings(std::begin(dialogs), std::end(dialogs));
+    for (const char* opener : {"OpenMessage", "OpenAboutUsWindow", "OpenHelpWindow", "OpenSystemSetWindow"})
+        closings.push_back({opener, std::ranges::find(dialogs, opener, &Dialog::opener)->name, ""});
     for (const Vec2& screen : {Vec2(1280, 720), Vec2(720, 1280)}) {
         Run(fmt::format("resize {} {} \n frames 2", screen.x, screen.y));
-        for (const auto& [opener, name, closer] : dialogs) {
+        for (const auto& [opener, name, closer] : closings) {
             SCOPED_TRACE(name);
             Run(fmt::format("click {} \n frames 20", opener));
             EXPECT_EQ(At(name + "/Motion").Get<CanvasGroup>()->alpha, 1);
@@ -71,7 +75,8 @@ TEST_F(WindowsJourney, EachDialogOpensAgainWithAllItsControlsAndFitsTheScreen) {
             EXPECT_TRUE(glm::all(glm::greaterThan(frame.min, Vec2(0)) && glm::lessThan(frame.max, screen)));
             for (Control* control : At(name).GetAllInChildren<Control>())
                 EXPECT_TRUE(frame.Contains(RectTransform::Of(control->Owner()).ScreenRect().Center()));
-            Run(fmt::format("click {} \n gone {} \n gone ColliderBackground", closer, name));
+            const std::string close = closer.empty() ? "key escape" : "click " + closer;
+            Run(fmt::format("{} \n gone {} \n gone ColliderBackground", close, name));
         }
     }
 }

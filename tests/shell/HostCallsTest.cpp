@@ -58,7 +58,7 @@ TEST_F(HostCalls, ASilentHostLeavesTheBookToTheStreamingAssets) {
     const TempFolder assets;
     Folders::SetStreamingAssets(assets.Path());
     EXPECT_EQ(bridge.GetCommonPath(), assets.Path());
-    EXPECT_THAT(bridge.BookModelXML().error(), testing::HasSubstr("3dmodel.xml"));
+    EXPECT_THAT(bridge.BookModelXML().error(), testing::HasSubstr("named no model list, and there is none at"));
     ASSERT_TRUE(Files::Write(assets.Path() + "/3dmodel.xml", "<book />"));
     EXPECT_EQ(bridge.BookModelXML(), "<book />");
 }

@@ -27,6 +27,8 @@ LoginPanel::LoginPanel() : UIObject(ResKit::LoadGameObject("UI/LoginPanel")) {
         SetError("");
     });
     input.SetValue(Preferences::GetString(AuthorKey));
+    // Typing replaces the account offered.
+    input.Focus();
     UIObject->GetInChildren<Button>()->OnClick.Add(this, &LoginPanel::Confirm);
 }
 

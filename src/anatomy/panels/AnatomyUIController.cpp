@@ -95,6 +95,7 @@ void AnatomyUIController::OnHelp() {
 }
 
 void AnatomyUIController::OnHideUI(bool hide) {
+    ViewModelBinder::Add<AnatomyViewModel>().UIHidden.SetValue(hide);
     if (hide)
         UIManager::Instance().FreezeCurrentShowUIViews();
     else

@@ -5,9 +5,12 @@
 #include "engine/core/Threads.h"
 #include "engine/render/FrameRenderer.h"
 #include "framework/core/Values.h"
+#include "ui/UIEventCode.h"
 
 namespace soma {
 namespace {
+
+constexpr std::string_view CameraFailure = "无法打开摄像头，AR 看不到书页";
 
 /// The back camera, then the front one.
 std::vector<std::string> Devices() {
@@ -27,7 +30,7 @@ void ARCameraSession::StartOpenCamera(bool isBack) {
     if (opened)
         Log::Info("{}", line);
     else
-        Log::Error("{}: {}", line, opened.error());
+        TellFailure(fmt::format("{}: {}", line, opened.error()));
 }
 
 void ARCameraSession::CloseCamera() {
@@ -85,12 +88,18 @@ void ARCameraSession::RequestPermission() {
 
 void ARCameraSession::Initialize() {
     if (Devices().empty())
-        return Log::Error("[AR] AR camera device can not work");
+        return TellFailure("[AR] AR camera device can not work");
     Log::Info("[AR] use AR camera device");
     const Result<> opened = Open(!UseSecondCamera);
     mIsInitialized = opened.has_value();
     if (!opened)
-        Log::Error("[AR] open camera failed: {}", opened.error());
+        TellFailure(fmt::format("[AR] open camera failed: {}", opened.error()));
+}
+
+void ARCameraSession::TellFailure(const std::string& line) {
+    Log::Error("{}", line);
+    // Else the user sees the bar of AR over what was there before, and nothing that says why.
+    ShowWindow("MessageBoxWinow", std::string(CameraFailure));
 }
 
 Result<> ARCameraSession::Open(bool isBack) {

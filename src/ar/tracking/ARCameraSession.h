@@ -40,6 +40,8 @@ private:
     void RequestPermission();
     void Initialize();
     Result<> Open(bool isBack);
+    /// Logs the line, and tells the user.
+    static void TellFailure(const std::string& line);
 
     std::unique_ptr<CameraFeed> mFeed;
     bool mIsBack = true;

@@ -33,7 +33,11 @@ void HostChannel::Send(const Call& call) {
 
 Result<Json> HostChannel::Ask(const Call& call) {
     const std::int64_t id = ++mAsked;
-    Link().Write(LineOf(call, id));
+    // A host that has gone once stays gone: each question would only wait out its time.
+    if (!Link().HasGone())
+        Link().Write(LineOf(call, id));
+    if (Link().HasGone())
+        return Fail("the host has gone");
     const double deadline = Clock::RealTime() + timeout;
     for (double left = timeout; left > 0; left = deadline - Clock::RealTime()) {
         const auto line = Link().Read(left);

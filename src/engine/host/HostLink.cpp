@@ -18,13 +18,17 @@ void PipeLink::Write(std::string_view line) {
     const std::string whole = fmt::format("{}\n", line);
     for (std::string_view left = whole; !left.empty();) {
         const ssize_t written = write(mOutput, left.data(), left.size());
-        if (written >= 0)
+        if (written >= 0) {
             left.remove_prefix(written);
-        else if (errno == EPIPE)
-            // Nobody reads any more: a host that has gone is no failure of the player.
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        mHasFailedWrite = true;
+        // Nobody reads any more: a host that has gone is no failure of the player.
+        if (errno == EPIPE)
             return Log::Info("the host has gone; not sent: {:.200}", line);
-        else if (errno != EINTR)
-            return Log::Error("cannot write to the host: {}", std::generic_category().message(errno));
+        return Log::Error("cannot write to the host: {}", std::generic_category().message(errno));
     }
 }
 

@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::string> Read(double seconds) = 0;
     /// No more lines will come.
     virtual bool IsClosed() const = 0;
+    /// No line that is written reaches the host any more, or none will come from it: no answer can come.
+    virtual bool HasGone() const { return IsClosed(); }
 };
 
 /// Over two file descriptors, which it does not own: by default the standard input and output. A line longer than
@@ -31,6 +33,8 @@ public:
     void Write(std::string_view line) override;
     std::optional<std::string> Read(double seconds) override;
     bool IsClosed() const override { return mHasEnded && mUnread.empty(); }
+    /// Also once a write has failed.
+    bool HasGone() const override { return mHasFailedWrite || IsClosed(); }
 
 private:
     /// Bytes taken from the input at once.
@@ -47,6 +51,7 @@ private:
     /// How much of `mUnread` is known to hold no line end.
     std::size_t mScanned = 0;
     bool mHasEnded = false;
+    bool mHasFailedWrite = false;
     /// The rest of a line that was too long is still to come.
     bool mIsSkipping = false;
 };

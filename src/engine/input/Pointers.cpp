@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/io/FileDialog.h"
 
 namespace soma {
 namespace {
@@ -10,6 +11,8 @@ struct State {
     std::vector<Pointer> pointers;
     Vec2 lastMouse = Input::MousePosition();
     bool mouseSeen = false;
+    /// The file dialogs opened when the mouse was last looked at.
+    int dialogs = 0;
     Pointers::Event updated, pressed, released, removed, cancelled;
     Action<> frame;
 };
@@ -87,7 +90,15 @@ void Pointers::RaisePressesAndMoves() {
         state.pointers.push_back(FromTouch(touch));
     const Pointer mouse = FromMouse(state.lastMouse);
     state.lastMouse = mouse.position;
-    state.mouseSeen |= mouse.moved || mouse.pressed;
+    // A system may move its pointer to where a finger touches, where it then rests and would keep a control lit: the
+    // mouse counts again only once it moves while no finger is down. A file dialog has taken it away too.
+    const int dialogs = FileDialog::Openings();
+    if (std::exchange(state.dialogs, dialogs) != dialogs || FileDialog::IsOpen())
+        state.mouseSeen = false;
+    else if (Input::Touches().empty())
+        state.mouseSeen |= mouse.moved || mouse.pressed;
+    else if (!mouse.held && !mouse.released)
+        state.mouseSeen = false;
     if (state.mouseSeen)
         state.pointers.push_back(mouse);
 

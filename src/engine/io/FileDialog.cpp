@@ -12,10 +12,14 @@ constexpr const char* Program = "zenity";
 constexpr int Cancelled = 1;
 
 bool isOpen = false;
+int openings = 0;
 
 /// Also ends when the routine that waits for the dialog is stopped.
 struct OpenScope {
-    OpenScope() { isOpen = true; }
+    OpenScope() {
+        isOpen = true;
+        ++openings;
+    }
     OpenScope(const OpenScope&) = delete;
     ~OpenScope() { isOpen = false; }
 };
@@ -89,6 +93,10 @@ Task<Result<std::string>> FileDialog::Show(FileDialog dialog) {
 
 bool FileDialog::IsOpen() {
     return isOpen;
+}
+
+int FileDialog::Openings() {
+    return openings;
 }
 
 } // namespace soma

@@ -30,6 +30,8 @@ struct FileDialog {
     /// takes no presses.
     static Task<Result<std::string>> Show(FileDialog dialog);
     static bool IsOpen();
+    /// How many have been opened: the mouse has been away over each.
+    static int Openings();
 };
 
 } // namespace soma

@@ -24,7 +24,8 @@ void VideoPlayerWindow::InitView() {
     if (!mVideo)
         return;
 
-    OnClick("Button_暂停", &VideoPlayerWindow::Pause);
+    // It shows and does what the middle one does, also at the end.
+    OnClick("Button_暂停", [this] { mVideo->IsPause() ? Resume() : Pause(); });
     OnClick("Button_播放", &VideoPlayerWindow::Resume);
     RegistButtonClickEvent(&mVideo->GetVideoPanel(Child("Picture")), &VideoPlayerWindow::Pause);
     mSlider->OnValueChanged.Add(this, [this](float position) { mVideo->OnSeek(position); });
@@ -110,7 +111,8 @@ void VideoPlayerWindow::Resume() {
 
 void VideoPlayerWindow::ShowPaused(bool isPaused) {
     Child("Button_播放").SetLocalScale(isPaused ? 1 : 0);
-    Child<Button>("Button_暂停").SetInteractable(!isPaused);
+    Child<Button>("Button_暂停").SetInteractable(true);
+    Child<Image>("Button_暂停/Image").icon = isPaused ? "play_arrow" : "pause";
     mSlider->SetInteractable(!isPaused);
     mSlider->Owner().SetLocalScale(isPaused ? 0 : 1);
 }

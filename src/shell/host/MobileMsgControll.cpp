@@ -27,7 +27,11 @@ std::string MobileMsgControll::GetCommonPath() {
 
 Result<std::string> MobileMsgControll::BookModelXML() {
     const auto answer = SendMobileMsg::SendMsgToMobile<std::string>(SendMobileMsg::bookModelXML);
-    auto text = FileUtil::ReadFileNoCompress(answer.empty() ? Folders::StreamingAssets() + "/3dmodel.xml" : answer);
+    // The build brings no list of its own.
+    const std::string fallback = Folders::StreamingAssets() + "/3dmodel.xml";
+    if (answer.empty() && !Files::IsFile(fallback))
+        return Fail("the host has named no model list, and there is none at {}", fallback);
+    auto text = FileUtil::ReadFileNoCompress(answer.empty() ? fallback : answer);
     if (text)
         Log::Info("BookXML内容:{}", *text);
     return text;

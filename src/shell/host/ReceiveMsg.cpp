@@ -168,9 +168,10 @@ void ReceiveMsg::OnARButton(bool ar) {
     mViewModel->OpenAR.SetValue(ar);
     if (ar) {
         SetARScence();
-        SetRunMode(RUNMODEL::AR);
         AnatomyManager::Instance().Unload();
         Util::ClearMemory();
+        // As the host's ShowAR does: the book may have moved, or have models that were downloaded meanwhile.
+        StartARAction([] { SetRunMode(RUNMODEL::AR); });
     } else {
         SetRunMode(RUNMODEL::VR);
         SetVRScence();

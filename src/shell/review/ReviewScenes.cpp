@@ -16,6 +16,7 @@ namespace soma {
 namespace {
 
 constexpr int ReviewQuality = 5;
+constexpr std::string_view UnreadableList = "无法读取这个账号的模型列表";
 
 } // namespace
 
@@ -58,12 +59,37 @@ std::string ExamineLoginScene::DefaultRoot() const {
 }
 
 void ExamineLoginScene::EnterModelList() {
-    if (!anatomyViewModel->AuthorID.empty())
-        ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyExamineScene");
+    if (!anatomyViewModel->AuthorID.empty() && !mReading.IsRunning())
+        mReading = Routines::Start(*this, ReadModelList());
+}
+
+Routine ExamineLoginScene::ReadModelList() {
+    const Result<std::string> account = anatomy::AccountFolder(*anatomyViewModel);
+    if (!account)
+        co_return Log::Error("{}", account.error());
+    DataManager& tables = DataManager::Instance();
+    co_await tables.LoadAsynData<ExamineResInfoList>(*account + "/", ExamineResInfoList::TableName);
+    // The scene may have been left meanwhile. It is never destroyed, so this ends on its own.
+    if (!loginPanel)
+        co_return;
+    if (!tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName))
+        co_return loginPanel->SetError(UnreadableMessage());
+    ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyExamineScene");
+}
+
+std::string ExamineLoginScene::UnreadableMessage() const {
+    // The root of the version record that comes with the build is only a place holder.
+    if (LaunchOptions::Current().server.empty())
+        return fmt::format("{}：没有设置模型服务器，请在启动时加上 --server 和它的地址", UnreadableList);
+    return std::string(UnreadableList);
 }
 
 std::string ExamineLoginMobileScene::DefaultRoot() const {
     return paths::Join(ExamineLoginScene::DefaultRoot(), "android/");
+}
+
+std::string OfflineLoginScene::UnreadableMessage() const {
+    return std::string(UnreadableList);
 }
 
 std::string OfflineLoginScene::DefaultRoot() const {
@@ -82,7 +108,9 @@ Routine AnatomyExamineScene::OpenScene() {
         const std::string folder = *account + "/";
         Log::Info("{}", folder);
         DataManager& tables = DataManager::Instance();
-        co_await tables.LoadAsynData<ExamineResInfoList>(folder, ExamineResInfoList::TableName);
+        // The account form has read it.
+        if (!tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName))
+            co_await tables.LoadAsynData<ExamineResInfoList>(folder, ExamineResInfoList::TableName);
         modelListPanel = std::make_unique<anatomy::ModelListPanel>(
             tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName));
         modelListPanel->ButtonAction = {this, &AnatomyExamineScene::Choose};

@@ -45,11 +45,16 @@ public:
 protected:
     /// For when no version check has named a root.
     virtual std::string DefaultRoot() const;
+    /// For an account whose list cannot be read.
+    virtual std::string UnreadableMessage() const;
 
 private:
     void EnterModelList();
+    /// Goes on to the list only once it has been read; otherwise the form says why, with the account still in it.
+    Routine ReadModelList();
 
     std::shared_ptr<anatomy::LoginPanel> loginPanel;
+    RoutineHandle mReading;
 };
 
 class ExamineLoginMobileScene : public ExamineLoginScene {
@@ -61,6 +66,7 @@ protected:
 class OfflineLoginScene : public ExamineLoginScene {
 protected:
     std::string DefaultRoot() const override;
+    std::string UnreadableMessage() const override;
 };
 
 /// The account's models. The list is read once.

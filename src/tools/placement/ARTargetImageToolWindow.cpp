@@ -1,5 +1,6 @@
 #include "tools/placement/ARTargetImageToolWindow.h"
 
+#include "anatomy/AnatomyViewModel.h"
 #include "anatomy/manager/ShownModel.h"
 #include "ar/ARCardInfo.h"
 #include "camera/CameraManage.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 #include "engine/io/WebLoader.h"
+#include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
 #include "resources/files/IFileOperation.h"
 #include "tools/DialogUtil.h"
@@ -95,6 +97,9 @@ void ARTargetImageToolWindow::FirstFrame() {
     ShowScale(1);
     ShowPosition(mPosition);
     ShowRotation(mRotation);
+    // It is no view of the UI manager, so hiding the interface would leave it.
+    ViewModelBinder::Add<anatomy::AnatomyViewModel>().UIHidden.AddListener(
+        this, [this](bool hidden) { Owner().SetActive(!hidden); });
 }
 
 ARTargetImageToolWindow::Dial ARTargetImageToolWindow::MakeDial(std::string_view panel, std::string_view name,

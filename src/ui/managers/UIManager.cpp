@@ -6,6 +6,8 @@
 #include "engine/canvas/events/EventSystem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/TextInput.h"
 #include "framework/services/ReflectUtil.h"
 #include "ui/UIUtil.h"
 
@@ -159,6 +161,16 @@ void UIManager::Hide(ViewEntry& entry, Action<> onCompleted) {
 void UIManager::HideUICurrentView() {
     if (mCurrent)
         HideUIView(mCurrent->name);
+}
+
+void UIManager::Update() {
+    UIManagerBase::Update();
+    if (!Input::WasPressed(Key::Escape) || TextInput::IsActive())
+        return;
+    // The popup shown last that answers the key.
+    for (auto popup = mPopups.rbegin(); popup != mPopups.rend(); ++popup)
+        if (*popup && !(*popup)->IsHiding() && (*popup)->View().Escape())
+            return;
 }
 
 void UIManager::ListPopup(ViewEntry& entry) {

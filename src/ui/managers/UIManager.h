@@ -56,6 +56,8 @@ public:
     bool IsPointerOnGUI() const;
 
 private:
+    void Update() override;
+
     Handle<ViewEntry> Create(const std::string& viewName, std::unique_ptr<UIViewBase> view);
     void Show(Handle<ViewEntry> entry, const Any& uiData, const Action<>& onCompleted);
     void Raise(ViewEntry& entry);

@@ -48,6 +48,12 @@ void UIViewBase::Dispose() {
     EndLife();
 }
 
+bool UIViewBase::Escape() {
+    if (closesOnEscape)
+        HideSelf();
+    return closesOnEscape;
+}
+
 void UIViewBase::HideSelf(const Action<>& action) {
     const std::string name = TypeName(typeid(*this));
     // A view that was shown in the world while the mode is 2D would not be found by the mode.

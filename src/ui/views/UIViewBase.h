@@ -48,6 +48,10 @@ public:
     virtual void FreezeView();
     virtual void ReShowView();
     virtual void Update() {}
+    /// A popup shown last that has it closes on the Escape key.
+    bool closesOnEscape = false;
+    /// The Escape key, for a popup: a dialog closes as its close or cancel button would, and says so.
+    virtual bool Escape();
     /// Destroys the object, and ends the view's handlers and routines. An override calls this last.
     void Dispose() override;
 

@@ -7,7 +7,10 @@ namespace soma {
 /// Three tabs of text. The camera is locked while it is open.
 class AboutUsWindow : public CommonUIBase {
 public:
-    AboutUsWindow() { UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg}; }
+    AboutUsWindow() {
+        UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg};
+        closesOnEscape = true;
+    }
 
     void InitView() override;
     void ShowView(const Action<>& action) override;

@@ -26,6 +26,11 @@ public:
     void ShowView(const Action<>& action) override;
     void ShownAgain(const Action<>& action) override;
     void HideView(const Action<>& action) override;
+    /// As the cancel button.
+    bool Escape() override {
+        Cancel();
+        return true;
+    }
     void Dispose() override;
 
 private:

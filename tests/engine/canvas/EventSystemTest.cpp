@@ -106,6 +106,22 @@ TEST_F(EventSystemTest, FingersAreFollowedApartAndACancelledOneDoesNotClick) {
     EXPECT_EQ(Heard(), "down, ball, up, exit");
 }
 
+TEST_F(EventSystemTest, TheMouseThatAFingerMovedLightsNothingUntilItMovesItself) {
+    Hear(Get<PointerEvents>("Card").OnEnter, "enter");
+    Hear(Get<PointerEvents>("Card").OnExit, "exit");
+    // Where a system moves its pointer along with the finger.
+    const Vec2 card = drive::Hand::Flip(Point("Card"));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        Input::Post(MouseMoveEvent{card});
+        Input::Post(TouchEvent{0, phase, card});
+        Frames();
+    }
+    Frames();
+    EXPECT_EQ(Heard(), "enter, exit");
+    hand.Move(Point("Card", {0.6f, 0.6f}));
+    EXPECT_EQ(Heard(), "enter");
+}
+
 TEST_F(EventSystemTest, APressMovesTheFocus) {
     auto& events = Get<PointerEvents>("Card");
     Hear(events.OnSelect, "select");

@@ -116,6 +116,20 @@ TEST_F(HostChannelTest, AHostThatIsSilentOrGoneFailsTheQuestion) {
     EXPECT_TRUE(log.Contains("the host has gone"));
 }
 
+TEST_F(HostChannelTest, AHostThatNoLongerReadsIsGoneForEveryQuestionAtOnce) {
+    // Its lines could still come, but no question reaches it.
+    toHost.Close(0);
+    channel.timeout = 0.01;
+    for (const char* question : {"GetCommonPath", "BookModelXML"})
+        EXPECT_THAT(channel.Ask({question}).error(), HasSubstr("gone")) << question;
+    EXPECT_EQ(std::ranges::count_if(log.Lines(LogKind::Info),
+                                    [](const std::string& line) { return line.contains("not sent"); }),
+              1)
+        << "the second question is not written";
+    Say("{\"call\":\"ShowAR\"}\n");
+    EXPECT_EQ(channel.Receive().value().name, "ShowAR");
+}
+
 TEST_F(HostChannelTest, AWriteThatFailsWhileTheHostIsThereIsAnError) {
     const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);

@@ -70,13 +70,18 @@ void InputField::Receive(EventKind kind, const PointerEvent& event) {
     else if (kind == EventKind::Deselect || !IsUsable())
         EndEditing();
 
-    if (kind == EventKind::Scroll)
+    if (kind == EventKind::Scroll) {
         ScrollTo(mScroll - Vec2(0, event.scroll.y * 2 * mLabel->LineHeight()));
-    else if (kind == EventKind::Down && mFocused)
+    } else if (kind == EventKind::Down && mFocused && mIsSelectingAll) {
+        mBuffer.Select(0, mBuffer.Length());
+        CaretMoved();
+    } else if (kind == EventKind::Down && mFocused) {
         PointAt(event, Input::HeldModifiers().shift);
-    else if (kind == EventKind::Drag && mFocused && event.clickCount == 1)
+    } else if (kind == EventKind::Drag && mFocused && event.clickCount == 1 && !mIsSelectingAll) {
         PointAt(event, true);
-    else if (kind == EventKind::UpdateSelected)
+    } else if (kind == EventKind::Up) {
+        mIsSelectingAll = false;
+    } else if (kind == EventKind::UpdateSelected)
         for (const InputEvent& input : Input::Events())
             if (mFocused)
                 Take(input);
@@ -87,6 +92,7 @@ void InputField::Describe(Fields& fields) {
     fields.Add("text", mValue);
     fields.Add("read-only", readOnly);
     fields.Add("character-limit", characterLimit);
+    fields.Add("select-on-focus", selectsAllOnFocus);
     fields.Add("multiline", mMultiline);
     fields.Add("password", mPassword);
     fields.Add("label", mLabel);
@@ -117,6 +123,7 @@ void InputField::Disabled() {
 
 void InputField::BeginEditing() {
     mFocused = true;
+    mIsSelectingAll = selectsAllOnFocus;
     mCaretMovedAt = Clock::UnscaledTime();
     if (!readOnly)
         TextInput::Begin();

@@ -24,6 +24,9 @@ public:
     bool readOnly = false;
     /// In characters, for what the user enters; 0 is no limit.
     int characterLimit = 0;
+    /// The press that gives the focus selects all, so that what is typed replaces the text: for a value that is
+    /// offered, such as the one used last.
+    bool selectsAllOnFocus = false;
 
     const std::string& Value() const { return mValue; }
     void SetValue(std::string value);
@@ -78,6 +81,8 @@ private:
     std::u32string mComposition;
     int mCompositionCaret = 0;
     bool mFocused = false;
+    /// The focus came with `selectsAllOnFocus`, and the press that brought it has not ended.
+    bool mIsSelectingAll = false;
     double mCaretMovedAt = 0;
     /// To the right and down.
     Vec2 mScroll;

@@ -69,6 +69,14 @@ void EventSystem::Update() {
         if (!pointer.IsMouse() && !pointer.held)
             state.trackers.erase(pointer.id);
     }
+    // The mouse too may leave the pointers, when a finger takes over: what it lit is left.
+    for (auto tracker = state.trackers.begin(); tracker != state.trackers.end();)
+        if (std::ranges::find(pointers, tracker->first, &Pointer::id) != pointers.end()) {
+            ++tracker;
+        } else {
+            tracker->second.Leave();
+            tracker = state.trackers.erase(tracker);
+        }
     const auto finger = std::ranges::find(pointers, false, &Pointer::IsMouse);
     state.mouseChannel.Update(finger != pointers.end() ? &*finger : pointers.empty() ? nullptr : &pointers.front());
 }

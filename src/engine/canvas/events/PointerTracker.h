@@ -19,6 +19,8 @@ struct ClickSeries {
 class PointerTracker {
 public:
     void Update(const Pointer& pointer, ClickSeries& clicks);
+    /// For a pointer that has gone without a release: what it hovered hears that it has left.
+    void Leave() { Hover(nullptr); }
 
 private:
     PointerHit FindHit(const Pointer& pointer);
