@@ -71,6 +71,19 @@ TEST_F(TablesTest, EachLoadTakesTheFileServiceThatIsRegisteredThen) {
     EXPECT_TRUE(store.GetTable<IDataInfo>("T"));
 }
 
+TEST_F(TablesTest, MarksThatStandFarOrNowhereAreLeftOutWithALine) {
+    Load<ModelHotPointList>(R"json({"InfoList":[{"Id":"p","HotPointInfos":[
+        {"Id":"near","Position":"0.5,-1,999","Type":"MK"},{"Id":"far","Position":"1e30,0,0","Type":"MK"},
+        {"Id":"beyond","Position":"(1000.5,0,0)","Type":"HT"},{"Id":"nan","Position":"nan,0,0","Type":"HT"},
+        {"Id":"huge","Position":"0,1e40,0","Type":"HT"}]}]})json");
+    const auto table = store.GetTable<ModelHotPointList>("T");
+    ASSERT_TRUE(table);
+    EXPECT_THAT(table->InfoList[0]->HotPointInfos,
+                testing::ElementsAre(testing::Pointee(testing::Field(&HotPointInfo::Id, "near"))));
+    EXPECT_THAT(Complaints(), testing::SizeIs(4));
+    EXPECT_TRUE(log.Contains("\"far\" on \"p\""));
+}
+
 TEST(Tables, NestedRowsAndFurtherMembersSurviveWriting) {
     const std::string menu = R"({"InfoList":[{"Id":"1","Name":"心","Content":"","Type":"WORD","Value":"","Child":[)"
                              R"({"Id":"2","Name":"","Content":"c","Type":"PIC","Value":"a.png","Child":[]}]}]})";

@@ -1,6 +1,7 @@
 #include "resources/tables/HotPointInfo.h"
 
 #include "engine/core/Log.h"
+#include "framework/util/Util.h"
 
 namespace soma {
 
@@ -16,6 +17,21 @@ void HotPointInfoList::Describe(Fields& fields) {
     fields.Add("Id", Id);
     fields.Add("Type", Type);
     fields.Add("HotPointInfos", HotPointInfos);
+}
+
+void ModelHotPointList::Init() {
+    const auto isMisplaced = [](const HotPointInfoList& group, const HotPointInfo& mark) {
+        const auto place = Util::StringToVector3(mark.Position);
+        if (place && glm::length(*place) <= MostMarkDistance)
+            return false;
+        Log::Warning("Marker \"{}\" on \"{}\" is left out: its place \"{}\" is not within {} units", mark.Id, group.Id,
+                     mark.Position, MostMarkDistance);
+        return true;
+    };
+    for (const auto& group : InfoList)
+        if (group)
+            std::erase_if(group->HotPointInfos, [&](const auto& mark) { return mark && isMisplaced(*group, *mark); });
+    IndexedTable::Init();
 }
 
 bool ModelHotPointList::ContainsType(const std::string& type) const {
