@@ -29,14 +29,22 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-Result<std::optional<Bytes>> ReadEntry(const std::string& location) {
+Result<std::optional<Bytes>> ReadEntry(const std::string& location, std::uint64_t most) {
     auto archive = ZipReader::Open(ArchiveOf(location));
     if (!archive)
         return Fail(archive);
     const ZipEntry* entry = archive->Find(EntryOf(location));
     if (!entry)
         return std::nullopt;
+    // The reader stops where the entry's claimed size ends.
+    if (const auto checked = CheckSize(location, entry->size, most); !checked)
+        return Fail(checked);
     return archive->Read(*entry);
+}
+
+/// Rounded up, so that a file a byte too large does not read as large as its limit.
+std::string Megabytes(std::uint64_t bytes) {
+    return strings::Fixed(std::ceil(static_cast<double>(bytes) / (1 << 20) * 10) / 10, 1);
 }
 
 } // namespace
@@ -71,13 +79,38 @@ Result<Bytes> Read(const std::string& location) {
     return Required(ReadIfPresent(location), location);
 }
 
-Result<std::optional<Bytes>> ReadIfPresent(const std::string& location) {
+Result<std::optional<Bytes>> ReadIfPresent(const std::string& location, std::uint64_t most) {
     if (paths::IsRemote(location))
         return Fail("cannot read {} without waiting for its server", location);
     const std::string path = ToPath(location);
+    if (IsAbsent(path))
+        return IsInArchive(path) ? ReadEntry(path, most) : std::nullopt;
+    const auto size = Files::SizeOf(path);
+    if (const auto checked = size ? CheckSize(location, *size, most) : Result<>(); !checked)
+        return Fail(checked);
+    return Files::Read(path);
+}
+
+Result<std::optional<std::uint64_t>> SizeOf(const std::string& location) {
+    if (paths::IsRemote(location))
+        return Fail("cannot measure {} without waiting for its server", location);
+    const std::string path = ToPath(location);
     if (!IsAbsent(path))
-        return Files::Read(path);
-    return IsInArchive(path) ? ReadEntry(path) : std::nullopt;
+        return Files::SizeOf(path);
+    if (!IsInArchive(path))
+        return std::nullopt;
+    auto archive = ZipReader::Open(ArchiveOf(path));
+    if (!archive)
+        return Fail(archive);
+    const ZipEntry* entry = archive->Find(EntryOf(path));
+    return entry ? std::optional(entry->size) : std::nullopt;
+}
+
+Result<> CheckSize(std::string_view location, std::uint64_t size, std::uint64_t most) {
+    if (size <= most)
+        return {};
+    return Fail("cannot read {}: it has {} MB, more than the {} MB that it may have", location, Megabytes(size),
+                Megabytes(most));
 }
 
 Result<Bytes> Required(Result<std::optional<Bytes>> read, std::string_view location) {
