@@ -75,11 +75,12 @@ TEST_F(TablesTest, MarksThatStandFarOrNowhereAreLeftOutWithALine) {
     Load<ModelHotPointList>(R"json({"InfoList":[{"Id":"p","HotPointInfos":[
         {"Id":"near","Position":"0.5,-1,999","Type":"MK"},{"Id":"far","Position":"1e30,0,0","Type":"MK"},
         {"Id":"beyond","Position":"(1000.5,0,0)","Type":"HT"},{"Id":"nan","Position":"nan,0,0","Type":"HT"},
-        {"Id":"huge","Position":"0,1e40,0","Type":"HT"}]}]})json");
+        {"Id":"huge","Position":"0,1e400,0","Type":"HT"},{"Id":"tiny","Position":"0,1e-400,+1","Type":"HT"},
+        {"Id":"unplaced","Position":"0,x","Type":"HT"}]}]})json");
     const auto table = store.GetTable<ModelHotPointList>("T");
     ASSERT_TRUE(table);
-    EXPECT_THAT(table->InfoList[0]->HotPointInfos,
-                testing::ElementsAre(testing::Pointee(testing::Field(&HotPointInfo::Id, "near"))));
+    const auto idIs = [](const char* id) { return testing::Pointee(testing::Field(&HotPointInfo::Id, id)); };
+    EXPECT_THAT(table->InfoList[0]->HotPointInfos, testing::ElementsAre(idIs("near"), idIs("tiny"), idIs("unplaced")));
     EXPECT_THAT(Complaints(), testing::SizeIs(4));
     EXPECT_TRUE(log.Contains("\"far\" on \"p\""));
 }
