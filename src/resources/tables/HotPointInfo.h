@@ -30,7 +30,8 @@ public:
     /// take the camera's fit, and the pen with it, out to where no number is exact.
     static constexpr float MostMarkDistance = 1000;
 
-    /// Leaves out, with a line each, the marks whose place is not three finite numbers within `MostMarkDistance`.
+    /// Leaves out, with a line each, the marks whose place holds a number that is not finite or lies further than
+    /// `MostMarkDistance`.
     void Init() override;
     /// Whether any mark has this type, which is not empty.
     bool ContainsType(const std::string& type) const;
