@@ -29,17 +29,27 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-Result<std::optional<Bytes>> ReadEntry(const std::string& location, std::uint64_t most) {
+/// The archive and the entry of a location inside one; nothing when there is no such entry.
+Result<std::optional<std::pair<ZipReader, ZipEntry>>> OpenEntry(const std::string& location) {
     auto archive = ZipReader::Open(ArchiveOf(location));
     if (!archive)
         return Fail(archive);
     const ZipEntry* entry = archive->Find(EntryOf(location));
     if (!entry)
         return std::nullopt;
+    ZipEntry found = *entry;
+    return std::pair(*std::move(archive), std::move(found));
+}
+
+Result<std::optional<Bytes>> ReadEntry(const std::string& location, std::uint64_t most) {
+    auto opened = OpenEntry(location);
+    if (!opened || !*opened)
+        return opened ? Result<std::optional<Bytes>>() : Fail(opened);
+    auto& [archive, entry] = **opened;
     // The reader stops where the entry's claimed size ends.
-    if (const auto checked = CheckSize(location, entry->size, most); !checked)
+    if (const auto checked = CheckSize(location, entry.size, most); !checked)
         return Fail(checked);
-    return archive->Read(*entry);
+    return archive.Read(entry);
 }
 
 /// Rounded up, so that a file a byte too large does not read as large as its limit.
@@ -99,11 +109,10 @@ Result<std::optional<std::uint64_t>> SizeOf(const std::string& location) {
         return Files::SizeOf(path);
     if (!IsInArchive(path))
         return std::nullopt;
-    auto archive = ZipReader::Open(ArchiveOf(path));
-    if (!archive)
-        return Fail(archive);
-    const ZipEntry* entry = archive->Find(EntryOf(path));
-    return entry ? std::optional(entry->size) : std::nullopt;
+    const auto opened = OpenEntry(path);
+    if (!opened)
+        return Fail(opened);
+    return *opened ? std::optional((*opened)->second.size) : std::nullopt;
 }
 
 Result<> CheckSize(std::string_view location, std::uint64_t size, std::uint64_t most) {
