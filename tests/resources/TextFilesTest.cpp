@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/BundleManifest.h"
 #include "engine/io/Locations.h"
 #include "resources/tables/DataManager.h"
 #include "resources/tables/ModelRealtaionInfo.h"
@@ -68,13 +69,16 @@ TEST_F(TextFilesTest, ATableIsReadWithinTwiceItsSize) {
     EXPECT_EQ(RowsOf(path), static_cast<std::size_t>(Rows));
 }
 
-TEST_F(TextFilesTest, ATableOverTheLimitIsRefusedBeforeItIsRead) {
+TEST_F(TextFilesTest, ATableOrCatalogOverTheLimitIsRefusedBeforeItIsRead) {
     // A zip of a few hundred kilobytes that unpacks to 200 MB of blanks, and a plain file a byte over the limit.
     const std::string zip =
         WriteZip(folder / "model.zip", {{"table_ModelRealtaionInfo.dat", std::string(200 << 20, ' ')}});
-    const std::string plain = folder / "table.dat";
-    std::ofstream(plain).close();
-    ASSERT_EQ(truncate(plain.c_str(), locations::MostRecordBytes + 1), 0);
+    const auto tooLarge = [&](const std::string& name) {
+        std::ofstream(folder / name).close();
+        EXPECT_EQ(truncate((folder / name).c_str(), locations::MostRecordBytes + 1), 0);
+        return folder / name;
+    };
+    const std::string plain = tooLarge("table.dat");
 
     for (const std::string& path : {zip + "!/table_ModelRealtaionInfo.dat", plain}) {
         log.Clear();
@@ -84,6 +88,10 @@ TEST_F(TextFilesTest, ATableOverTheLimitIsRefusedBeforeItIsRead) {
         EXPECT_THAT(Complaints(), testing::ElementsAre(HasSubstr("MB, more than the 64.0 MB that it may have")))
             << path;
     }
+
+    const std::string catalog = tooLarge(BundleManifest::FileName);
+    EXPECT_THAT(BundleManifest::Load(catalog).error(), HasSubstr("more than the 64.0 MB"));
+    EXPECT_THAT(Finish(BundleManifest::LoadAsync(catalog)).error(), HasSubstr("more than the 64.0 MB"));
 }
 
 } // namespace

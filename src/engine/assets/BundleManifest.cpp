@@ -41,6 +41,10 @@ Result<BundleManifest> BundleManifest::Load(const std::string& location) {
 }
 
 Task<Result<BundleManifest>> BundleManifest::LoadAsync(std::string location) {
+    // A local file is measured before it is read; what a server sends is bounded by the download.
+    if (const auto size = locations::SizeOf(location).value_or(std::nullopt))
+        if (const auto checked = locations::CheckSize(location, *size, locations::MostRecordBytes); !checked)
+            co_return Fail(checked);
     co_return Parse(co_await WebLoader::Fetch(location), location);
 }
 
