@@ -11,5 +11,6 @@ void AddViewerCommand(CLI::App& program);
 void AddTrackCommand(CLI::App& program);
 void AddHostLineCommand(CLI::App& program);
 void AddBookCommand(CLI::App& program);
+void AddJsonCommand(CLI::App& program);
 
 } // namespace soma::bench

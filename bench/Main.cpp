@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     soma::bench::AddTrackCommand(program);
     soma::bench::AddHostLineCommand(program);
     soma::bench::AddBookCommand(program);
+    soma::bench::AddJsonCommand(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

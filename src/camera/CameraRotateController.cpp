@@ -64,6 +64,15 @@ std::vector<Bounds> ColliderBoxes(SceneObject& target) {
     return boxes;
 }
 
+bool IsFinite(Vec3 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+/// A model with a part or mark far out of reach gives a fit whose size no float holds.
+bool IsFinite(const CameraBasicData& pose) {
+    return std::isfinite(pose.InitDis) && IsFinite(pose.InitAngle) && IsFinite(pose.Position);
+}
+
 /// A hundredth of a second for each unit or degree of the largest change.
 float FlightSeconds(const CameraBasicData& from, const CameraBasicData& to, bool turns) {
     const Vec3 turn = turns ? glm::abs(to.InitAngle - from.InitAngle) : Vec3{};
@@ -162,7 +171,12 @@ float CameraRotateController::WorldPerMoveStep() const {
 void CameraRotateController::MoveToTarget(SceneObject* target, Action<> action) {
     if (!target)
         return;
-    FlyTo(GetCameraData(*target), ReferenceCamera(*target) ? Angles::Take : Angles::Keep, std::move(action));
+    const CameraBasicData pose = GetCameraData(*target);
+    if (!IsFinite(pose)) {
+        Log::Warning("{} reaches too far for the camera to fit it, so the view stays", target->Name());
+        return action();
+    }
+    FlyTo(pose, ReferenceCamera(*target) ? Angles::Take : Angles::Keep, std::move(action));
     mIsMovingToTarget = true;
 }
 
@@ -171,6 +185,8 @@ void CameraRotateController::SetToTarget(SceneObject* target) {
         return;
     StopMoving();
     const CameraBasicData pose = GetCameraData(*target);
+    if (!IsFinite(pose))
+        return Log::Warning("{} reaches too far for the camera to fit it, so the view stays", target->Name());
     Log::Info("{}", pose.InitAngle);
     SetPose(pose, ReferenceCamera(*target) ? Angles::Take : Angles::Keep);
 }
@@ -247,6 +263,9 @@ void CameraRotateController::SetPose(const CameraBasicData& pose, Angles angles)
 
 void CameraRotateController::FlyTo(const CameraBasicData& pose, Angles angles, Action<> arrived) {
     StopMoving();
+    // From a view that has been broken, a flight would only carry the fault along: it starts where it ends.
+    if (!IsFinite(PresentPose()))
+        SetPose(pose, Angles::Take);
     const CameraBasicData from = PresentPose();
     const auto advance = [this, from, pose, angles](float share) {
         SetPose({.InitDis = Lerp(from.InitDis, pose.InitDis, share),
@@ -268,7 +287,8 @@ void CameraRotateController::Glide(float& value, float to, float seconds) {
 void CameraRotateController::ResetView(SceneObject* target, bool atOnce) {
     StopMoving();
     const Vec3 angles = mSettings.BasicData.InitAngle;
-    const float distance = target ? GetChildrenMaxBoundSize(*target) : mSettings.BasicData.InitDis;
+    const float fitted = target ? GetChildrenMaxBoundSize(*target) : mSettings.BasicData.InitDis;
+    const float distance = std::isfinite(fitted) ? fitted : mSettings.BasicData.InitDis;
     if (atOnce) {
         mDealX = angles.x;
         mDealY = angles.y;

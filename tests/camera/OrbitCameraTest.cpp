@@ -158,6 +158,25 @@ TEST_F(OrbitCameraTest, ATargetMayBeNamedAndItsArrivalMayBeginTheNextFlight) {
     EXPECT_EQ(Pivot(), Vec3(90, 0, 0));
 }
 
+TEST_F(OrbitCameraTest, AFitOutOfReachLeavesTheViewAndAResetAlwaysBringsBackTheOpeningOne) {
+    SceneObject& model = SceneObject::Create("Model");
+    Box({0, 0, 0}, 1, &model);
+    Box({1e30f, 0, 0}, 1e25f, &model);
+    const CameraBasicData opening{.InitDis = 12, .InitAngle = {30, 20, 0}, .Position = {0, 1, 0}};
+    orbit->SetCameraData(opening);
+    Pass(2);
+    for (int far = 0; far < 2; ++far) {
+        orbit->MoveToTarget(&model);
+        Pass(2);
+        const Vec3 eye = orbit->Owner().Position();
+        EXPECT_TRUE(std::isfinite(eye.x) && std::isfinite(eye.y) && std::isfinite(eye.z));
+        orbit->SetCameraData(opening);
+        Pass(2);
+        EXPECT_THAT(View(), Near(Vec3(30, 20, 12)));
+        EXPECT_EQ(Pivot(), Vec3(0, 1, 0));
+    }
+}
+
 TEST_F(OrbitCameraTest, BadRequestsLeaveTheCameraWorking) {
     Send("CAM_MOVT_TO_TARGET", MessageData<Any>{"nobody"});
     Send("CAM_SET_TO_TARGET", Request{7, {}});

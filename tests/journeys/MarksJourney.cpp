@@ -132,6 +132,27 @@ TEST_F(Marks, BadRecordsAreLeftOutAndAnEmptyMenuKeepsTheMarks) {
     EXPECT_FALSE(World::Find("broken"));
 }
 
+TEST_F(Marks, AMarkOutOfReachIsLeftOutAndThePenAndTheResetGoOn) {
+    const std::string folder = home / "Eye";
+    ASSERT_TRUE(Files::Copy(SampleEye(), folder));
+    const std::string table = folder + "/table_HotPointInfo.dat";
+    std::string text = Files::ReadText(table).value();
+    const std::string place = R"("Id":"hp_Sclera","Position":")";
+    const std::size_t start = text.find(place) + place.size();
+    ASSERT_TRUE(Files::Write(table, text.replace(start, text.find('"', start) - start, "1e30,0,0")));
+
+    Open(folder);
+    const Picture opening = Shot("opening");
+    Run("click Toggle_标识 \n settle \n click Button_居中 \n settle");
+    EXPECT_FALSE(World::Find("hp_Sclera"));
+    EXPECT_TRUE(IsVisible("hp_Retina"));
+    Run("click Button_画笔 \n until ModelNoteControlBar \n drag 300 200 900 400 6 \n frames 5");
+    Run("click ModelNoteControlBar/Button_关闭 \n until Button_画笔 \n click Toggle_标识 \n click Button_重置 \n "
+        "settle");
+    EXPECT_LT(ChangedShare(opening, Shot("reset")), 0.01f);
+    EXPECT_TRUE(HasLogged(R"("hp_Sclera" on "Sclera" is left out)"));
+}
+
 TEST_F(Marks, ALongMenuHasCellsOnlyForTheRowsInSight) {
     Open();
     const auto rows = std::make_shared<TreeMenuDataList>();

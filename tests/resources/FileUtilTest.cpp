@@ -20,6 +20,7 @@ TEST(FileUtil, CompressKeepsOnlyQuotedWhiteSpace) {
         {R"([ "say \" so" , 1 ])", R"(["say \" so",1])"},
         {R"([ "C:\\" , "a b" ])", R"(["C:\\","a b"])"},
         {"\"心\u3000脏\" ", "\"心\u3000脏\""},
+        {"[\xFF 1,\xE5\xBF 2 ]", "[\uFFFD1,\uFFFD\uFFFD2]"},
     };
     for (const auto& [text, compacted] : cases)
         EXPECT_EQ(FileUtil::Compress(text), compacted);

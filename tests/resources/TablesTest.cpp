@@ -71,6 +71,20 @@ TEST_F(TablesTest, EachLoadTakesTheFileServiceThatIsRegisteredThen) {
     EXPECT_TRUE(store.GetTable<IDataInfo>("T"));
 }
 
+TEST_F(TablesTest, MarksThatStandFarOrNowhereAreLeftOutWithALine) {
+    Load<ModelHotPointList>(R"json({"InfoList":[{"Id":"p","HotPointInfos":[
+        {"Id":"near","Position":"0.5,-1,999","Type":"MK"},{"Id":"far","Position":"1e30,0,0","Type":"MK"},
+        {"Id":"beyond","Position":"(1000.5,0,0)","Type":"HT"},{"Id":"nan","Position":"nan,0,0","Type":"HT"},
+        {"Id":"huge","Position":"0,1e400,0","Type":"HT"},{"Id":"tiny","Position":"0,1e-400,+1","Type":"HT"},
+        {"Id":"unplaced","Position":"0,x","Type":"HT"}]}]})json");
+    const auto table = store.GetTable<ModelHotPointList>("T");
+    ASSERT_TRUE(table);
+    const auto idIs = [](const char* id) { return testing::Pointee(testing::Field(&HotPointInfo::Id, id)); };
+    EXPECT_THAT(table->InfoList[0]->HotPointInfos, testing::ElementsAre(idIs("near"), idIs("tiny"), idIs("unplaced")));
+    EXPECT_THAT(Complaints(), testing::SizeIs(4));
+    EXPECT_TRUE(log.Contains("\"far\" on \"p\""));
+}
+
 TEST(Tables, NestedRowsAndFurtherMembersSurviveWriting) {
     const std::string menu = R"({"InfoList":[{"Id":"1","Name":"心","Content":"","Type":"WORD","Value":"","Child":[)"
                              R"({"Id":"2","Name":"","Content":"c","Type":"PIC","Value":"a.png","Child":[]}]}]})";

@@ -25,6 +25,10 @@ Result<MarkPlace> MarkPlace::Of(const HotPointInfo& record) {
     const auto forward = position ? Util::StringToVector3(record.Forward) : position;
     if (!forward)
         return Fail("Marker \"{}\": {}", record.Id, forward.error());
+    // The editor places the marks of a table as it reads them, so the rule of the player's tables holds here too.
+    if (!(glm::length(*position) <= ModelHotPointList::MostMarkDistance))
+        return Fail("Marker \"{}\": its place \"{}\" is not within {} units", record.Id, record.Position,
+                    ModelHotPointList::MostMarkDistance);
     return MarkPlace{*position, *forward};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Files.h"
+#include "engine/io/Locations.h"
 #include "engine/io/WebLoader.h"
 
 namespace soma {
@@ -41,6 +42,11 @@ Task<Result<std::shared_ptr<Bundle>>> Fetch(BundleInfo info, BundleSource source
     const auto location = Locate(info, source);
     if (!location)
         co_return Fail("bundle \"{}\": {}", info.name, location.error());
+    // Else a file that is too large is read whole before its checksum refuses it.
+    if (const auto size = locations::SizeOf(*location).value_or(std::nullopt);
+        size && info.fileSize > 0 && *size > static_cast<std::uint64_t>(info.fileSize))
+        co_return Fail("bundle \"{}\": the file has {} bytes, more than the {} of its catalog", info.name, *size,
+                       info.fileSize);
     auto bytes = co_await WebLoader::Fetch(*location, progress, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle);
     co_return co_await OnWorker(
         [bytes = std::move(bytes), info = std::move(info), source = std::move(source)]() mutable {

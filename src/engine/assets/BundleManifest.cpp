@@ -6,8 +6,12 @@
 namespace soma {
 namespace {
 
-Result<BundleManifest> Parse(const Result<Bytes>& file) {
-    return file ? FromJson<BundleManifest>(AsText(*file)) : Fail(file);
+Result<BundleManifest> Parse(const Result<Bytes>& file, std::string_view location) {
+    if (!file)
+        return Fail(file);
+    if (const auto checked = locations::CheckSize(location, file->size(), locations::MostRecordBytes); !checked)
+        return Fail(checked);
+    return FromJson<BundleManifest>(AsText(*file));
 }
 
 } // namespace
@@ -32,11 +36,16 @@ void BundleManifest::Describe(Fields& fields) {
 }
 
 Result<BundleManifest> BundleManifest::Load(const std::string& location) {
-    return Parse(locations::Read(location));
+    return Parse(locations::Required(locations::ReadIfPresent(location, locations::MostRecordBytes), location),
+                 location);
 }
 
 Task<Result<BundleManifest>> BundleManifest::LoadAsync(std::string location) {
-    co_return Parse(co_await WebLoader::Fetch(std::move(location)));
+    // A local file is measured before it is read; what a server sends is bounded by the download.
+    if (const auto size = locations::SizeOf(location).value_or(std::nullopt))
+        if (const auto checked = locations::CheckSize(location, *size, locations::MostRecordBytes); !checked)
+            co_return Fail(checked);
+    co_return Parse(co_await WebLoader::Fetch(location), location);
 }
 
 } // namespace soma

@@ -1,5 +1,8 @@
 #include "engine/core/Json.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
@@ -12,28 +15,104 @@ using Native = nlohmann::ordered_json;
 /// Deeper text is refused, so that no file can overflow the stack.
 constexpr int MostLevels = 200;
 
-Json FromNative(const Native& native) {
-    if (native.is_boolean())
-        return native.get<bool>();
-    if (native.is_number_integer() && !(native.is_number_unsigned() && native.get<std::uint64_t>() > INT64_MAX))
-        return native.get<std::int64_t>();
-    if (native.is_number())
-        return native.get<double>();
-    if (native.is_string())
-        return native.get<std::string>();
-    if (native.is_array()) {
+/// Builds the value as the parser reads, so that each event costs the same at any size. The parser's own tree with a
+/// callback for the depth would walk every member of an object again each time one of them ends.
+class Reader : public nlohmann::json_sax<Native> {
+public:
+    enum class Flaw { None, Syntax, TooDeep, NumberTooLarge };
+
+    Json& Value() { return mValue; }
+    Flaw Found() const { return mFlaw; }
+    std::size_t Byte() const { return mByte; }
+
+    bool null() override { return Take(Json()); }
+    bool boolean(bool value) override { return Take(value); }
+    bool number_integer(number_integer_t value) override { return Take(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return value > INT64_MAX ? Take(static_cast<double>(value)) : Take(value);
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Take(value); }
+    bool string(string_t& value) override { return Take(std::move(value)); }
+    bool binary(binary_t&) override { return Take(Json()); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool key(string_t& name) override;
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) override;
+
+private:
+    /// An array or object under way. A repeated name replaces the value and keeps the first place.
+    struct Level {
+        bool isObject = false;
         Json::Array items;
-        for (const Native& item : native)
-            items.push_back(FromNative(item));
-        return items;
-    }
-    if (native.is_object()) {
         Json::Members members;
-        for (const auto& [name, value] : native.get_ref<const Native::object_t&>())
-            members.emplace_back(name, FromNative(value));
-        return members;
+        std::size_t slot = 0;
+        /// Made once an object is too large to search for a repeated name.
+        std::unordered_map<std::string, std::size_t> places;
+    };
+    static constexpr std::size_t MostSearched = 16;
+
+    bool Open(bool isObject);
+    bool Close();
+    bool Take(Json value);
+
+    Json mValue;
+    std::vector<Level> mLevels;
+    Flaw mFlaw = Flaw::None;
+    std::size_t mByte = 0;
+};
+
+bool Reader::Open(bool isObject) {
+    if (mLevels.size() >= MostLevels) {
+        mFlaw = Flaw::TooDeep;
+        return false;
     }
-    return {};
+    mLevels.push_back({.isObject = isObject});
+    return true;
+}
+
+bool Reader::Close() {
+    Level level = std::move(mLevels.back());
+    mLevels.pop_back();
+    return level.isObject ? Take(std::move(level.members)) : Take(std::move(level.items));
+}
+
+bool Reader::key(string_t& name) {
+    Level& level = mLevels.back();
+    Json::Members& members = level.members;
+    if (members.size() == MostSearched && level.places.empty())
+        for (std::size_t i = 0; i < members.size(); ++i)
+            level.places.try_emplace(members[i].first, i);
+    if (members.size() < MostSearched) {
+        const auto same = std::ranges::find(members, name, &Json::Members::value_type::first);
+        level.slot = static_cast<std::size_t>(same - members.begin());
+    } else {
+        level.slot = level.places.try_emplace(name, members.size()).first->second;
+    }
+    if (level.slot == members.size())
+        members.emplace_back(std::move(name), Json());
+    return true;
+}
+
+bool Reader::Take(Json value) {
+    if (mLevels.empty()) {
+        mValue = std::move(value);
+        return true;
+    }
+    Level& level = mLevels.back();
+    if (level.isObject)
+        level.members[level.slot].second = std::move(value);
+    else
+        level.items.push_back(std::move(value));
+    return true;
+}
+
+bool Reader::parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+    constexpr int NumberOverflow = 406;
+    mFlaw = error.id == NumberOverflow ? Flaw::NumberTooLarge : Flaw::Syntax;
+    mByte = byte;
+    return false;
 }
 
 Native ToNative(const Json& json) {
@@ -63,18 +142,17 @@ Native ToNative(const Json& json) {
 Json::Json(float value) : mValue(strings::Parse<double>(fmt::to_string(value)).value_or(0)) {}
 
 Result<Json> Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Native::parse_event_t, Native&) {
-        if (depth > MostLevels)
-            throw std::length_error("nested too deeply");
-        return true;
-    };
+    Reader reader;
+    if (Native::sax_parse(text, &reader))
+        return std::move(reader.Value());
     // The library's message quotes the text, which may be a key: only the place is passed on.
-    try {
-        return FromNative(Native::parse(text, limitDepth));
-    } catch (const Native::parse_error& error) {
-        return Fail("not valid JSON at byte {}", error.byte);
-    } catch (const std::exception&) {
-        return Fail("not valid JSON: too deep, or a number too large");
+    switch (reader.Found()) {
+    case Reader::Flaw::TooDeep:
+        return Fail("not valid JSON: nested more than {} deep", MostLevels);
+    case Reader::Flaw::NumberTooLarge:
+        return Fail("not valid JSON: a number too large at byte {}", reader.Byte());
+    default:
+        return Fail("not valid JSON at byte {}", reader.Byte());
     }
 }
 

@@ -29,16 +29,34 @@ bool IsAbsent(const std::string& path) {
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
 }
 
-Result<std::optional<Bytes>> ReadEntry(const std::string& location) {
+/// The archive and the entry of a location inside one; nothing when there is no such entry.
+Result<std::optional<std::pair<ZipReader, ZipEntry>>> OpenEntry(const std::string& location) {
     auto archive = ZipReader::Open(ArchiveOf(location));
     if (!archive)
         return Fail(archive);
     const ZipEntry* entry = archive->Find(EntryOf(location));
     if (!entry)
         return std::nullopt;
-    if (entry->isEncrypted)
+    ZipEntry found = *entry;
+    return std::pair(*std::move(archive), std::move(found));
+}
+
+Result<std::optional<Bytes>> ReadEntry(const std::string& location, std::uint64_t most) {
+    auto opened = OpenEntry(location);
+    if (!opened || !*opened)
+        return opened ? Result<std::optional<Bytes>>() : Fail(opened);
+    auto& [archive, entry] = **opened;
+    if (entry.isEncrypted)
         return Fail("cannot read {}: it is sealed with a password, and sealed packages are not read", location);
-    return archive->Read(*entry);
+    // The reader stops where the entry's claimed size ends.
+    if (const auto checked = CheckSize(location, entry.size, most); !checked)
+        return Fail(checked);
+    return archive.Read(entry);
+}
+
+/// Rounded up, so that a file a byte too large does not read as large as its limit.
+std::string Megabytes(std::uint64_t bytes) {
+    return strings::Fixed(std::ceil(static_cast<double>(bytes) / (1 << 20) * 10) / 10, 1);
 }
 
 } // namespace
@@ -73,13 +91,37 @@ Result<Bytes> Read(const std::string& location) {
     return Required(ReadIfPresent(location), location);
 }
 
-Result<std::optional<Bytes>> ReadIfPresent(const std::string& location) {
+Result<std::optional<Bytes>> ReadIfPresent(const std::string& location, std::uint64_t most) {
     if (paths::IsRemote(location))
         return Fail("cannot read {} without waiting for its server", location);
     const std::string path = ToPath(location);
+    if (IsAbsent(path))
+        return IsInArchive(path) ? ReadEntry(path, most) : std::nullopt;
+    const auto size = Files::SizeOf(path);
+    if (const auto checked = size ? CheckSize(location, *size, most) : Result<>(); !checked)
+        return Fail(checked);
+    return Files::Read(path);
+}
+
+Result<std::optional<std::uint64_t>> SizeOf(const std::string& location) {
+    if (paths::IsRemote(location))
+        return Fail("cannot measure {} without waiting for its server", location);
+    const std::string path = ToPath(location);
     if (!IsAbsent(path))
-        return Files::Read(path);
-    return IsInArchive(path) ? ReadEntry(path) : std::nullopt;
+        return Files::SizeOf(path);
+    if (!IsInArchive(path))
+        return std::nullopt;
+    const auto opened = OpenEntry(path);
+    if (!opened)
+        return Fail(opened);
+    return *opened ? std::optional((*opened)->second.size) : std::nullopt;
+}
+
+Result<> CheckSize(std::string_view location, std::uint64_t size, std::uint64_t most) {
+    if (size <= most)
+        return {};
+    return Fail("cannot read {}: it has {} MB, more than the {} MB that it may have", location, Megabytes(size),
+                Megabytes(most));
 }
 
 Result<Bytes> Required(Result<std::optional<Bytes>> read, std::string_view location) {

@@ -81,7 +81,11 @@ BezierLinePath::Points BezierLinePath::FindDrawingPoints(int curveIndex) const {
     return points;
 }
 
-int BezierLinePath::FindDrawingPoints(int curveIndex, float t0, float t1, Points& points, int insertionIndex) const {
+int BezierLinePath::FindDrawingPoints(int curveIndex, float t0, float t1, Points& points, int insertionIndex,
+                                      int depth) const {
+    // A curve through far or broken points never looks flat, nor do its ends come together: the depth ends it.
+    if (depth >= MOST_DIVISIONS)
+        return 0;
     const Vec3 left = CalculateBezierPoint(curveIndex, t0);
     const Vec3 right = CalculateBezierPoint(curveIndex, t1);
     if (SquaredDistance(left, right) < MINIMUM_SQR_DISTANCE)
@@ -90,12 +94,11 @@ int BezierLinePath::FindDrawingPoints(int curveIndex, float t0, float t1, Points
     const Vec3 middle = CalculateBezierPoint(curveIndex, tMiddle);
     const bool bends = glm::dot(Normalized(left - middle), Normalized(right - middle)) > DIVISION_THRESHOLD;
     // An S-shaped curve looks straight from its ends and its middle, so a whole curve is divided regardless.
-    const bool isWholeCurve = std::abs(tMiddle - 0.5f) < 0.0001f;
-    if (!bends && !isWholeCurve)
+    if (!bends && depth > 0)
         return 0;
-    const int before = FindDrawingPoints(curveIndex, t0, tMiddle, points, insertionIndex);
+    const int before = FindDrawingPoints(curveIndex, t0, tMiddle, points, insertionIndex, depth + 1);
     points.insert(points.begin() + insertionIndex + before, middle);
-    return before + 1 + FindDrawingPoints(curveIndex, tMiddle, t1, points, insertionIndex + before + 1);
+    return before + 1 + FindDrawingPoints(curveIndex, tMiddle, t1, points, insertionIndex + before + 1, depth + 1);
 }
 
 } // namespace soma

@@ -17,6 +17,8 @@ public:
     /// its middle is above the threshold.
     static constexpr float MINIMUM_SQR_DISTANCE = 0.01f;
     static constexpr float DIVISION_THRESHOLD = -0.99f;
+    /// Levels of halving at most, so a curve gives at most 2^10 + 1 points whatever its control points are.
+    static constexpr int MOST_DIVISIONS = 10;
 
     void SetControlPoints(Points points) { mControlPoints = std::move(points); }
     const Points& GetControlPoints() const { return mControlPoints; }
@@ -37,8 +39,9 @@ public:
     /// More points where the path bends.
     Points GetDrawingPoints2() const;
     Points FindDrawingPoints(int curveIndex) const;
-    /// Inserts the points that are needed between two parameters, and gives their number.
-    int FindDrawingPoints(int curveIndex, float t0, float t1, Points& points, int insertionIndex) const;
+    /// Inserts the points that are needed between two parameters, and gives their number. `depth` counts the halvings
+    /// that led here: the whole curve, at 0, is always divided.
+    int FindDrawingPoints(int curveIndex, float t0, float t1, Points& points, int insertionIndex, int depth = 0) const;
 
 private:
     Points mControlPoints;

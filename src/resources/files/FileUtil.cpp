@@ -1,5 +1,7 @@
 #include "resources/files/FileUtil.h"
 
+#include <bit>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -23,8 +25,8 @@ bool IsMissingEntry(const Read& read, const std::string& path) {
     return true;
 }
 
-Result<Bytes> ReadBytes(const std::string& path) {
-    Read read = locations::ReadIfPresent(path);
+Result<Bytes> ReadBytes(const std::string& path, std::uint64_t most = std::numeric_limits<std::uint64_t>::max()) {
+    Read read = locations::ReadIfPresent(path, most);
     IsMissingEntry(read, path);
     return locations::Required(std::move(read), path);
 }
@@ -36,7 +38,25 @@ std::string LoggedIfArchived(std::string text, const std::string& path) {
 }
 
 std::string CompactText(ByteView bytes, const std::string& path) {
-    return LoggedIfArchived(std::string(strings::Trim(FileUtil::Compress(AsText(bytes)))), path);
+    std::string text = FileUtil::Compress(AsText(bytes));
+    if (const std::string_view trimmed = strings::Trim(text); trimmed.size() < text.size())
+        text = trimmed;
+    return LoggedIfArchived(std::move(text), path);
+}
+
+/// The first character of a text that is not empty, and its UTF-8. A malformed byte is taken alone and gives U+FFFD.
+std::pair<char32_t, std::string_view> TakeCharacter(std::string_view& text) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : std::min<std::size_t>(std::countl_one(lead), text.size());
+    const std::string_view taken = text.substr(0, length);
+    const std::u32string decoded = lead < 0x80 ? std::u32string() : strings::Decode(taken);
+    if (lead < 0x80 || (decoded.size() == 1 && (decoded[0] != 0xFFFD || taken == Replacement))) {
+        text.remove_prefix(length);
+        return {lead < 0x80 ? lead : decoded[0], taken};
+    }
+    text.remove_prefix(1);
+    return {0xFFFD, Replacement};
 }
 
 int Kilobytes(std::uint64_t bytes) {
@@ -92,7 +112,7 @@ bool FileUtil::DeleteFile(const std::string& path) {
 }
 
 std::optional<std::string> FileUtil::ReadFile(const std::string& path) {
-    const auto bytes = ReadBytes(path);
+    const auto bytes = ReadBytes(path, locations::MostRecordBytes);
     return bytes ? std::optional(CompactText(*bytes, path)) : std::nullopt;
 }
 
@@ -119,16 +139,20 @@ Result<std::string> FileUtil::ReadFileNoCompress(const std::string& path) {
 }
 
 std::string FileUtil::Compress(std::string_view json) {
-    std::u32string kept;
+    json = strings::WithoutByteOrderMark(json);
+    // Character by character in place of the whole text widened, which took four times its size and more.
+    std::string kept;
+    kept.reserve(json.size());
     bool isQuoted = false, isEscaped = false;
-    for (const char32_t character : strings::Decode(strings::WithoutByteOrderMark(json))) {
+    for (std::string_view rest = json; !rest.empty();) {
+        const auto [character, taken] = TakeCharacter(rest);
         if (character == '"' && !isEscaped)
             isQuoted = !isQuoted;
         isEscaped = character == '\\' && !isEscaped;
         if (isQuoted || !strings::IsSpace(character))
-            kept += character;
+            kept += taken;
     }
-    return strings::Encode(kept);
+    return kept;
 }
 
 std::string FileUtil::GetCompressedFileName(std::string_view url) {
@@ -151,7 +175,7 @@ int FileUtil::GetFileSize(const std::string& dir, const std::string& name) {
 }
 
 std::optional<std::string> FileUtilExtensions::ReadFile(const std::string& path, Presence presence) {
-    return TextOf(locations::ReadIfPresent(path), path, presence);
+    return TextOf(locations::ReadIfPresent(path, locations::MostRecordBytes), path, presence);
 }
 
 std::optional<std::string> FileUtilExtensions::ReadFile(const std::string& dir, const std::string& name) {
@@ -174,6 +198,9 @@ Result<std::optional<std::string>> FileUtilExtensions::TextOrFailure(Read read, 
     const auto bytes = locations::Required(std::move(read), path);
     if (!bytes)
         return Fail(bytes);
+    // A download is bounded where it is made; this keeps the text that a server sent from the parser.
+    if (const auto checked = locations::CheckSize(path, bytes->size(), locations::MostRecordBytes); !checked)
+        return Fail(checked);
     return CompactText(*bytes, path);
 }
 
@@ -186,7 +213,7 @@ std::optional<Bytes> FileUtilExtensions::ReadFileWithByte(const std::string& pat
 }
 
 Result<std::string> FileUtilExtensions::ReadFileNoCompress(const std::string& path) {
-    const auto bytes = ReadBytes(path);
+    const auto bytes = ReadBytes(path, locations::MostRecordBytes);
     if (!bytes)
         return Fail(bytes);
     return LoggedIfArchived(std::string(strings::WithoutByteOrderMark(AsText(*bytes))), path);

@@ -28,7 +28,8 @@ Task<Result<std::optional<std::string>>> SystemFileOperation::Fetch(std::string 
     const std::string fullPath = FetchedPath(std::move(path));
     if (paths::IsRemote(fullPath))
         co_return FileUtilExtensions::TextOrFailure(co_await WebLoader::FetchIfPresent(fullPath), fullPath, presence);
-    auto text = FileUtilExtensions::TextOrFailure(locations::ReadIfPresent(fullPath), fullPath, presence);
+    auto text = FileUtilExtensions::TextOrFailure(locations::ReadIfPresent(fullPath, locations::MostRecordBytes),
+                                                  fullPath, presence);
     co_await NextFrame();
     co_return text;
 }

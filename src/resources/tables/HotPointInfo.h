@@ -26,6 +26,13 @@ struct HotPointInfoList {
 
 class ModelHotPointList : public IndexedTable<HotPointInfoList> {
 public:
+    /// A model is packed three units long, so a mark this far from its part is a fault of the table. Shown, it would
+    /// take the camera's fit, and the pen with it, out to where no number is exact.
+    static constexpr float MostMarkDistance = 1000;
+
+    /// Leaves out, with a line each, the marks whose place holds a number that is not finite or lies further than
+    /// `MostMarkDistance`.
+    void Init() override;
     /// Whether any mark has this type, which is not empty.
     bool ContainsType(const std::string& type) const;
     /// The type of the first mark that has this id and a type.

@@ -117,6 +117,8 @@ TEST_F(BundleManagerTest, RefusesWhatItCannotTrust) {
     };
     EXPECT_THAT(errorWith([](auto&, auto& source) { source.cipher->key = Cbc.key; }), HasSubstr("checksum"));
     EXPECT_THAT(errorWith([](auto& info, auto&) { ++info.crc; }), HasSubstr("checksum"));
+    // Told before the file is read: it might be of any size.
+    EXPECT_THAT(errorWith([](auto& info, auto&) { --info.fileSize; }), HasSubstr("more than the"));
     EXPECT_EQ(errorWith([](auto&, auto& source) { source.cipher = Cbc; }),
               "Not support the encryption algorithm 'AES128_CTR_NONE'.");
     EXPECT_THAT(errorWith([](auto& info, auto&) { info.filename = "../a/a.bundle"; }), HasSubstr("../a/a.bundle"));

@@ -60,6 +60,30 @@ TEST(Fields, BadTextIsAnErrorThatDoesNotQuoteIt) {
     }
 }
 
+TEST(Json, ReadsAMillionObjectsAndKeepsTheLastOfARepeatedName) {
+    // Each object once cost a walk over all those before it: a million took an hour.
+    std::string many = "[{}";
+    for (int i = 1; i < 1'000'000; ++i)
+        many += ",{}";
+    const auto list = Json::Parse(many + "]");
+    ASSERT_TRUE(list) << list.error();
+    EXPECT_EQ(list->As<Json::Array>()->size(), 1'000'000u);
+
+    std::string wide = R"({"a":1,"b":2,"a":3)";
+    for (int i = 0; i < 100'000; ++i)
+        wide += fmt::format(R"(,"k{}":{})", i, i);
+    const auto object = Json::Parse(wide + R"(,"k7":"again","a":4})");
+    ASSERT_TRUE(object) << object.error();
+    const auto& members = *object->As<Json::Members>();
+    ASSERT_EQ(members.size(), 100'002u);
+    EXPECT_EQ(members[0], (std::pair<std::string, Json>("a", 4)));
+    EXPECT_EQ(members[1], (std::pair<std::string, Json>("b", 2)));
+    EXPECT_EQ(members[9], (std::pair<std::string, Json>("k7", "again")));
+
+    EXPECT_TRUE(Json::Parse(std::string(200, '[') + std::string(200, ']')));
+    EXPECT_FALSE(Json::Parse(std::string(300, '[') + std::string(300, ']')));
+}
+
 TEST(Class, IsFoundByEitherNameAndNeverMadeAsAnotherType) {
     RegisterClasses<flow::Probe>();
     const Class* found = Class::Find("SOMA.Flow.Probe");

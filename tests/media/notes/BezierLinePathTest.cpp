@@ -38,6 +38,15 @@ TEST(BezierLinePath, RoundsACornerInOrder) {
     EXPECT_TRUE(std::ranges::is_sorted(points, {}, [](Vec3 point) { return point.x; }));
 }
 
+TEST(BezierLinePath, EndsForPointsFarAwayOrNotFinite) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const Vec3 far[] = {{1e30f, 0, 0}, {1e20f, -1e20f, 3}, {Infinity, 0, 0}, {std::nanf(""), 0, 0}};
+    for (const Vec3& point : far) {
+        const Points drawn = Through({{0, 0, 0}, point, {1, 1, 0}}).GetDrawingPoints2();
+        EXPECT_LE(drawn.size(), 2 * 1025u) << "two curves, each divided ten times at most: " << point.x;
+    }
+}
+
 TEST(BezierLinePath, ThinsDensePointsAndEvensOutTheLastSegment) {
     Points dense;
     for (int x = 0; x <= 8; ++x)
