@@ -1,8 +1,11 @@
 #include "anatomy/animation/AnimationViewModel.h"
 #include "anatomy/operations/IModelView.h"
+#include "engine/app/Screen.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
+#include "engine/render/Renderer.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "support/SharedAnatomy.h"
 #include "support/ViewerJourney.h"
@@ -68,6 +71,36 @@ TEST_F(ViewerJourney, CentringOnAHiddenPartFramesTheWholeModel) {
     EXPECT_FALSE(IsDrawn("Lens"));
     EXPECT_GT(ModelShare("centred"), 0.8f * whole);
 }
+
+class OpeningView : public ViewerJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OpeningView, FramesTheModelClearOfThePanels) {
+    ModelFolder cube = SmallModel();
+    cube.model.nodes = {cube.model.nodes[1]};
+    Start({"player", WriteModel(home / "Cube", cube), "--size", GetParam()});
+    Run("until NameCN \n settle");
+    Shot("opened");
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Renderer* renderer : Handle(anatomy::ShownModel()->Root)->GetAllInChildren<Renderer>())
+        for (int corner = 0; corner < 8; ++corner) {
+            const Bounds box = renderer->WorldBounds();
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(point));
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+    const Vec2 screen(Screen::Extent());
+    EXPECT_GT(std::max((high.x - low.x) / screen.x, (high.y - low.y) / screen.y), 0.4f) << "it is no speck";
+    int covered = 0;
+    for (float y = low.y; y <= high.y; y += 4)
+        for (float x = low.x; x <= high.x; x += 4)
+            covered += !Canvas::AllHitsAt({x, y}).empty();
+    EXPECT_EQ(covered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OpeningView, testing::Values("1280x720", "800x450", "640x360", "360x640"),
+                         [](const auto& size) { return std::string(size.param); });
 
 TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenIsolatedXrayedInvertedAndBroughtBack) {
     const auto heart = PackedHeart();
