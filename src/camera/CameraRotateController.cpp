@@ -5,6 +5,7 @@
 #include "camera/CameraManage.h"
 #include "camera/ScreenClearance.h"
 #include "engine/animation/Tween.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -181,8 +182,13 @@ void CameraRotateController::SetToTarget(SceneObject* target) {
 
 void CameraRotateController::SetCameraData(const CameraBasicData& data) {
     CameraBasicData pose = data;
-    if (pose.ClearOfPanels)
-        pose.InitDis = DistanceClearOfPanels(pose);
+    if (pose.ClearOfPanels) {
+        // Framed once, so that a reset, whatever windows it finds open, comes back to the same picture.
+        const Opening::Asked asked{data.InitDis, data.InitAngle, data.Position, Screen::Extent()};
+        if (!mOpening || mOpening->asked != asked)
+            mOpening = {asked, DistanceClearOfPanels(data)};
+        pose.InitDis = mOpening->distance;
+    }
     FlyTo(pose, Angles::Take, {});
 }
 

@@ -66,6 +66,17 @@ private:
     float WorldPerMoveStep() const;
 
     RotateCameraData mSettings;
+    /// The last opening view that was framed clear of the panels, and the distance it was given.
+    struct Opening {
+        struct Asked {
+            float distance;
+            Vec3 angles, pivot;
+            Size screen;
+            bool operator==(const Asked&) const = default;
+        } asked;
+        float distance;
+    };
+    std::optional<Opening> mOpening;
     Handle<SceneObject> mPivot;
     float mYaw = 0;
     float mPitch = 0;

@@ -260,7 +260,7 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
         Run(fmt::format("click Toggle_link {} \n settle \n click {} \n settle", kind.link, kind.part));
         EXPECT_EQ(ShownIdentifier(), kind.link);
         EXPECT_FALSE(IsVisible("AnimationHeartPlayPanel"));
-        EXPECT_EQ(Yellow(kind.link) > 0.01f, kind.tints);
+        EXPECT_EQ(Yellow(kind.link) > Trace, kind.tints);
         EXPECT_EQ(IsVisible("Button_孤立选择"), kind.offersOperations);
         EXPECT_EQ(IsVisible("Toggle_拆解"), kind.offersOperations);
         resetAndCentre();
