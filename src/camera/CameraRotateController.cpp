@@ -244,7 +244,13 @@ float CameraRotateController::GetChildrenMaxBoundSize(SceneObject& target) const
     float radius = 0;
     for (const Bounds& box : boxes)
         radius = std::max(radius, glm::distance(box.max, centre));
-    return radius * FitFactor;
+    // Further than that where a narrow screen or the panels would cut the sphere off.
+    const Camera* camera = CurrentCamera();
+    if (!camera || camera->orthographic)
+        return radius * FitFactor;
+    const float reach =
+        ScreenClearance() * std::tan(glm::radians(camera->fieldOfView / 2)) * std::min(camera->Aspect(), 1.f);
+    return std::max(radius * FitFactor, radius / std::sin(std::atan(reach)));
 }
 
 Vec3 CameraRotateController::GetCentroid(SceneObject& target) {

@@ -1,12 +1,10 @@
 #include "anatomy/animation/AnimationViewModel.h"
 #include "anatomy/operations/IModelView.h"
-#include "engine/app/Screen.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
-#include "engine/render/Renderer.h"
 #include "framework/binding/ViewModelBinder.h"
+#include "support/Framing.h"
 #include "support/SharedAnatomy.h"
 #include "support/ViewerJourney.h"
 #include "ui/UIEventCode.h"
@@ -80,23 +78,9 @@ TEST_P(OpeningView, FramesTheModelClearOfThePanels) {
     Start({"player", WriteModel(home / "Cube", cube), "--size", GetParam()});
     Run("until NameCN \n settle");
     Shot("opened");
-    Vec2 low(1e9f), high(-1e9f);
-    for (const Renderer* renderer : Handle(anatomy::ShownModel()->Root)->GetAllInChildren<Renderer>())
-        for (int corner = 0; corner < 8; ++corner) {
-            const Bounds box = renderer->WorldBounds();
-            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z};
-            const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(point));
-            low = glm::min(low, onScreen);
-            high = glm::max(high, onScreen);
-        }
-    const Vec2 screen(Screen::Extent());
-    EXPECT_GT(std::max((high.x - low.x) / screen.x, (high.y - low.y) / screen.y), 0.4f) << "it is no speck";
-    int covered = 0;
-    for (float y = low.y; y <= high.y; y += 4)
-        for (float x = low.x; x <= high.x; x += 4)
-            covered += !Canvas::AllHitsAt({x, y}).empty();
-    EXPECT_EQ(covered, 0);
+    const Framing framing = Framing::Of(*Handle(anatomy::ShownModel()->Root));
+    EXPECT_GT(framing.Share(), 0.4f) << "it is no speck";
+    EXPECT_EQ(framing.Covered(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OpeningView, testing::Values("1280x720", "800x450", "640x360", "360x640"),
