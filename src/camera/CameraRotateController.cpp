@@ -1,11 +1,16 @@
 #include "camera/CameraRotateController.h"
 
+#include <glm/gtx/component_wise.hpp>
+
 #include "camera/CameraManage.h"
+#include "camera/ScreenClearance.h"
 #include "engine/animation/Tween.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/scene/World.h"
 #include "framework/util/Util.h"
 #include "ui/input/ITouchEvent.h"
 
@@ -192,7 +197,37 @@ void CameraRotateController::SetToTarget(SceneObject* target) {
 }
 
 void CameraRotateController::SetCameraData(const CameraBasicData& data) {
-    FlyTo(data, Angles::Take, {});
+    CameraBasicData pose = data;
+    if (pose.ClearOfPanels) {
+        // Framed once, so that a reset, whatever windows it finds open, comes back to the same picture.
+        const Opening::Asked asked{data.InitDis, data.InitAngle, data.Position, Screen::Extent()};
+        if (!mOpening || mOpening->asked != asked)
+            mOpening = {asked, DistanceClearOfPanels(data)};
+        pose.InitDis = mOpening->distance;
+    }
+    FlyTo(pose, Angles::Take, {});
+}
+
+float CameraRotateController::DistanceClearOfPanels(const CameraBasicData& pose) const {
+    const Camera* camera = CurrentCamera();
+    if (!camera || camera->orthographic)
+        return pose.InitDis;
+    const float clear = ScreenClearance();
+    const Quat turn = AngleAxis(pose.InitAngle.x, axis::Up) * AngleAxis(pose.InitAngle.y, axis::Right);
+    const Vec2 reach = clear * std::tan(glm::radians(camera->fieldOfView / 2)) * Vec2(camera->Aspect(), 1);
+    // Each corner of what can be clicked, as seen from the pivot, must come within the clear box.
+    float needed = pose.InitDis;
+    for (const Collider* collider : World::FindComponents<Collider>()) {
+        const Bounds box = collider->WorldBounds();
+        for (int corner = 0; corner < 8 && !box.IsEmpty(); ++corner) {
+            const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z};
+            const Vec3 seen = glm::inverse(turn) * (point - pose.Position);
+            needed = std::max(needed, glm::compMax(glm::abs(Vec2(seen)) / reach) - seen.z);
+        }
+    }
+    // A view that was made to show the inside of the model steps back no further than its picture shrinks by.
+    return std::min(needed, pose.InitDis / clear);
 }
 
 void CameraRotateController::ExcuteMessage(std::string_view code, const Any& data) {
@@ -225,7 +260,13 @@ float CameraRotateController::GetChildrenMaxBoundSize(SceneObject& target) const
     float radius = 0;
     for (const Bounds& box : boxes)
         radius = std::max(radius, glm::distance(box.max, centre));
-    return radius * FitFactor;
+    // Further than that where a narrow screen or the panels would cut the sphere off.
+    const Camera* camera = CurrentCamera();
+    if (!camera || camera->orthographic)
+        return radius * FitFactor;
+    const float reach =
+        ScreenClearance() * std::tan(glm::radians(camera->fieldOfView / 2)) * std::min(camera->Aspect(), 1.f);
+    return std::max(radius * FitFactor, radius / std::sin(std::atan(reach)));
 }
 
 Vec3 CameraRotateController::GetCentroid(SceneObject& target) {

@@ -57,6 +57,8 @@ private:
     CameraBasicData SettingsPose() const;
     /// Sets present and target values together, so that the smoothing has nothing to add.
     void SetPose(const CameraBasicData& pose, Angles angles);
+    /// The distance from which all colliders lie in the part of the screen that the panels leave clear.
+    float DistanceClearOfPanels(const CameraBasicData& pose) const;
     void FlyTo(const CameraBasicData& pose, Angles angles, Action<> arrived);
     void Glide(float& value, float to, float seconds);
     void ResetView(SceneObject* target, bool atOnce);
@@ -64,6 +66,17 @@ private:
     float WorldPerMoveStep() const;
 
     RotateCameraData mSettings;
+    /// The last opening view that was framed clear of the panels, and the distance it was given.
+    struct Opening {
+        struct Asked {
+            float distance;
+            Vec3 angles, pivot;
+            Size screen;
+            bool operator==(const Asked&) const = default;
+        } asked;
+        float distance;
+    };
+    std::optional<Opening> mOpening;
     Handle<SceneObject> mPivot;
     float mYaw = 0;
     float mPitch = 0;

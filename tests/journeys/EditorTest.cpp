@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/Control.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
 #include "support/ViewerJourney.h"
@@ -133,6 +134,18 @@ TEST_F(Editor, AHotpointIsSavedShownInThePlayerAndDeleted) {
     EXPECT_EQ(again.out, "样式 2\n") << again.err;
     EXPECT_EQ(home.Read("models/small/table_HotPointInfo.dat"), R"({"InfoList":[]})");
     EXPECT_FALSE(Stored(model).relations.Contains(id));
+}
+
+TEST_F(Editor, AHotpointKeepsItsSizeOnAScaledPart) {
+    Edit(WriteModel(home / "models/scaled", ScaledSmallModel()));
+    Run("click Toggle_标注编辑 \n keydown ctrl \n click Left \n click Right \n keyup ctrl \n frames 2");
+    Shot("scaled");
+    ASSERT_EQ(Tool().HotpointModelViews.Count(), 2);
+    const auto size = [](int marker) {
+        const Renderer& look = *Tool().HotpointModelViews[marker]->Trans()->Get<Renderer>();
+        return glm::length(look.WorldBounds().Extent());
+    };
+    EXPECT_NEAR(size(0) / size(1), 1, 0.05);
 }
 
 TEST_F(Editor, ChangesTheRecordAndTakesTheThumbnails) {

@@ -86,6 +86,28 @@ TEST_F(Marks, TheHotpointsTakeTheMarksPlaceAndTheirToggleToo) {
     EXPECT_TRUE(IsVisible("Cell 0"));
 }
 
+TEST_F(Marks, AHotpointKeepsItsSizeOnAScaledPart) {
+    ModelFolder content = ScaledSmallModel();
+    ModelHotPointList table;
+    for (const auto& [part, front] : {std::pair{"Left", -0.004f}, {"Right", -0.4f}})
+        table.InfoList.push_back(std::make_shared<HotPointInfoList>(
+            HotPointInfoList{part,
+                             "",
+                             {std::make_shared<HotPointInfo>(HotPointInfo{
+                                 fmt::format("hot_{}", part), fmt::format("0,0,{}", front), "0,0,-1", "0", "HT"})}}));
+    content.AddTable(table_names::HotPoints, table);
+    Open(WriteModel(home / "Scaled", std::move(content)));
+    Run("click Toggle_热点 \n settle");
+    Shot("scaled");
+
+    const auto size = [](std::string_view marker) {
+        return glm::length(Handle(World::Find(marker))->GetInChildren<Renderer>()->WorldBounds().Extent());
+    };
+    ASSERT_TRUE(IsVisible("hot_Left") && IsVisible("hot_Right"));
+    EXPECT_NEAR(size("hot_Left") / size("hot_Right"), 1, 0.05);
+    EXPECT_LT(glm::distance(Where("hot_Left"), Where("Left")), 30) << "it stands where it was put";
+}
+
 TEST_F(Marks, TheRowsOfAHotpointReachTheHost) {
     Open(SampleEye(), "720x1280");
     const auto host = std::make_shared<NotingHost>();

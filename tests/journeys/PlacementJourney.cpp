@@ -26,6 +26,24 @@ protected:
     TempFolder work;
 };
 
+TEST_F(Placement, AFolderWithoutItsRecordIsToldSo) {
+    const std::string small = WriteModel(work / "small");
+    Picture({300, 200}, PixelFormat::RGB24, colors::White).Save(work / "page.jpg").value();
+    Start({"ar-config"});
+    Run("settle");
+    Load(small);
+    Pick("Button_target", work / "page.jpg");
+    ASSERT_TRUE(Files::Remove(small + "/Config.dat"));
+    ExpectError("cannot read " + small + "/Config.dat: No such file or directory");
+    Run("click Button_save \n settle \n click Button-确定 \n settle");
+    EXPECT_FALSE(Files::IsFile(small + "/ARConfig.dat"));
+
+    AllowError("Config.dat");
+    ASSERT_TRUE(Files::Remove(WriteModel(work / "other") + "/Config.dat"));
+    Load(work / "other");
+    EXPECT_EQ(TextOf("Text_status"), "无法载入 other：缺少 Config.dat");
+}
+
 TEST_F(Placement, FitsTunesAndSavesAPose) {
     const std::string small = WriteModel(work / "small");
     const std::string other = WriteModel(work / "other", SmallModel(ModelType::ANIMATION));

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "media/audio/AudioManager.h"
 #include "resources/files/PathUtil.h"
+#include "support/Framing.h"
 #include "support/Journey.h"
 
 namespace soma::test {
@@ -137,6 +138,14 @@ TEST_F(ShowObject, TheModesMoveAndHideParts) {
     EXPECT_EQ(sclera.Position(), place);
     Click("Sclera_4");
     EXPECT_THAT(Lit(), ElementsAre("Sclera"));
+}
+
+TEST_F(ShowObject, AnUprightPhoneShowsTheWholeEyeClearOfTheBars) {
+    Open({"eye", "--size", "360x640"});
+    Shot("upright");
+    const Framing framing = Framing::Of(*Manager().RootShowObject());
+    EXPECT_GT(framing.Share(), 0.25f) << "it is no speck";
+    EXPECT_EQ(framing.Covered(), 0);
 }
 
 TEST_F(ShowObject, LabelsAndTheTree) {

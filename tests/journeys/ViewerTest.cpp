@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/binding/ViewModelBinder.h"
+#include "support/Framing.h"
 #include "support/Process.h"
 #include "support/SharedAnatomy.h"
 #include "support/TempFolder.h"
@@ -70,6 +71,22 @@ TEST_F(ViewerJourney, CentringOnAHiddenPartFramesTheWholeModel) {
     EXPECT_FALSE(IsDrawn("Lens"));
     EXPECT_GT(ModelShare("centred"), 0.8f * whole);
 }
+
+class OpeningView : public ViewerJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OpeningView, FramesTheModelClearOfThePanels) {
+    ModelFolder cube = SmallModel();
+    cube.model.nodes = {cube.model.nodes[1]};
+    Start({"player", WriteModel(home / "Cube", cube), "--size", GetParam()});
+    Run("until NameCN \n settle");
+    Shot("opened");
+    const Framing framing = Framing::Of(*Handle(anatomy::ShownModel()->Root));
+    EXPECT_GT(framing.Share(), 0.4f) << "it is no speck";
+    EXPECT_EQ(framing.Covered(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OpeningView, testing::Values("1280x720", "800x450", "640x360", "360x640"),
+                         [](const auto& size) { return std::string(size.param); });
 
 TEST_F(ViewerJourney, TheRealHeartIsPickedNamedHiddenIsolatedXrayedInvertedAndBroughtBack) {
     const auto heart = PackedHeart();
@@ -229,7 +246,7 @@ TEST_F(ViewerJourney, EachOtherKindOpensFromItsLinkAndAnswersClicksInItsOwnWay) 
         Run(fmt::format("click Toggle_link {} \n settle \n click {} \n settle", kind.link, kind.part));
         EXPECT_EQ(ShownIdentifier(), kind.link);
         EXPECT_FALSE(IsVisible("AnimationHeartPlayPanel"));
-        EXPECT_EQ(Yellow(kind.link) > 0.01f, kind.tints);
+        EXPECT_EQ(Yellow(kind.link) > Trace, kind.tints);
         EXPECT_EQ(IsVisible("Button_孤立选择"), kind.offersOperations);
         EXPECT_EQ(IsVisible("Toggle_拆解"), kind.offersOperations);
         resetAndCentre();

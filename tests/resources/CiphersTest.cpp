@@ -57,5 +57,43 @@ TEST(BundleEncryption, OpensOnlyWithItsOwnManifestHoweverThatIsLaidOut) {
     EXPECT_EQ(ProjectConfig::GetProjectConfig("0123456789abcdef").Key, "91AFF8FC75349197");
 }
 
+/// Opens "encode" as docs/model-folder.md says, with the openssl program and none of our own ciphers.
+TEST(BundleEncryption, TheDocumentedStepsOpenAFolder) {
+    const TempFolder folder;
+    const std::string manifest = "{\n  \"bundleInfos\" : [ { \"name\" : \"a b\\\" c\" } ],\n  \"version\" : \"1\"\n}\n";
+    const BundleEncryption key = BundleEncryption::Random();
+    folder.Write("encode", key.Seal(manifest).value());
+
+    // 1. Outside strings, white space goes.
+    std::string compacted;
+    bool isQuoted = false, isEscaped = false;
+    for (const char c : manifest) {
+        isQuoted ^= c == '"' && !isEscaped;
+        isEscaped = c == '\\' && !isEscaped;
+        if (isQuoted || !std::isspace(static_cast<unsigned char>(c)))
+            compacted += c;
+    }
+    ASSERT_EQ(compacted, R"({"bundleInfos":[{"name":"a b\" c"}],"version":"1"})");
+    // 2. The bytes at the odd sixteenths.
+    std::string selected;
+    for (std::size_t k = 1; k < 16; k += 2)
+        selected += static_cast<char>(static_cast<std::uint8_t>(compacted[compacted.size() * k / 16]) * 31 + k);
+    folder.Write("selected", selected);
+    // 3. The first hexadecimal digit of each byte of the digest.
+    const auto run = [&](const std::string& command) {
+        return std::system(fmt::format("cd '{}' && {}", folder.Path(), command).c_str());
+    };
+    ASSERT_EQ(run("openssl dgst -md5 -binary selected > digest"), 0);
+    std::string aesKey;
+    for (const char byte : folder.Read("digest"))
+        aesKey += fmt::format("{:X}", static_cast<std::uint8_t>(byte)).front();
+    // 4. AES-128 in ECB mode, with those characters as the key.
+    std::string hexKey;
+    for (const char c : aesKey)
+        hexKey += fmt::format("{:02x}", c);
+    ASSERT_EQ(run(fmt::format("openssl enc -d -aes-128-ecb -K {} -base64 -A -in encode -out opened", hexKey)), 0);
+    EXPECT_EQ(folder.Read("opened"), ToJson(key));
+}
+
 } // namespace
 } // namespace soma::test

@@ -39,6 +39,17 @@ ModelFolder SmallModel(ModelType kind) {
     return content;
 }
 
+ModelFolder ScaledSmallModel() {
+    ModelFolder content = SmallModel();
+    MeshData small = content.model.meshes.front();
+    for (Vec3& position : small.positions)
+        position /= 100;
+    content.model.meshes.push_back(std::move(small));
+    content.model.nodes.front().mesh = 1;
+    content.model.nodes.front().pose.scale = Vec3(100);
+    return content;
+}
+
 std::string WriteModel(std::string path, ModelFolder content) {
     if (const auto written = WriteModelFolder(std::move(content), path); !written)
         throw std::runtime_error(written.error());

@@ -12,6 +12,10 @@ namespace soma::test {
 /// two animation kinds also have the clips "Lift" and "Drop", which move "Middle" by one unit in one second.
 ModelFolder SmallModel(ModelType kind = ModelType::ANATOMY);
 
+/// `SmallModel` with "Left" drawn from a mesh a hundredth as large under a scale of 100, as parts of some FBX files
+/// are.
+ModelFolder ScaledSmallModel();
+
 /// Gives `path`, and throws on failure: `WriteModel(folder / "Small")`.
 std::string WriteModel(std::string path, ModelFolder content = SmallModel());
 

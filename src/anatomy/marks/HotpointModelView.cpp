@@ -32,7 +32,7 @@ void HotpointModelView::SetColor(Color color) {
         renderer->FirstMaterial()->baseColor = color;
 }
 
-void HotpointModelView::SetScale(float scale) {
+void HotpointModelView::SetScale(Vec3 scale) {
     if (mObject)
         mObject->SetLocalScale(scale);
 }

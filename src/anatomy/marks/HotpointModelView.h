@@ -19,8 +19,11 @@ public:
     bool State() const override { return mState; }
     void SetState(bool state) { mState = state; }
 
-    void Show() override { SetScale(1); }
-    void Hide() override { SetScale(0); }
+    /// At the local scale given by `SetShownScale`, 1 unless told.
+    void Show() override { SetScale(mShownScale); }
+    void Hide() override { SetScale(Vec3(0)); }
+    /// A marker on a part that carries a scale of its own undoes it, so as to have its size in the world.
+    void SetShownScale(Vec3 scale) { mShownScale = scale; }
     void OnReset() override;
     void SetHighlight() override;
     void SetNoHighlight() override;
@@ -29,12 +32,13 @@ public:
     void SetColor(Color color);
 
 private:
-    void SetScale(float scale);
+    void SetScale(Vec3 scale);
 
     std::string mId;
     Handle<SceneObject> mObject;
     Handle<Highlighter> mHighlighter;
     bool mState = false;
+    Vec3 mShownScale{1};
 };
 
 } // namespace soma::anatomy

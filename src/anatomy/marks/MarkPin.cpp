@@ -2,6 +2,7 @@
 
 #include "engine/assets/Builtin.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/WorldScale.h"
 #include "framework/util/Util.h"
 #include "ui/input/ObjectTriggerEvent.h"
 
@@ -55,9 +56,10 @@ float MarkPin::Face(Vec3 eye) const {
 }
 
 void MarkPin::Resize(float size, float stemWidth) const {
-    holder->SetLocalScale(size);
-    holder->SetLocalPosition(stem->LocalPosition() + stem->LocalRotation() * axis::Forward * StemLength * size);
-    stem->SetLocalScale({stemWidth, stemWidth, StemStretch * size});
+    // In the world's units, as a part may carry a scale of its own.
+    SetWorldScale(*holder, Vec3(size));
+    holder->SetPosition(stem->Position() + stem->Forward() * StemLength * size);
+    SetWorldScale(*stem, {stemWidth, stemWidth, StemStretch * size});
 }
 
 void MarkPin::Listen(const Object& owner, float resting, float hovered, float pressed, Action<> released) const {

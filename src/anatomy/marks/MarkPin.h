@@ -31,7 +31,7 @@ struct MarkPin {
     bool Exists() const { return stem && holder; }
     /// Turns the button to `eye` and gives the distance.
     float Face(Vec3 eye) const;
-    /// Lengthens the stem along with the button.
+    /// Lengthens the stem along with the button. Sizes are in the world's units, whatever the scale of the part.
     void Resize(float size, float stemWidth) const;
     /// The button's size at rest, under the pointer and pressed, as factors. `released` ends a press.
     void Listen(const Object& owner, float resting, float hovered, float pressed, Action<> released) const;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldScale.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "ui/UIUtil.h"
 
@@ -57,6 +58,7 @@ Result<> MarkPointSphereShot::AddMarker(SceneObject& root, const HotPointInfo& r
     SceneObject& sphere = *mSpheres.emplace_back(Place("Markpoint/SphereButton", record, root));
     sphere.SetLocalPosition(place->position);
     sphere.SetRotation(LookRotation(place->forward));
+    SetWorldScale(sphere, sphere.LocalScale());
     return {};
 }
 

@@ -56,6 +56,7 @@ void AnatomyModelShowerBase::BeginLoading(const ModelAssetsInfo& assets) {
     initCameraData->InitAngle = assets.InitAngle;
     initCameraData->Position = assets.Position;
     initCameraData->InitDis = assets.InitDis + FitDistance() / (camera ? camera->Aspect() : 1);
+    initCameraData->ClearOfPanels = true;
     Log::Info("最佳距离{}", initCameraData->InitDis);
     mViewModel->CurrentCameraBasicData.SetValue(initCameraData);
     SetListening(true);

@@ -18,6 +18,7 @@ std::shared_ptr<CameraBasicData> PoseOf(const SceneObject& camera, const SceneOb
     pose->InitDis = glm::distance(camera.Position(), pivot.Position());
     pose->InitAngle = {angles, 0};
     pose->Position = pivot.Position();
+    pose->ClearOfPanels = true;
     Log::Info("获取相机数据：{} {} {}", pose->InitDis, pose->InitAngle, pose->Position);
     return pose;
 }

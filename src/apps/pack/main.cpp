@@ -1,5 +1,8 @@
+#include <set>
+
 #include "apps/Program.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/import/ModelImport.h"
 #include "engine/io/Paths.h"
 #include "tools/pipeline/ModelFolder.h"
@@ -24,8 +27,26 @@ PackProgress ProgressLines() {
     };
 }
 
+/// A mistyped id would otherwise name nothing, unseen.
+void WarnOfUnknownIds(const NameList& names, const ModelFolder& content, const std::string& path) {
+    std::set<std::string> known{content.identifier};
+    for (const ModelNode& node : content.model.nodes)
+        if (node.mesh)
+            known.insert(node.name);
+    std::vector<std::pair<int, std::string>> unknown;
+    for (const auto& [id, entry] : names)
+        if (!known.contains(id))
+            unknown.emplace_back(entry.line, id);
+    std::ranges::sort(unknown);
+    for (const auto& [line, id] : unknown)
+        Log::Warning("{}, line {}: the model has no part \"{}\"", path, line, id);
+}
+
 Result<> Pack(const Options& options) {
     const PackProgress progress = ProgressLines();
+    const auto chosenKind = ParseEnum<ModelType>(options.kind);
+    if (!options.kind.empty() && !chosenKind)
+        return Fail("\"{}\" is no display kind: expected {}", options.kind, Kinds);
     const auto names = options.names.empty() ? NameList() : ReadNameList(options.names);
     if (!names)
         return Fail(names);
@@ -38,10 +59,12 @@ Result<> Pack(const Options& options) {
 
     const auto parts = std::ranges::count_if(model->nodes, [](const ModelNode& node) { return node.mesh.has_value(); });
     const ModelType usualKind = model->clips.empty() ? ModelType::ANATOMY : ModelType::ANIMATION;
-    const ModelType kind = ParseEnum<ModelType>(options.kind).value_or(usualKind);
+    const ModelType kind = chosenKind.value_or(usualKind);
     ModelFolder content{.identifier = paths::Stem(options.model), .kind = kind, .model = std::move(*model)};
-    if (!options.names.empty())
+    if (!options.names.empty()) {
+        WarnOfUnknownIds(*names, content, options.names);
         content.AddNames(*names);
+    }
     const auto written = WriteModelFolder(std::move(content), options.folder, progress);
     if (written)
         fmt::print("{}: {} {}, {}\n", options.folder, parts, parts == 1 ? "part" : "parts", EnumName(kind));
@@ -60,9 +83,6 @@ int main(int argc, char** argv) {
     app.add_option("--names", options.names, "Lines of Id, NameCN, NameEN and description, separated by tabs")
         ->type_name("TSV");
     app.add_option("--kind", options.kind, fmt::format("{}; by default one of the first two", Kinds))
-        ->type_name("KIND")
-        ->check([](const std::string& kind) {
-            return ParseEnum<ModelType>(kind) ? "" : fmt::format("expected {}", Kinds);
-        });
+        ->type_name("KIND");
     return ParseAndRun(app, argc, argv, [&] { return Pack(options); });
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/WorldScale.h"
 #include "ui/UIEventCode.h"
 #include "ui/UIUtil.h"
 #include "ui/input/ObjectTriggerEvent.h"
@@ -16,7 +17,9 @@ void ModelSignInfoBase::OnInit(SceneObject& parent, const SignLabel& entry) {
     ID = entry.ID;
     Name = entry.Name;
     signObject = Instantiate(*Builtin::Load<Template>(GetSignPath()));
+    mSize = signObject->LocalScale();
     signObject->SetParent(&parent);
+    SetWorldScale(*signObject, mSize);
     signObject->SetLocalPosition(entry.GetPosition().value());
     signObject->SetLocalEuler(entry.GetAgle().value());
     for (const Collider* collider : signObject->GetAllInChildren<Collider>()) {
@@ -29,6 +32,11 @@ void ModelSignInfoBase::OnInit(SceneObject& parent, const SignLabel& entry) {
     for (MeshRenderer* renderer : signObject->GetAllInChildren<MeshRenderer>())
         for (const auto& material : renderer->Materials())
             mPaints.push_back({material, material->baseColor});
+}
+
+void ModelSignInfoBase::OnUpdate() {
+    if (signObject)
+        SetWorldScale(*signObject, mSize);
 }
 
 void ModelSignInfoBase::Dispose() {
@@ -69,6 +77,7 @@ void SignInfoLineLabel::OnInit(SceneObject& parent, const SignLabel& entry) {
 }
 
 void SignInfoLineLabel::OnUpdate() {
+    ModelSignInfo::OnUpdate();
     const Camera* camera = Camera::Main();
     if (!camera || !mText)
         return;

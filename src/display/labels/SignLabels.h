@@ -20,7 +20,8 @@ public:
 class ModelSignInfoBase : public Object, public ISignLabel {
 public:
     void OnInit(SceneObject& parent, const SignLabel& entry) override;
-    void OnUpdate() override {}
+    /// Keeps the template's size in the world, whatever the scale of the part.
+    void OnUpdate() override;
     void Dispose() override;
     void DisplayHighLight();
     void DisplayNormal();
@@ -33,6 +34,7 @@ protected:
     Handle<SceneObject> signObject;
 
 private:
+    Vec3 mSize{1};
     struct Paint {
         std::shared_ptr<Material> material;
         Color normalColor;

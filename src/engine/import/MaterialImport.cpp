@@ -54,6 +54,8 @@ ModelMaterial MaterialImport::Convert(const aiMaterial& source) {
     // Without its mask, the colour of an emissive texture would make the whole surface glow.
     if (source.GetTextureCount(aiTextureType_EMISSIVE) == 0)
         material.emission = Convert(Property(source, AI_MATKEY_COLOR_EMISSIVE, aiColor4D(0))).WithAlpha(1);
+    else
+        StandInForEmission(source, material);
 
     if (!mIsGltf) {
         // Here a texture stands in place of the colour.
@@ -68,6 +70,35 @@ ModelMaterial MaterialImport::Convert(const aiMaterial& source) {
     if (material.texture && alphaMode != "OPAQUE")
         material.alpha = alphaMode == "MASK" ? TextureAlpha::Cutout : TextureAlpha::Blended;
     return material;
+}
+
+/// The renderer draws no emissive texture. On a surface that has no colour of its own, such as a label whose text is
+/// all in that texture, it is drawn as the colour, lit; elsewhere it is left out.
+void MaterialImport::StandInForEmission(const aiMaterial& source, ModelMaterial& material) {
+    const std::string name = source.GetName().C_Str();
+    const bool isDark = std::max({material.color.r, material.color.g, material.color.b}) < 0.05f;
+    if (material.texture || !isDark) {
+        mLeftOut.push_back(name);
+        return;
+    }
+    material.texture = PictureOf(source, aiTextureType_EMISSIVE);
+    material.color = colors::White.WithAlpha(material.color.a);
+    mStoodIn.push_back(name);
+}
+
+void MaterialImport::TellLosses() const {
+    const auto quoted = [](const std::vector<std::string>& names) {
+        std::string list;
+        for (const std::string& name : names)
+            list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
+        return list;
+    };
+    if (!mLeftOut.empty())
+        Log::Warning("emissive textures are not drawn, and those of {} are left out", quoted(mLeftOut));
+    if (!mStoodIn.empty())
+        Log::Warning("emissive textures are not drawn: those of {}, which have no other colour, are drawn as their "
+                     "colour, lit",
+                     quoted(mStoodIn));
 }
 
 std::optional<int> MaterialImport::PictureOf(const aiMaterial& source, aiTextureType type) {

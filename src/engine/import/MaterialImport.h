@@ -14,10 +14,13 @@ public:
     MaterialImport(const aiScene& scene, const std::string& path, std::vector<Bytes>& pictures);
 
     ModelMaterial Convert(const aiMaterial& source);
+    /// Once for all the materials: what of them cannot be drawn as the file has it.
+    void TellLosses() const;
     /// To sRGB, from whatever the file's format keeps.
     Color Convert(const aiColor4D& color) const;
 
 private:
+    void StandInForEmission(const aiMaterial& source, ModelMaterial& material);
     std::optional<int> PictureOf(const aiMaterial& source, aiTextureType type);
     Result<Bytes> ReadPicture(const std::string& name) const;
 
@@ -26,6 +29,7 @@ private:
     bool mIsGltf;
     std::vector<Bytes>& mPictures;
     std::map<std::string, std::optional<int>> mPictureByName;
+    std::vector<std::string> mLeftOut, mStoodIn;
 };
 
 } // namespace soma::import

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/import/AssimpSpace.h"
 #include "engine/import/MeshImport.h"
+#include "engine/import/ModelFile.h"
 #include "engine/io/Files.h"
 
 namespace soma {
@@ -35,6 +36,25 @@ void MakeUnique(const std::vector<std::string*>& names) {
         while (!taken.insert(*name).second)
             *name = fmt::format("{}_{}", original, ++repeats[original] + 1);
     }
+}
+
+/// Whether a triangle spans more than a line, against the size of the mesh.
+bool HasArea(const MeshData& mesh) {
+    Bounds bounds;
+    for (const Vec3& position : mesh.positions)
+        bounds.Include(position);
+    const Vec3 extent = bounds.Extent();
+    const float smallest = 1e-10f * glm::dot(extent, extent);
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const std::uint32_t* corners = &mesh.indices[first];
+        // `Validate` tells of a corner that is not there.
+        if (std::max({corners[0], corners[1], corners[2]}) >= mesh.positions.size())
+            return true;
+        const Vec3 a = mesh.positions[corners[0]];
+        if (glm::length(glm::cross(mesh.positions[corners[1]] - a, mesh.positions[corners[2]] - a)) > smallest)
+            return true;
+    }
+    return false;
 }
 
 template <class Key, class Convert>
@@ -80,9 +100,12 @@ private:
 Result<Model> SceneImport::Run() && {
     for (const aiMaterial* material : std::span(mScene.mMaterials, mScene.mNumMaterials))
         mModel.materials.push_back(mMaterials.Convert(*material));
+    mMaterials.TellLosses();
     AddRoots();
     if (mModel.meshes.empty())
         return Fail("it has no triangles");
+    if (!std::ranges::any_of(mModel.meshes, HasArea))
+        return Fail("its triangles have no area, so there is nothing to show");
     MakeNamesUnique();
     if (const auto bound = BindBones(); !bound)
         return Fail(bound);
@@ -120,7 +143,8 @@ void SceneImport::AddRoots() {
 
 void SceneImport::AddNode(const aiNode& source, std::optional<int> parent) {
     const int index = static_cast<int>(mModel.nodes.size());
-    ModelNode node{Usable(source.mName.C_Str(), "Part"), parent, Pose::FromMatrix(ToEngine(source.mTransformation))};
+    ModelNode node{Usable(import::ModelFile::NameInFile(source.mName.C_Str()), "Part"), parent,
+                   Pose::FromMatrix(ToEngine(source.mTransformation))};
     AddMesh(source, node);
     mModel.nodes.push_back(std::move(node));
     mNodesByNameInFile[source.mName.C_Str()].push_back(index);
@@ -221,7 +245,11 @@ Result<Model> ImportModel(const std::string& path) {
     if (extension != ".glb" && extension != ".gltf" && extension != ".fbx" && extension != ".obj")
         return Fail("{} is not a glTF, FBX or OBJ file", path);
 
+    auto file = import::ModelFile::Load(path);
+    if (!file)
+        return Fail(file);
     Assimp::Importer importer;
+    importer.SetIOHandler(file->release());
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 80);
     const aiScene* scene = importer.ReadFile(path, aiProcess_ValidateDataStructure | aiProcess_Triangulate |

@@ -11,8 +11,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/WebLoader.h"
 #include "framework/binding/ViewModelBinder.h"
-#include "framework/services/SimpleContext.h"
-#include "resources/files/IFileOperation.h"
 #include "tools/DialogUtil.h"
 #include "tools/placement/ARAnatomyManager.h"
 #include "tools/placement/ARTargetImageInfoMgr.h"
@@ -160,8 +158,11 @@ Routine ARTargetImageToolWindow::PickModel() {
 
 void ARTargetImageToolWindow::ModelLoaded(const std::string& folder) {
     anatomy::ModelShowerBase* shown = anatomy::ShownModel();
-    if (!shown || shown->ModelPath != folder)
-        return ShowStatus(fmt::format("无法载入 {}", paths::FileName(folder)));
+    if (!shown || shown->ModelPath != folder) {
+        const bool hasRecord = Files::IsFile(paths::Join(folder, BundleInfoData::FileName));
+        return ShowStatus(fmt::format("无法载入 {}{}", paths::FileName(folder),
+                                      hasRecord ? "" : fmt::format("：缺少 {}", BundleInfoData::FileName)));
+    }
     if (shown == mShower.Get())
         return;
     mShower = shown;
@@ -256,8 +257,11 @@ void ARTargetImageToolWindow::ButtonSave() {
 
 Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
     const std::string recordPath = paths::Join(mModelPath, BundleInfoData::FileName);
-    const auto record =
-        FromJson<BundleInfoData>(SimpleContext::Get<IFileOperation>()->ReadFile(recordPath).value_or(""));
+    // Read from the disk, so that a record that has gone is told as such and not as text that is no JSON.
+    const auto text = Files::ReadText(recordPath);
+    if (!text)
+        return Fail(text);
+    const auto record = FromJson<BundleInfoData>(*text);
     if (!record)
         return Fail("{}: {}", recordPath, record.error());
     // The angles are the dials' own, which the body's rotation would give back only to within a rounding error.

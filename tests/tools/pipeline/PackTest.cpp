@@ -157,23 +157,41 @@ TEST_F(Pack, TexturesStandUpright) {
         "materials":[{"pbrMetallicRoughness":{"baseColorTexture":{"index":0}}}],
         "textures":[{"source":0}],"images":[{"uri":"URI"}])",
                                                        "URI", GltfFile::DataUri("image/png", TwoColors()))));
+    // Its colour is all in the emissive texture, as in labels.
+    temp.Write("label.gltf", file.Text(strings::Replace(R"("scenes":[{"nodes":[0,1]}],
+        "nodes":[{"name":"Flag","mesh":0},{"name":"Back","mesh":1,"translation":[0,0,1]}],
+        "meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"material":0}]},
+                  {"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"material":1}]}],
+        "materials":[{"name":"Label","pbrMetallicRoughness":{"baseColorFactor":[0,0,0,1]},"emissiveFactor":[1,1,1],
+                      "emissiveTexture":{"index":0}},
+                     {"name":"Painted","pbrMetallicRoughness":{"baseColorTexture":{"index":0}},
+                      "emissiveTexture":{"index":0}}],
+        "textures":[{"source":0}],"images":[{"uri":"URI"}])",
+                                                        "URI", GltfFile::DataUri("image/png", TwoColors()))));
     temp.Write("flag.obj",
                "mtllib flag.mtl\no Flag\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
                "usemtl cloth\nf 1/1 2/2 3/3 4/4\n");
     temp.Write("flag.mtl", "newmtl cloth\nmap_Kd C:\\Users\\author\\flag.png\n");
     temp.Write("flag.png", TwoColors());
 
-    for (const char* name : {"flag.gltf", "flag.obj"}) {
+    for (const char* name : {"flag.gltf", "flag.obj", "label.gltf"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(Run(fmt::format("{} out", name)), 0) << temp.Read("errors");
         SceneObject& root = Show(temp / "out");
-        EXPECT_THAT(Parts(root), ElementsAre("Flag"));
+        EXPECT_EQ(Parts(root).front(), "Flag");
         const Picture seen = camera.Capture(Screen);
         const Color upper = seen.GetPixel(320, 250), lower = seen.GetPixel(320, 110);
         EXPECT_GT(upper.r, upper.b + 0.3f);
         EXPECT_GT(lower.b, lower.r + 0.3f);
         root.DestroyNow();
     }
+
+    ASSERT_EQ(Run("label.gltf out"), 0);
+    EXPECT_EQ(
+        temp.Read("errors"),
+        "warning: emissive textures are not drawn, and those of \"Painted\" are left out\n"
+        "warning: emissive textures are not drawn: those of \"Label\", which have no other colour, are drawn as their "
+        "colour, lit\n");
 
     ASSERT_TRUE(Files::Remove(temp / "flag.png"));
     EXPECT_EQ(Run("flag.obj out"), 0);
@@ -272,21 +290,66 @@ TEST_F(Pack, BadInputGivesOneLineAndNoFolder) {
     temp.Write("point.obj", "v 1 1 1\nv 1 1 1\nv 1 1 1\nf 1 2 3\n");
     temp.Write("nan.obj", "v 0 0 0\nv nan 0 0\nv 0 1 0\nf 1 2 3\n");
     temp.Write("index.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99\n");
+    temp.Write("line.obj", "v 0 0 0\nv 1 2 3\nv -1 -2 -3\nf 1 2 3\n");
     temp.Write("commas.tsv", "Tip,尖,tip\n");
+    temp.Write("after.tsv", "Tip\t尖\ttip\n\"Tip\"\t尖\ttip\t\"alpha\tbeta\" after\n");
+    temp.Write("open.tsv", "Tip\t尖\t\"tip\n");
+    std::string wide = "\xfe\xff";
+    for (const char c : Triangle)
+        wide += {'\0', c};
+    temp.Write("wide.obj", wide);
+    temp.Write("old.glb", std::string("glTF\x01\0\0\0\x40\0\0\0", 12) + std::string(52, ' '));
     temp.Write("documents/thesis.txt", "mine");
     EXPECT_EQ(Run("good.obj"), 2);
-    EXPECT_EQ(Run("good.obj out --kind ROUND"), 2);
     const auto before = Files::List(temp.Path(), Files::Depth::All)->size();
 
-    for (const char* arguments :
-         {"missing.glb out", "commas.tsv out", "empty.glb out", "cut.gltf out", "lines.obj out", "point.obj out",
-          "nan.obj out", "index.obj out", "good.obj out --names missing.tsv", "good.obj out --names commas.tsv",
-          "good.obj documents", "good.obj commas.tsv", "good.obj commas.tsv/out"}) {
+    // The second is what the line must say, where the importer's own words would not.
+    for (const auto& [arguments, told] : std::vector<std::pair<const char*, const char*>>{
+             {"missing.glb out", ""},
+             {"commas.tsv out", ""},
+             {"empty.glb out", ""},
+             {"cut.gltf out", ""},
+             {"lines.obj out", ""},
+             {"point.obj out", ""},
+             {"nan.obj out", ""},
+             {"index.obj out", ""},
+             {"line.obj out", "its triangles have no area"},
+             {"good.obj out --names missing.tsv", ""},
+             {"good.obj out --names commas.tsv", "line 1"},
+             {"good.obj out --names after.tsv", "after.tsv, line 2: a quoted cell is followed by \"after\""},
+             {"good.obj out --names open.tsv", "line 1: the quote that opens a cell is never closed"},
+             {"good.obj out --kind ROUND", "\"ROUND\" is no display kind"},
+             {"wide.obj out", "UTF-16"},
+             {"old.glb out", "glTF 1.0 binary"},
+             {"good.obj documents", ""},
+             {"good.obj commas.tsv", ""},
+             {"good.obj commas.tsv/out", ""}}) {
         SCOPED_TRACE(arguments);
         EXPECT_EQ(Run(arguments), 1);
         EXPECT_THAT(temp.Read("errors"), testing::MatchesRegex("soma-pack: [^\n]+\n"));
+        EXPECT_THAT(temp.Read("errors"), HasSubstr(told));
         EXPECT_EQ(Files::List(temp.Path(), Files::Depth::All)->size(), before);
     }
+}
+
+TEST_F(Pack, TheNamesFileIsReadAsSpreadsheetsWriteItAndWhatNamesNothingIsTold) {
+    temp.Write("ribs.obj", "o Rib\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\no Rib\nv 0 0 1\nv 1 0 1\nv 0 1 1\nf 4 5 6\n"
+                           "o Rib_2\nv 0 0 2\nv 1 0 2\nv 0 1 2\nf 7 8 9\n");
+    temp.Write("names.tsv", "Id\tNameCN\tNameEN\tDescription\n"
+                            "Rib\t肋\trib\t\"alpha\tbeta\"\n"
+                            "\"Rib_3\"\t\"第三\"\tthird\t\"one\n\"\"two\"\"\" \n"
+                            "Nose\t鼻\tnose\n"
+                            "Rib\t又\tagain\n");
+    ASSERT_EQ(Run("ribs.obj out --names names.tsv"), 0) << temp.Read("errors");
+    EXPECT_EQ(temp.Read("errors"), "warning: names.tsv, line 6: \"Rib\" is named on line 2 already, which holds\n"
+                                   "warning: names.tsv, line 5: the model has no part \"Nose\"\n");
+
+    EXPECT_THAT(Parts(Show(temp / "out")), ElementsAre("Rib", "Rib_3", "Rib_2"));
+    auto entries = ReadRecord<ModelExtensionInfoList>(temp / "out", "table_ModelExtensionInfo.dat");
+    entries.Init();
+    EXPECT_EQ(entries["Rib"]->Content, "alpha\tbeta");
+    EXPECT_EQ(entries["Rib_3"]->NameCN, "第三");
+    EXPECT_EQ(entries["Rib_3"]->Content, "one\n\"two\"");
 }
 
 TEST_F(Pack, PackingAgainReplacesTheModelAloneOrNothing) {
