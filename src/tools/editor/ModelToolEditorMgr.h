@@ -26,6 +26,14 @@ public:
     /// Runs `load`, which puts another model in place of the editor's: at once, or over unsaved edits only once the
     /// author has agreed to lose them. Without an editor it runs at once.
     static void AskBeforeLoad(Action<> load);
+    /// The guard of the application's close: over unsaved edits it asks, and quits once the author agrees.
+    bool MayClose() const;
+
+    /// The tables that have changed in the folder since this editor read or saved them last, by file name.
+    std::vector<std::string> ChangedOnDisk() const;
+    /// Runs `save` at once, or over tables that another program changed only once the author has agreed to write over
+    /// them.
+    void AskBeforeOverwrite(Action<> save) const;
 
     /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
     [[nodiscard]] Result<> SaveTables();
@@ -56,10 +64,12 @@ private:
     }
     Result<> WriteIntoModel(std::string_view fileName, std::string_view text) const;
     static Result<std::string> WriteAndReveal(std::string_view path, std::string_view text);
+    /// Runs `go` once the author has agreed that `doing` loses the unsaved edits.
+    static void AskToLoseEdits(std::string_view doing, Action<> go);
 
     void LoadModelReset();
     void LoadModelCompleted();
-    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved);
+    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved, TableStamps onDisk);
     void Edit(std::string folder, const EditedTables& tables);
     void PublishRecord();
     EditedTables Gather() const;
@@ -84,6 +94,8 @@ private:
     std::vector<InfoEntry> mUnattached;
     /// The `SavedForm` of the tables as they were read or saved last.
     std::string mSaved;
+    /// The files of the tables as they were then.
+    TableStamps mOnDisk;
     RoutineHandle mRestore;
 };
 
