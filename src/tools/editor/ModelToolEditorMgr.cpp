@@ -252,10 +252,11 @@ Result<> ModelToolEditorMgr::SaveTables() {
         saved = SaveData<ModelRealtaionInfoList>(TableFile(table_names::Relations), records);
     if (saved)
         saved = SaveJsonData(TableFile(table_names::HotPoints), mHotpoints.ToTable());
-    if (saved) {
+    if (saved)
         mSaved = SavedForm();
+    // Changes by other tools count from here on.
+    if (saved)
         mOnDisk = EditedTables::Stamps(mFolder);
-    }
     return saved;
 }
 

@@ -26,14 +26,6 @@ public:
     /// Runs `load`, which puts another model in place of the editor's: at once, or over unsaved edits only once the
     /// author has agreed to lose them. Without an editor it runs at once.
     static void AskBeforeLoad(Action<> load);
-    /// The guard of the application's close: over unsaved edits it asks, and quits once the author agrees.
-    bool MayClose() const;
-
-    /// The tables that have changed in the folder since this editor read or saved them last, by file name.
-    std::vector<std::string> ChangedOnDisk() const;
-    /// Runs `save` at once, or over tables that another program changed only once the author has agreed to write over
-    /// them.
-    void AskBeforeOverwrite(Action<> save) const;
 
     /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
     [[nodiscard]] Result<> SaveTables();
@@ -54,6 +46,15 @@ public:
                                                           std::vector<typename Table::Row> rows) {
         return WriteAndReveal(path, ToJson(TableOf<Table>(std::move(rows))));
     }
+
+    /// The guard of the application's close: over unsaved edits it asks, and quits once the author agrees.
+    bool MayClose() const;
+
+    /// The tables that have changed in the folder since this editor read or saved them last, by file name.
+    std::vector<std::string> ChangedOnDisk() const;
+    /// Runs `save` at once, or over tables that another program changed only once the author has agreed to write over
+    /// them.
+    void AskBeforeOverwrite(Action<> save) const;
 
 private:
     template <class Table>
