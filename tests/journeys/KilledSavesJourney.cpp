@@ -1,9 +1,13 @@
 // The editor is killed at each step of writing its save, each time in a process of its own, as an author's machine
-// may lose power. The next save and a package published after it hold exactly what a save that ran through left.
+// may lose power. The next save and a package published after it hold exactly what a save that ran through left. A
+// save of files that belong together fails or dies at each step, and leaves them all as they were or all new.
 
 #include <map>
+#include <set>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Zip.h"
+#include "support/FolderContents.h"
 #include "support/Journey.h"
 #include "support/ModelFolders.h"
 
@@ -13,15 +17,40 @@ namespace {
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-/// Every file below a folder, by its name there.
-using Contents = std::map<std::string, std::string>;
+using Contents = FolderContents;
 
-Contents Take(const std::string& folder) {
-    Contents files;
-    for (const FolderEntry& entry : Files::List(folder, Files::Depth::All).value())
-        if (!entry.isFolder)
-            files[entry.name] = AsText(Files::Read(entry.path).value());
-    return files;
+Contents Take(const std::string& folder, Temporaries temporaries = Temporaries::Listed) {
+    return TakeContents(folder, temporaries);
+}
+
+/// Whether the files that a whole save changed are all as they were, all changed, or some of each. A picture that
+/// is taken again need not have the same bytes, so a changed file counts as new.
+enum class Set { Old, New, Mixed };
+
+Set Compare(const Contents& old, const Contents& whole, const Contents& now) {
+    std::set<std::string> names;
+    for (const Contents* files : {&old, &whole, &now})
+        for (const auto& [name, content] : *files)
+            names.insert(name);
+    const auto find = [](const Contents& files, const std::string& name) {
+        const auto found = files.find(name);
+        return found == files.end() ? std::optional<std::string>() : found->second;
+    };
+    int kept = 0, changed = 0;
+    for (const std::string& name : names) {
+        const bool isKept = find(now, name) == find(old, name);
+        if (find(old, name) == find(whole, name) && !isKept)
+            return Set::Mixed; // a file that the save leaves alone must stay
+        if (find(old, name) == find(whole, name))
+            continue;
+        if (isKept)
+            ++kept;
+        else if (find(now, name).has_value() == find(whole, name).has_value())
+            ++changed;
+        else
+            return Set::Mixed;
+    }
+    return changed == 0 ? Set::Old : kept == 0 ? Set::New : Set::Mixed;
 }
 
 std::vector<std::string> NamesOf(const Contents& files) {
@@ -48,14 +77,21 @@ protected:
                    R"({"InfoList":[{"Id":"12","NameCN":"简介甲","Type":"WORD","Content":"甲"}]})");
     }
 
-    /// Loads the model, gives "Left" the summary "12" and saves, with the writing broken as `faults` says.
-    ProcessResult Save(std::string_view faults) {
+    /// In an editor of its own with the model open.
+    ProcessResult InEditor(std::string_view steps) {
         return RunAfresh({"editor", "--size", "1280x720"}, fmt::format(R"(
             until Toggle_载入模型
             answer {}/manifest.dat
             click Toggle_载入模型
             frames 3
             settle
+            {})",
+                                                                       model, steps));
+    }
+
+    /// Gives "Left" the summary "12" and saves, with the writing broken as `faults` says.
+    ProcessResult Save(std::string_view faults) {
+        return InEditor(fmt::format(R"(
             click Item_Left
             frames 2
             click Button_addResumInfo
@@ -68,7 +104,73 @@ protected:
             click Toggle_保存
             frames 2
             write_faults)",
-                                                                       model, faults));
+                                    faults));
+    }
+
+    /// Takes a thumbnail and saves the pair, with the writing broken as `faults` says, and prints the message.
+    ProcessResult SaveThumbnails(std::string_view faults) {
+        return InEditor(fmt::format(R"(
+            click Toggle_缩略图
+            click Button_截图
+            until PreviewImage
+            settle
+            write_faults {}
+            click Button_保存
+            frames 2
+            write_faults
+            text WarnnigText)",
+                                    faults));
+    }
+
+    /// In ar-config: stands the model on `page` and saves the card, with the writing broken as `faults` says, and
+    /// prints the status.
+    ProcessResult Place(const std::string& page, std::string_view faults) {
+        return RunAfresh({"ar-config"}, fmt::format(R"(
+            settle
+            answer {}/manifest.dat
+            click Button_load
+            settle
+            answer {}
+            click Button_target
+            settle
+            write_faults {}
+            click Button_save
+            settle
+            write_faults
+            text Text_status)",
+                                                    model, page, faults));
+    }
+
+    /// Breaks `save` off at each of its steps, by a failure and by a kill, each time from the files `old`. A failure
+    /// leaves them as they were; a kill leaves them all old or all new once the player has opened the folder, which
+    /// it is asked to only where the kill left a mix. Gives the number of such kills.
+    int BreakEachStep(const std::function<ProcessResult(std::string_view faults)>& save, const Contents& old,
+                      std::string_view failure) {
+        RestoreContents(model, old);
+        const ProcessResult whole = save("0 none");
+        EXPECT_EQ(whole.exitCode, 0) << whole.err;
+        const int steps = std::stoi(strings::Split(whole.out, '\n').front());
+        const Contents saved = Take(model);
+        EXPECT_EQ(Compare(old, saved, saved), Set::New) << "the save changes nothing";
+        int mixed = 0;
+        for (int step = 1; step <= steps; ++step) {
+            RestoreContents(model, old);
+            const ProcessResult failed = save(fmt::format("{} fail", step));
+            EXPECT_EQ(failed.exitCode, 0) << failed.err;
+            EXPECT_THAT(failed.out, HasSubstr(failure)) << "step " << step;
+            EXPECT_TRUE(Take(model) == old) << "failing at step " << step;
+
+            RestoreContents(model, old);
+            const ProcessResult killed = save(fmt::format("{} kill", step));
+            EXPECT_EQ(killed.exitCode, 128 + SIGKILL) << "step " << step << ": " << killed.err;
+            if (Compare(old, saved, Take(model, Temporaries::Skipped)) == Set::Mixed) {
+                ++mixed;
+                const ProcessResult opened = RunAfresh({"player", model}, "settle");
+                EXPECT_EQ(opened.exitCode, 0) << opened.err;
+            }
+            EXPECT_NE(Compare(old, saved, Take(model, Temporaries::Skipped)), Set::Mixed) << "killed at step " << step;
+        }
+        return mixed;
     }
 
     /// Through the single-package window of the asset tool, into "small.zip" beside the folder.
@@ -114,6 +216,54 @@ TEST_F(KilledSaves, LeaveNoDebrisInTheFolderOrItsPackage) {
     EXPECT_THAT(NamesOf(again), ElementsAreArray(NamesOf(saved)));
     EXPECT_TRUE(again == saved);
     EXPECT_TRUE(Publish() == saved);
+}
+
+TEST_F(KilledSaves, LeaveTheTablesAllOldOrAllNew) {
+    const Contents old = Take(model);
+    EXPECT_GT(BreakEachStep([this](std::string_view faults) { return Save(faults); }, old, ""), 0)
+        << "a kill while the tables are renamed leaves them to be finished";
+    EXPECT_THAT(Take(model).at("table_ModelRealtaionInfo.dat"), HasSubstr(R"("ResumeId":"12")"));
+}
+
+TEST_F(KilledSaves, LeaveTheThumbnailsAllOldOrAllNew) {
+    Contents old = Take(model);
+    old["model/preview.png"] = "an old picture";
+    old["model/small_preview.png"] = "its small copy";
+    EXPECT_GT(BreakEachStep([this](std::string_view faults) { return SaveThumbnails(faults); }, old, "保存缩略图失败"),
+              0);
+}
+
+TEST_F(KilledSaves, LeaveTheCardAndItsPictureAllOldOrAllNew) {
+    for (const char* page : {"A.jpg", "B.jpg"})
+        ASSERT_TRUE(
+            Picture({120, 80}, PixelFormat::RGB24, page[0] == 'A' ? colors::Red : colors::Blue).Save(home / page));
+    const ProcessResult onA = Place(home / "A.jpg", "0 none");
+    ASSERT_EQ(onA.exitCode, 0) << onA.err;
+    const Contents old = Take(model);
+    ASSERT_TRUE(old.contains("A.jpg"));
+    EXPECT_GT(BreakEachStep([this](std::string_view faults) { return Place(home / "B.jpg", faults); }, old, "保存失败"),
+              0);
+}
+
+TEST_F(KilledSaves, AFolderThatHasGoneIsNotMadeAnew) {
+    ExpectError("保存缩略图失败");
+    ExpectError("模型信息保存失败");
+    const Contents old = Take(model);
+    Start({"editor", "--size", "1280x720"});
+    Run(fmt::format("until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型 \n frames 3 \n settle",
+                    model));
+    Run("click Toggle_缩略图 \n click Button_截图 \n until PreviewImage \n settle");
+    const std::string moved = model + "-moved";
+    ASSERT_TRUE(Files::Rename(model, moved));
+
+    Run("click Button_保存 \n settle");
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("保存缩略图失败"));
+    EXPECT_FALSE(Files::IsFolder(model));
+    Run("click Button-确定 \n gone Button-确定 \n click Button_关闭 \n until Toggle_保存");
+    Run("click Toggle_保存 \n frames 2");
+    EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("模型信息保存失败"));
+    EXPECT_FALSE(Files::IsFolder(model));
+    EXPECT_TRUE(Take(moved) == old);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/services/SimpleContext.h"
 #include "resources/tables/AppVirsion.h"
 #include "support/HttpServer.h"
+#include "support/Reachable.h"
 #include "support/ViewerJourney.h"
 
 namespace soma::test {
@@ -67,6 +68,26 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
     server.SetFault(HttpServer::Fault::ServerError);
     EXPECT_EQ(RunAfresh({"review-mobile", "--server", server.Address()}, "until InputField \n text InputField").out,
               "a1\n");
+}
+
+TEST_F(Review, ThePhoneBuildsFormListAndModelCanBeUsedAtEverySize) {
+    AddAccount("a1");
+    Connect("review-mobile", "1.0.0");
+    const auto expectReachable = [this](std::string_view shot) {
+        for (const Size& size : EverySize) {
+            SCOPED_TRACE(fmt::format("{} {} x {}", shot, size.x, size.y));
+            Run(fmt::format("resize {} {} \n frames 3", size.x, size.y));
+            Shot(fmt::format("{}-{}x{}", shot, size.x, size.y));
+            ExpectControlsReachable(size);
+        }
+        Run("resize 1280 720 \n frames 3");
+    };
+    Run("until InputField \n settle");
+    expectReachable("form");
+    Run("click InputField \n type a1 \n click Button \n until Button_item Lens \n settle");
+    expectReachable("list");
+    Run("click Button_item EyeMuscles \n until NameCN \n settle \n click Sclera \n click Button_目录 \n settle");
+    expectReachable("menu");
 }
 
 TEST_F(Review, DecliningAnUpdateGoesOnWithTheServersRoot) {

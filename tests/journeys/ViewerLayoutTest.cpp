@@ -1,7 +1,9 @@
 #include "anatomy/panels/playback/ThumbListController.h"
 #include "engine/app/Window.h"
 #include "engine/assets/Builtin.h"
+#include "engine/io/Folders.h"
 #include "engine/render/Renderer.h"
+#include "support/Reachable.h"
 #include "support/ViewerJourney.h"
 #include "ui/UIEventCode.h"
 #include "ui/managers/UIManager.h"
@@ -11,25 +13,28 @@ namespace {
 
 using namespace anatomy;
 
+/// A desktop, a 4K screen and an upright phone.
+const std::vector<Size> UsualSizes{{1280, 720}, {3840, 2160}, {720, 1280}};
+
 class ViewerLayout : public ViewerJourney {
 protected:
-    /// At every supported size each of them is whole on the screen, and clear of the others.
-    void ExpectApart(const std::vector<std::string>& windows, std::string_view shot) {
-        for (const Size& size : {Size{1280, 720}, Size{3840, 2160}, Size{720, 1280}}) {
+    /// At each size each of them is whole on the screen and clear of the others, and every control is reachable.
+    void ExpectApart(const std::vector<std::string>& windows, std::string_view shot,
+                     const std::vector<Size>& sizes = EverySize) {
+        for (const Size& size : sizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             Run(fmt::format("resize {} {} \n frames 3", size.x, size.y));
-            Shot(fmt::format("{}-{}", shot, size.x));
+            Shot(fmt::format("{}-{}x{}", shot, size.x, size.y));
             for (std::size_t i = 0; i < windows.size(); ++i) {
                 const Rect rect = RectOf(windows[i]);
-                EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= size.x && rect.max.y <= size.y)
-                    << windows[i];
+                EXPECT_TRUE(IsOnScreen(rect, size)) << windows[i];
                 for (std::size_t j = 0; j < i; ++j)
                     EXPECT_FALSE(Overlap(rect, RectOf(windows[j]))) << windows[i] << " and " << windows[j];
             }
+            ExpectControlsReachable(size);
         }
     }
 
-private:
     /// Of a window, or of what a 3D object draws.
     static Rect RectOf(const std::string& name) {
         SceneObject& object = *Handle(World::Find(name));
@@ -60,7 +65,9 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
                  "BottomPanel/Scroll View", "ButtonPanel", "NamePanel", "ToolOpener"},
                 "marks");
     Run("click Toggle_标识 \n click NameCN \n settle");
-    ExpectApart({"InfoPanel", "ToolOpener", "BottomPanel/Scroll View", "ButtonPanel", "NamePanel"}, "summary");
+    ExpectApart({"InfoPanel", "ToolOpener", "ButtonPanel", "NamePanel", "Toggle_界面", "Button_画笔",
+                 "AnatomyToolBar/Frame", "AnatomyModelButton"},
+                "summary");
 
     Run("click Toggle_link Pupil \n settle \n click Toggle_动画 \n frames 10 \n click Button_Pause");
     EXPECT_FALSE(IsVisible("Toggle_拆解")) << "this kind has no part operations";
@@ -69,44 +76,136 @@ TEST_F(ViewerLayout, NoWindowCoversAnotherAtAnySize) {
                 "seek");
 }
 
-/// A build or developer scene, what brings up its windows, and the windows that are then to stand apart.
+TEST_F(ViewerLayout, UprightTheBottomWindowsSpanTheScreenAsTheBarsAtTheTopDo) {
+    Open();
+    Run("click Sclera \n settle");
+    for (const Size& size : {Size{1080, 1920}, Size{720, 1280}, Size{360, 640}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Run(fmt::format("resize {} {} \n frames 3", size.x, size.y));
+        const Rect top{RectOf("AnatomyModelButton").min, RectOf("SystemToolBar(Clone)").max};
+        for (const char* window : {"NamePanel", "ButtonPanel", "BottomPanel/Scroll View"}) {
+            EXPECT_NEAR(RectOf(window).min.x, top.min.x, 1) << window;
+            EXPECT_NEAR(RectOf(window).max.x, top.max.x, 1) << window;
+        }
+    }
+}
+
+TEST_F(ViewerLayout, TheWindowForChoosingAClipKeepsThePlayBarOutOfReach) {
+    Open(Folders::Share() + "/samples/EyeMotion");
+    Run("click Toggle_动画 \n until ThumbListPanel \n settle");
+    Shot("choosing");
+    const auto play = drive::sight::ClickPoint("Button_Play");
+    ASSERT_FALSE(play) << "the bar is over the window at " << play->x << " " << play->y;
+    EXPECT_THAT(play.error(), testing::HasSubstr("ColliderBackground"));
+}
+
+/// A build or developer scene, what brings up its windows, and the windows that are then to stand apart. Arguments
+/// and steps may name the sample eye as "{}" and the folder of the sample book as "{samples}".
 struct Screen {
     std::string name;
     std::vector<std::string> arguments;
     std::string steps;
     std::vector<std::string> windows;
+    std::vector<Size> sizes = UsualSizes;
 };
 
-class ScreenLayout : public ViewerLayout, public testing::WithParamInterface<Screen> {};
+class ScreenLayout : public ViewerLayout, public testing::WithParamInterface<Screen> {
+protected:
+    static std::string Expand(const std::string& text) {
+        return fmt::format(fmt::runtime(text), SampleEye(), fmt::arg("samples", Folders::Share() + "/samples"));
+    }
+};
 
 TEST_P(ScreenLayout, NoWindowCoversAnotherAtAnySize) {
     const Screen& screen = GetParam();
-    Start(screen.arguments);
-    Run(fmt::format(fmt::runtime(screen.steps), SampleEye()));
-    ExpectApart(screen.windows, screen.name);
+    std::vector<std::string> arguments;
+    std::ranges::transform(screen.arguments, std::back_inserter(arguments), Expand);
+    Start(arguments);
+    Run(Expand(screen.steps));
+    ExpectApart(screen.windows, screen.name, screen.sizes);
 }
+
+const auto ScreenName = [](const testing::TestParamInfo<Screen>& info) {
+    return strings::Replace(info.param.name, "-", "");
+};
 
 const std::vector<std::string> EditorWindows{"ModelInfoEditorTopBar", "ModelInfoEditorToolBar",
                                              "ModelInfoEditorModelListPanel", "ModelInfoEditorModelInspector"};
 const std::string LoadTheEye = "until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型 \n frames 3 "
                                "\n settle \n click Sclera \n settle";
 
+INSTANTIATE_TEST_SUITE_P(, ScreenLayout,
+                         testing::Values(Screen{"editor", {"editor"}, LoadTheEye, EditorWindows},
+                                         Screen{"asset-tool",
+                                                {"asset-tool"},
+                                                LoadTheEye,
+                                                [] {
+                                                    auto windows = EditorWindows;
+                                                    windows.push_back("Packages");
+                                                    return windows;
+                                                }()},
+                                         Screen{"engine",
+                                                {"dev", "engine"},
+                                                "settle",
+                                                {"Controls", "Tools", "StatusBar", "Part", "ListWindow"}},
+                                         Screen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post"}},
+                                         Screen{"camera", {"dev", "camera"}, "settle", {"CameraWindow", "ViewCube"}}),
+                         ScreenName);
+
+const std::vector<std::string> MarksWindows{"AnatomyModelButton",  "SystemToolBar(Clone)",    "AnatomyToolBar/Frame",
+                                            "MobileTreeMenuPanel", "BottomPanel/Scroll View", "NamePanel",
+                                            "ToolOpener"};
+const std::string ShowAR = "host {{\"call\":\"ShowAR\"}} \n frames 60 \n settle \n";
+const std::string OpenTheBook = ShowAR + "click Button_AR \n frames 30 \n settle \n";
+const std::string OpenTheLibrary =
+    "until InputField \n click InputField \n type samples \n click Button \n until Button_item Eye \n settle \n";
+
+// The viewer's builds with their menus open.
 INSTANTIATE_TEST_SUITE_P(
-    , ScreenLayout,
+    Viewer, ScreenLayout,
     testing::Values(
-        Screen{"editor", {"editor"}, LoadTheEye, EditorWindows},
-        Screen{"asset-tool",
-               {"asset-tool"},
-               LoadTheEye,
-               [] {
-                   auto windows = EditorWindows;
-                   windows.push_back("Packages");
-                   return windows;
-               }()},
-        Screen{"engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow"}},
-        Screen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post"}},
-        Screen{"camera", {"dev", "camera"}, "settle", {"CameraWindow", "ViewCube"}}),
-    [](const testing::TestParamInfo<Screen>& info) { return strings::Replace(info.param.name, "-", ""); });
+        Screen{
+            "hotpoints", {"player"}, "until NameCN \n settle \n click Toggle_热点 \n settle", MarksWindows, EverySize},
+        Screen{"tools",
+               {"player"},
+               "until NameCN \n settle \n click Sclera \n click NameCN \n settle \n click Button_工具 \n settle",
+               {"AnatomyModelButton", "SystemToolBar(Clone)", "AnatomyToolBar/Frame", "InfoPanel", "ToolPanel",
+                "ButtonPanel", "NamePanel"},
+               EverySize},
+        Screen{"clips",
+               {"player", "{samples}/EyeMotion"},
+               "until NameCN \n settle \n click Toggle_动画 \n until ThumbListPanel \n settle \n click thumb \n gone "
+               "ThumbListPanel \n frames 10 \n click Button_Pause \n settle",
+               {"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "MobileTreeMenuPanel",
+                "BottomPanel/Scroll View", "NamePanel", "Toggle_界面", "ToolOpener"},
+               EverySize},
+        Screen{"capture",
+               {"player"},
+               "until NameCN \n settle \n click Button_画笔 \n settle \n click Button_保存 \n settle",
+               {"ImageShowWinow/Button_关闭", "ImageShowWinow/Button_另存为"},
+               EverySize},
+        Screen{"host-marks",
+               {"host"},
+               "host {{\"call\":\"ShowModel\",\"args\":[\"{samples}/Eye\"]}} \n settle \n click Sclera \n click "
+               "Toggle_标识 \n settle",
+               MarksWindows,
+               EverySize},
+        Screen{"host-3d",
+               {"host", "--camera", "{samples}/pages/film.mp4"},
+               OpenTheBook + "click Button_目录 \n settle",
+               {"AnatomyModelButton", "ARSystemToolBar(Clone)", "AnatomyToolBar/Frame", "MobileTreeMenuPanel",
+                "BottomPanel/Scroll View", "NamePanel", "ToolOpener"},
+               EverySize},
+        Screen{"host-ar", {"host", "--camera", "{samples}/pages/film.mp4"}, ShowAR, {}, EverySize},
+        Screen{"library", {"offline"}, OpenTheLibrary, {}, EverySize},
+        Screen{"library-marks",
+               {"offline"},
+               OpenTheLibrary +
+                   "click Button_item Eye \n until NameCN \n settle \n click Sclera \n click Toggle_标识 \n "
+                   "settle",
+               MarksWindows,
+               EverySize}),
+    ScreenName);
 
 TEST_F(ViewerLayout, TheTopBarMaximisesRestoresAndQuits) {
     Open();

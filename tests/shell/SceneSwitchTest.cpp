@@ -107,8 +107,9 @@ TEST_F(SceneSwitchTest, TheAnatomyInstallerOpensASceneAndScalesTheCanvas) {
     EXPECT_EQ(SimpleContext::Get<IResLoad>(), BundleResManager::Existing());
     EXPECT_NE(SimpleContext::Get<IMessenger>(), nullptr);
     // By the height, and upright by the width too.
-    for (const auto& [size, factor] : {std::pair(Size{1000, 600}, 0.6f), std::pair(Size{2400, 1800}, 1.5f),
-                                       std::pair(Size{5000, 3000}, 2.f), std::pair(Size{720, 1280}, 0.8f)}) {
+    for (const auto& [size, factor] :
+         {std::pair(Size{1000, 600}, 0.5f), std::pair(Size{2400, 1800}, 1.5f), std::pair(Size{5000, 3000}, 2.f),
+          std::pair(Size{720, 1280}, 0.8f), std::pair(Size{1280, 720}, 0.6f), std::pair(Size{360, 640}, 0.5f)}) {
         Application::Resize(size);
         Frames();
         EXPECT_FLOAT_EQ(World::FindWithTag("UICanvas")->Get<Canvas>()->ScaleFactor(), factor);

@@ -12,47 +12,33 @@
 #include "display/raycast/KeyRayCast.h"
 #include "display/windows/ModelViewWindow.h"
 #include "engine/core/Strings.h"
+#include "engine/io/FileSet.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/WriteFaults.h"
 #include "engine/io/ZipFiles.h"
 #include "support/EngineTest.h"
+#include "support/FolderContents.h"
 #include "support/StartedPrograms.h"
 #include "support/TempFolder.h"
 #include "tools/editor/ModelToolEditorMgr.h"
 #include "tools/packaging/ZipUtils.h"
+#include "tools/placement/ARTargetImageInfoMgr.h"
 
 namespace soma::test {
 namespace {
 
 using write_faults::Fault;
 
-/// Every file below a folder, by its name there.
-using Snapshot = std::map<std::string, std::string>;
-
-bool IsTemporary(std::string_view name) {
-    return name.contains(".soma-");
-}
+using Snapshot = FolderContents;
 
 /// A kill leaves the temporary file it was writing, which nothing reads until the next save removes it.
-enum class Temporaries { Skipped, Listed };
-
 Snapshot Take(const std::string& folder, Temporaries temporaries = Temporaries::Skipped) {
-    Snapshot files;
-    for (const FolderEntry& entry : Files::List(folder, Files::Depth::All).value())
-        if (!entry.isFolder && (temporaries == Temporaries::Listed || !IsTemporary(entry.name)))
-            files[entry.name] = AsText(Files::Read(entry.path).value());
-    return files;
+    return TakeContents(folder, temporaries);
 }
 
-/// Puts back what differs, so that unchanged files keep their times.
 void Restore(const std::string& folder, const Snapshot& files) {
-    for (const auto& [name, content] : Take(folder, Temporaries::Listed))
-        if (!files.contains(name))
-            ASSERT_TRUE(Files::Remove(paths::Join(folder, name)));
-    for (const auto& [name, content] : files)
-        if (Files::ReadText(paths::Join(folder, name)) != content)
-            ASSERT_TRUE(Files::Write(paths::Join(folder, name), content));
+    RestoreContents(folder, files);
 }
 
 /// Captures are named by the time they were taken; each run takes them at another. The ids become "#1", "#2" in the
@@ -99,6 +85,9 @@ struct Save {
     std::function<bool()> save;
     /// Captures are named by the time they were taken: a kill can leave a picture that its index never names.
     bool namesByTime = false;
+    /// Where its files are replaced as one, if they are: all of them are old or all of them new, once the next reader
+    /// of that folder has finished what a kill left.
+    std::string wholeIn;
 };
 
 /// Breaks each step of a save off in turn, and checks what is left in `root`, which holds all that the save writes.
@@ -137,8 +126,10 @@ private:
         const std::string what = fmt::format("{}, failing at step {}", row.kind, step);
         EXPECT_FALSE(saved) << what;
         const Snapshot after = Take(mRoot, Temporaries::Listed);
-        EXPECT_TRUE(std::ranges::none_of(after, [](const auto& file) { return IsTemporary(file.first); })) << what;
+        EXPECT_TRUE(std::ranges::none_of(after, [](const auto& file) { return IsTemporaryName(file.first); })) << what;
         ExpectOldOrNew(old, whole, after, what);
+        if (!row.wholeIn.empty())
+            EXPECT_TRUE(Comparable(after) == Comparable(old)) << what << ": the set is not the old one";
     }
 
     void KillAt(const Save& row, int step, const Snapshot& old, const Snapshot& whole) const {
@@ -155,10 +146,15 @@ private:
         const std::string what = fmt::format("{}, killed at step {}", row.kind, step);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << what;
         ExpectOldOrNew(old, whole, Take(mRoot), what);
+        if (!row.wholeIn.empty()) {
+            FileSet::Recover(row.wholeIn);
+            const Snapshot now = Comparable(Take(mRoot));
+            EXPECT_TRUE(now == Comparable(old) || now == Comparable(whole)) << what << ": the set is mixed";
+        }
 
         EXPECT_TRUE(row.save()) << what << ", then saved";
         const Snapshot saved = Take(mRoot, Temporaries::Listed);
-        EXPECT_TRUE(std::ranges::none_of(saved, [](const auto& file) { return IsTemporary(file.first); })) << what;
+        EXPECT_TRUE(std::ranges::none_of(saved, [](const auto& file) { return IsTemporaryName(file.first); })) << what;
         if (!row.namesByTime)
             ExpectSame(saved, whole, what + ", then saved");
     }
@@ -196,6 +192,9 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
     };
     const auto pack = [this] { return bool(zips::Write(Home("heart_pc.zip"), {{"heart", Home("heart")}})); };
     const auto unpack = [this] { return bool(ZipUtils::Extract(Home("heart_pc.zip"), Home("models"), true)); };
+    const auto place = [this](const char* page, float scale) {
+        return bool(ARTargetImageInfoMgr::Save(Home("card"), page, "card", "心", ARTransfrom{.scale = scale}, picture));
+    };
     const Save rows[] = {
         {"captures and their index", [&] { capture("ScreenShot", "NoteConfig.json", "old"); },
          [&] { return capture("ScreenShot", "NoteConfig.json", "new"); }, true},
@@ -215,6 +214,12 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
              home.Write("models/heart/old.dat", "{}");
          },
          unpack},
+        {"a card and its picture",
+         [&] {
+             std::ignore = Files::CreateFolder(Home("card"));
+             place("A.jpg", 1);
+         },
+         [&] { return place("B.jpg", 2); }, false, Home("card")},
     };
     for (const Save& row : rows)
         interruptions.Interrupt(row);
@@ -255,7 +260,7 @@ TEST_F(EditorSaves, LeaveEachFileOldOrNew) {
              tool.ModelRealtaionInfoDictionary.Set(
                  "Left", std::make_shared<ModelRealtaionInfo>(ModelRealtaionInfo{"Left", "左", "Left", "a", {}}));
          },
-         [&] { return bool(editor->SaveTables()); }},
+         [&] { return bool(editor->SaveTables()); }, false, editor->ModelFolder()},
         {"the model record", [] {}, record},
         {"the information library",
          [&] {
@@ -266,6 +271,35 @@ TEST_F(EditorSaves, LeaveEachFileOldOrNew) {
     };
     for (const Save& row : rows)
         interruptions.Interrupt(row);
+}
+
+/// The player, the editor and ar-config open a folder through the model loader.
+TEST_F(EditorSaves, OpeningTheFolderFinishesASaveKilledWhileReplacing) {
+    const std::string model = editor->ModelFolder();
+    tool.ModelListInfos.Add(Entry("a"));
+    tool.ModelRealtaionInfoDictionary.Set(
+        "Left", std::make_shared<ModelRealtaionInfo>(ModelRealtaionInfo{"Left", "左", "Left", "a", {}}));
+    const Snapshot old = Take(model);
+    write_faults::Arm(0, Fault::None);
+    ASSERT_TRUE(editor->SaveTables());
+    // The renames come last, in the order of the tables: the entries, then the records that name them.
+    const int recordsRenamed = write_faults::Counted() - 1;
+    write_faults::Disarm();
+    const Snapshot whole = Take(model);
+    Restore(model, old);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        write_faults::Arm(recordsRenamed, Fault::Kill);
+        std::ignore = editor->SaveTables();
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(Take(model) != whole && Take(model) != old) << "the kill leaves a mix";
+    // The manager keeps the model that is shown, so the loader is asked as a process that starts anew would.
+    Finish(SimpleContext::Get<IModelLoader>()->LoadAsyn(model, {}, {}));
+    EXPECT_TRUE(Take(model) == whole);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
+#include "engine/io/FileSet.h"
 #include "engine/io/Paths.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/services/SimpleContext.h"
@@ -37,6 +38,8 @@ Routine ModelLoader::LoadAsyn(std::string path, Action<float> progress, RecordAc
         if (hasCatalog)
             text = co_await mFileOperation->Read(recordPath, Presence::Optional);
     } else {
+        // A save that a process left half done there is finished before anything is read.
+        FileSet::Recover(folder);
         hasCatalog = BundleResManager::Instance().LoadResource(folder);
         if (hasCatalog)
             text = mFileOperation->ReadFile(recordPath, Presence::Optional);

@@ -1,6 +1,8 @@
 #include "anatomy/menu/TreeMenuPanel.h"
 
+#include "anatomy/panels/ShortCanvas.h"
 #include "engine/assets/Builtin.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 #include "framework/binding/ViewModelBinder.h"
@@ -13,6 +15,7 @@ TreeMenuPanel::TreeMenuPanel()
 
 void TreeMenuPanel::InitView() {
     RectTransform& rect = RectTransform::Of(*UIObject);
+    mFullHeight = rect.Height();
     rect.SetAnchoredPosition({-rect.AnchoredPosition().x, -rect.Height() / 2});
     treeMenuController = std::make_shared<TreeMenuController>(Child<RecyclingList>("Scroll View"),
                                                               Builtin::Load<Template>("TreeMenuCellButton"));
@@ -60,8 +63,13 @@ void TreeMenuPanel::Dispose() {
     AnimationUIViewBase::Dispose();
 }
 
+void TreeMenuPanel::Update() {
+    if (anatomyViewModel->MenuListActive.Value() && !mSlide.IsPlaying())
+        RectTransform::Of(*UIObject).SetAnchoredPosition({RectTransform::Of(*UIObject).AnchoredPosition().x, Fit()});
+}
+
 void TreeMenuPanel::Show() {
-    SlideTo(ShownY(), 0.12f);
+    SlideTo(Fit(), 0.12f);
     anatomyViewModel->MenuListActive.SetValue(true);
 }
 
@@ -81,8 +89,25 @@ void TreeMenuPanel::SlideOut() {
     anatomyViewModel->MenuListActive.SetValue(false);
 }
 
-float TreeMenuPanel::ShownY() const {
-    return RectTransform::Of(*UIObject).Height() / 2 + anatomyViewModel->AnatomyInfoPanelHeight.Value();
+float TreeMenuPanel::Fit() {
+    constexpr float Gap = 12;
+    RectTransform& rect = RectTransform::Of(*UIObject);
+    const Canvas* canvas = Canvas::RootOf(*UIObject);
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const Rect screen = RectTransform::Of(canvas ? canvas->Owner() : *UIObject).ScreenRect();
+    const Rect across = rect.ScreenRect();
+    const float bars = LowestBottom(
+        {"AnatomyModelButton", "AnatomyToolBar/Frame", "AnimationPlayPanel", "AnimationHeartPlayPanel/Frame"}, across,
+        screen.max.y - ScreenEdge * scale);
+    // In canvas units from the bottom of the screen, as the menu is placed.
+    const float top = (bars - screen.min.y) / scale - Gap;
+    // On the information panel, unless that lies in another column and the full menu would not fit above it.
+    float bottom = anatomyViewModel->AnatomyInfoPanelHeight.Value();
+    const bool besidePanel = LowestBottom({"AnatomyInfoPanel/BottomPanel"}, across, screen.max.y) == screen.max.y;
+    if (besidePanel && top - bottom < mFullHeight)
+        bottom = ScreenEdge;
+    rect.SetHeight(std::max(std::min(mFullHeight, top - bottom), 0.f));
+    return bottom + rect.Height() / 2;
 }
 
 void TreeMenuPanel::SlideTo(float y, float seconds) {
@@ -94,7 +119,7 @@ void TreeMenuPanel::SlideTo(float y, float seconds) {
 
 void TreeMenuPanel::FollowInfoPanel() {
     if (anatomyViewModel->MenuListActive.Value())
-        SlideTo(ShownY(), 0);
+        SlideTo(Fit(), 0);
 }
 
 } // namespace soma::anatomy

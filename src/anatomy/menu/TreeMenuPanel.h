@@ -7,7 +7,8 @@
 
 namespace soma::anatomy {
 
-/// The tree menu's window. It slides up from below the screen to stand on the information panel.
+/// The tree menu's window. It slides up from below the screen to stand on the information panel, or on the bottom of a
+/// wide screen that would not have room for it there, and keeps under the bars at the top.
 class TreeMenuPanel : public AnimationUIViewBase {
 public:
     TreeMenuPanel();
@@ -18,6 +19,8 @@ public:
     void ShowView(const Action<>& action) override;
     void HideView(const Action<>& action) override;
     void Dispose() override;
+    /// Keeps the shown menu in the room that the windows round it leave.
+    void Update() override;
 
     void Show();
     /// Also switches off the tool bar's toggles.
@@ -26,7 +29,8 @@ public:
     void SlideOut();
 
 private:
-    float ShownY() const;
+    /// Its middle while it is shown, after it has taken the height that fits.
+    float Fit();
     void SlideTo(float y, float seconds);
     void FollowInfoPanel();
 
@@ -34,6 +38,8 @@ private:
     std::shared_ptr<TreeMenuController> treeMenuController;
     std::shared_ptr<TreeMenuDataList> menuDataList;
     Tween mSlide;
+    /// As the template has it, which is also the most it takes.
+    float mFullHeight = 0;
 };
 
 /// Stays active when it is hidden, so that it can slide off the screen and back.

@@ -1,10 +1,13 @@
 #include "anatomy/panels/AnatomyInfoPanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/menu/ModelMenuMsgControl.h"
+#include "anatomy/panels/ShortCanvas.h"
 #include "anatomy/panels/ViewerControls.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Strings.h"
@@ -20,6 +23,9 @@ constexpr const char* Indent = "<color=#FFFFFF00>缩进</color>";
 constexpr float StripResting = 115;
 constexpr float StripRaised = 160;
 constexpr float SummaryGap = 8;
+constexpr float BarGap = 12;
+/// Below this the summary rather takes the link strip's place.
+constexpr float LeastSummary = 100;
 
 float TopOf(SceneObject& object) {
     const RectTransform& rect = RectTransform::Of(object);
@@ -142,12 +148,11 @@ void AnatomyInfoPanel::SetInfoPanelBgEnable(bool open) {
     const bool wasOpen = mInfoPanel->IsActive();
     mInfoPanel->SetActive(open);
     if (!open) {
-        PlaceTools();
+        PlaceSummary();
         return;
     }
-    const float height = std::clamp(mSummary->PreferredHeight(), 40.f, 150.f) + 60;
-    Log::Info("{}", height);
-    RectTransform::Of(*mInfoPanel).SetSizeDelta({0, height});
+    mSummaryHeight = std::clamp(mSummary->PreferredHeight(), 40.f, 150.f) + 60;
+    Log::Info("{}", mSummaryHeight);
     Child<ScrollView>("InfoPanel").SetOffset({});
     PlaceSummary();
     if (!wasOpen)
@@ -215,14 +220,40 @@ void AnatomyInfoPanel::ShowOperations(bool show) {
     mViewModel->AnatomyInfoPanelHeight.SetValue(RectTransform::Of(Child("BottomPanel")).Height());
 }
 
+void AnatomyInfoPanel::Update() {
+    if (mInfoPanel->IsActive())
+        PlaceSummary();
+}
+
 void AnatomyInfoPanel::PlaceSummary() {
-    SceneObject* below = &Child("NamePanel");
-    if (mStrip->Owner().IsActive())
-        below = &mStrip->Owner();
-    else if (!mButtonPanel->IsCollapsed())
-        below = mButtonPanel;
-    RectTransform::Of(*mInfoPanel).SetAnchoredPosition({0, TopOf(*below) + SummaryGap});
+    const bool open = mInfoPanel->IsActive();
+    const float ceiling = open ? SummaryCeiling() : 0;
+    const float overOperations = TopOf(mButtonPanel->IsCollapsed() ? Child("NamePanel") : *mButtonPanel) + SummaryGap;
+    const bool hasStrip = mStrip->Owner().IsActive();
+    const float overStrip = hasStrip ? TopOf(mStrip->Owner()) + SummaryGap : overOperations;
+    const bool stripGivesWay = open && hasStrip && ceiling - overStrip < std::min(mSummaryHeight, LeastSummary);
+    SetUnfolded(mStrip->Owner(), !stripGivesWay);
+    const float bottom = stripGivesWay ? overOperations : overStrip;
+    RectTransform& summary = RectTransform::Of(*mInfoPanel);
+    summary.SetAnchoredPosition({0, bottom});
+    if (open)
+        summary.SetSizeDelta({0, std::max(std::min(mSummaryHeight, ceiling - bottom), LeastSummary)});
     PlaceTools();
+}
+
+float AnatomyInfoPanel::SummaryCeiling() {
+    const RectTransform& panel = RectTransform::Of(Child("BottomPanel"));
+    const Rect area = panel.ScreenRect();
+    const Canvas* canvas = Canvas::RootOf(*UIObject);
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    const float bars =
+        LowestBottom({"AnatomyModelButton", "SystemToolBar(Clone)", "ARSystemToolBar(Clone)", "AnatomyToolBar/Frame"},
+                     area, std::numeric_limits<float>::max());
+    if (bars == std::numeric_limits<float>::max() || area.IsEmpty())
+        return std::numeric_limits<float>::max();
+    const float tools =
+        std::max(RectTransform::Of(Child("ToolOpener")).Height(), RectTransform::Of(*mToolPanel).Height());
+    return (bars - area.min.y) / scale - BarGap - tools - SummaryGap;
 }
 
 void AnatomyInfoPanel::PlaceTools() {

@@ -11,6 +11,8 @@ class AnatomyInfoPanel : public ViewerWindow {
 public:
     void InitView() override;
     void HideView(const Action<>& action) override;
+    /// Keeps the open summary in the room that the bars above leave, as they move.
+    void Update() override;
 
 private:
     void FindControls();
@@ -36,8 +38,11 @@ private:
     /// The pen, the settings and the help, in place of the button that opens them.
     void ShowTools(bool show);
     void ShowOperations(bool show);
-    /// Rests the summary box on whatever is topmost below it.
+    /// Rests the summary box on whatever is topmost below it. Where the bars above leave too little room, it takes the
+    /// link strip's place while it is open, and it is never higher than the room.
     void PlaceSummary();
+    /// In the bottom panel's units: how high the summary may reach, so that the tools above it clear the bars.
+    float SummaryCeiling();
     /// Over the summary box while it is open.
     void PlaceTools();
 
@@ -50,6 +55,8 @@ private:
     Handle<SceneObject> mToolPanel;
     Handle<SceneObject> mButtonPanel;
 
+    /// What the open summary's text asks for.
+    float mSummaryHeight = 0;
     bool mHasSummary = false;
     /// Whether the model's kind answers the five operations.
     bool mHasOperations = false;

@@ -4,6 +4,7 @@
 
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/menu/ModelMenuMsgControl.h"
+#include "anatomy/panels/ShortCanvas.h"
 #include "ui/UIEventCode.h"
 
 namespace soma::anatomy {
@@ -127,8 +128,29 @@ void AnatomyToolBar::ShowTool(Control& tool, bool show) {
 void AnatomyToolBar::OnToolBarPosChange() {
     const int count = mViewModel->systemToolCount.Value();
     Log::Info("===========system tool bar count:{}", count);
-    const Vec2 below(0, -mViewModel->systemToolItemHeight * static_cast<float>(count));
-    RectTransform::Of(*UIObject).SetAnchoredPosition(mViewModel->systemToolPos + below);
+    Place();
+}
+
+void AnatomyToolBar::Place() {
+    RectTransform& window = RectTransform::Of(*UIObject);
+    SceneObject& frame = Child("Frame");
+    const bool isShort = IsShortCanvas(*UIObject);
+    if (isShort != mTallPlace.has_value()) {
+        if (isShort) {
+            mTallPlace.emplace(window.GetPlacement(), RectTransform::Of(frame).GetPlacement());
+            // The frame hangs from the window's corner, so the window only moves it.
+            window.Reshape(Anchor::TopLeft, {0, 0}, std::nullopt, Insets{});
+            RectTransform::Of(frame).Reshape(Anchor::TopLeft, {ScreenEdge, -SecondRowTop}, std::nullopt, std::nullopt);
+        } else {
+            window.SetPlacement(mTallPlace->first);
+            RectTransform::Of(frame).SetPlacement(std::exchange(mTallPlace, std::nullopt)->second);
+        }
+        frame.Get<LayoutGroup>()->kind = isShort ? LayoutKind::Row : LayoutKind::Column;
+    }
+    if (isShort)
+        return;
+    const Vec2 below(0, -mViewModel->systemToolItemHeight * static_cast<float>(mViewModel->systemToolCount.Value()));
+    window.SetAnchoredPosition(mViewModel->systemToolPos + below);
 }
 
 void AnatomyToolBar::OnReset() {

@@ -11,6 +11,7 @@ public:
     void InitView() override;
     void UpdateView(const Any& uiData) override;
     void FreezeView() override;
+    void Update() override { Place(); }
 
 private:
     void OnMarkToggle(bool on);
@@ -28,12 +29,16 @@ private:
     void ShowTool(Control& tool, bool show);
     void FollowModel();
     void OnToolBarPosChange();
+    /// Under the system bar, or on a short canvas in a row under the model buttons.
+    void Place();
     void OnReset();
 
     Handle<Toggle> mMarks;
     Handle<Toggle> mHotpoints;
     Handle<Button> mMenu;
     Handle<Toggle> mAnimation;
+    /// The template's places of the window and its frame, kept while the short canvas's are taken.
+    std::optional<std::pair<RectTransform::Placement, RectTransform::Placement>> mTallPlace;
     bool mIsMenuOpen = false;
     bool mIsGivingWay = false;
 };

@@ -4,6 +4,7 @@
 #include "anatomy/panels/AnatomyModelButton.h"
 #include "anatomy/panels/AnatomyToolBar.h"
 #include "anatomy/panels/AnatomyTopBar.h"
+#include "anatomy/panels/ShortCanvas.h"
 #include "anatomy/panels/playback/AnimationHeartPlayPanel.h"
 #include "anatomy/panels/playback/AnimationPlayPanel.h"
 #include "anatomy/panels/playback/ThumbListController.h"
@@ -12,7 +13,7 @@
 namespace soma::anatomy {
 
 void RegisterPanelClasses() {
-    RegisterClasses<LinkStrip, SeekSlider, ThumbCellView, ThumbRowCellView>();
+    RegisterClasses<LinkStrip, RowWhenShort, SeekSlider, ThumbCellView, ThumbRowCellView>();
     RegisterClasses<AnatomyInfoPanel, AnatomyModelButton, AnatomyToolBar, AnatomyTopBar, AnimationHeartPlayPanel,
                     AnimationPlayPanel, ThumbListPanel>(ClassKind::View);
 }

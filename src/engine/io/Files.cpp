@@ -14,6 +14,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
+#include "engine/io/Temporaries.h"
 #include "engine/io/WriteFaults.h"
 
 namespace soma {
@@ -136,21 +137,8 @@ bool HasDied(pid_t process) {
     return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
 }
 
-/// What was left in `folder` by processes that died while writing, such as a temporary file and the library's own
-/// beside it. What a living process has there may still be in hand.
-void SweepDead(const fs::path& folder) {
-    std::vector<fs::path> dead;
-    std::error_code error;
-    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-        if (const auto owner = OwnerOf(at->path().filename().native()); owner && HasDied(*owner))
-            dead.push_back(at->path());
-    for (const fs::path& path : dead)
-        fs::remove_all(path, error);
-}
-
 std::string TemporaryBeside(const fs::path& target) {
-    static std::atomic<int> count = 0;
-    return target.parent_path() / fmt::format("{}{}-{}.tmp", TemporaryPrefix, getpid(), ++count);
+    return temporaries::NewName(target.parent_path(), ".tmp");
 }
 
 bool Commit(const std::string& temporary, const fs::path& target) {
@@ -159,8 +147,7 @@ bool Commit(const std::string& temporary, const fs::path& target) {
     if (write_faults::Strike() || !OpenFile(temporary, O_RDONLY).Sync() || write_faults::Strike() ||
         rename(temporary.c_str(), target.c_str()) != 0)
         return false;
-    // The file is whole either way, and some file systems cannot sync a folder.
-    OpenFile(target.parent_path(), O_RDONLY).Sync();
+    temporaries::SyncFolder(target.parent_path());
     return true;
 }
 
@@ -238,7 +225,7 @@ Result<> Files::WriteWith(const std::string& path, const std::function<Result<>(
         if (const auto made = CreateFolder(paths::Parent(Absolute(path))); !made)
             return made;
     const fs::path target = Resolved(path);
-    SweepDead(target.parent_path());
+    temporaries::SweepDead(target.parent_path());
     const std::string temporary = TemporaryBeside(target);
     if (!OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).IsOpen())
         return Cannot("write", path);
@@ -309,7 +296,7 @@ Result<std::string> Files::CreateUniqueFolder(const std::string& prefix) {
 }
 
 Result<std::string> Files::CreateWorkFolder(const std::string& parent) {
-    SweepDead(parent);
+    temporaries::SweepDead(parent);
     return CreateUniqueFolder(paths::Join(parent, fmt::format("{}{}-", TemporaryPrefix, getpid())));
 }
 
@@ -373,6 +360,44 @@ Result<> Files::RemoveAll(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return Outcome("remove", path, error);
+}
+
+std::string temporaries::NewName(const std::string& folder, std::string_view suffix) {
+    static std::atomic<int> count = 0;
+    return fs::path(folder) / fmt::format("{}{}-{}{}", TemporaryPrefix, getpid(), ++count, suffix);
+}
+
+bool temporaries::IsDead(std::string_view name) {
+    const auto owner = OwnerOf(name);
+    return owner && HasDied(*owner);
+}
+
+Result<> temporaries::WriteSynced(const std::string& path, ByteView bytes, const std::string& like) {
+    const std::string& shown = like.empty() ? path : like;
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.Write(bytes))
+        return Cannot("write", shown);
+    if (struct stat old; stat(like.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        chmod(path.c_str(), old.st_mode & 0777);
+    if (write_faults::Strike() || !file.Sync())
+        return Cannot("write", shown);
+    return {};
+}
+
+void temporaries::SyncFolder(const std::string& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+/// What was left in `folder` by processes that died while writing, such as a temporary file and the library's own
+/// beside it. What a living process has there may still be in hand.
+void temporaries::RemoveDead(const std::string& folder) {
+    std::vector<fs::path> dead;
+    std::error_code error;
+    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
+        if (IsDead(at->path().filename().native()))
+            dead.push_back(at->path());
+    for (const fs::path& path : dead)
+        fs::remove_all(path, error);
 }
 
 } // namespace soma

@@ -31,7 +31,8 @@ public:
     enum class Parents { MustExist, Create };
 
     /// Whatever happens, the file is afterwards either as it was or wholly new. The temporary file is written beside
-    /// it, and what processes that have died left there is removed first.
+    /// it, and what processes that have died left there is removed first, once a `FileSet` they left half replaced
+    /// there is finished. Files that must change together go in a `FileSet`.
     [[nodiscard]] static Result<> Write(const std::string& path, ByteView bytes, Parents parents = Parents::MustExist);
     [[nodiscard]] static Result<> Write(const std::string& path, std::string_view text,
                                         Parents parents = Parents::MustExist);

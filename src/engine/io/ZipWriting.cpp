@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "engine/io/FileSet.h"
 #include "engine/io/Files.h"
 #include "engine/io/ZipFiles.h"
 
@@ -158,8 +159,10 @@ public:
     }
 
 private:
-    /// With the folder's own time, not the library's clock, so that the same files make the same package.
+    /// With the folder's own time, not the library's clock, so that the same files make the same package. A set that
+    /// a process left half replaced there is finished first.
     Result<> AddFolder(const Item& folder, std::time_t modified) {
+        FileSet::Recover(folder.path);
         const auto entries = Files::List(folder.path);
         if (!entries)
             return Fail(entries);

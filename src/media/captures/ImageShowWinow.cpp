@@ -1,5 +1,8 @@
 #include "media/captures/ImageShowWinow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Builtin.h"
 #include "engine/core/Log.h"
 #include "media/captures/Gallery.h"
@@ -15,6 +18,18 @@ constexpr float FlashSeconds = 0.35f;
 constexpr float ShrinkSeconds = 0.2f;
 constexpr float ShrunkScale = 0.8f;
 constexpr int HalfLogoWidth = 300;
+
+/// At most `ShrunkScale`, and on a low screen so small that the buttons are whole on it. They hang from the picture's
+/// bottom, `ButtonDrop` below it in the middle and `ButtonHalfHeight` high each way, and shrink twice: with the window
+/// and by their own scale.
+float ShrunkScaleFor(float height) {
+    constexpr float ButtonDrop = 74, ButtonHalfHeight = 50, Clearance = 12;
+    // The buttons' lower edge, height / 2 - s (height / 2 + drop) - s² half height, is at the clearance.
+    const float b = height / 2 + ButtonDrop;
+    const float c = Clearance - height / 2;
+    const float fits = (std::sqrt(b * b - 4 * ButtonHalfHeight * c) - b) / (2 * ButtonHalfHeight);
+    return std::clamp(fits, 0.5f, ShrunkScale);
+}
 
 } // namespace
 
@@ -59,6 +74,9 @@ void ImageShowWinow::Release() {
 }
 
 void ImageShowWinow::Update() {
+    // Once shrunk, it follows a change of the screen's size.
+    if (!mEffect.IsPlaying() && UIObject->LocalScale().x < 1)
+        UIObject->SetLocalScale(ShrunkScaleFor(RectTransform::Of(*UIObject).Height()));
     mClose->SetLocalScale(UIObject->LocalScale());
     mSave->SetLocalScale(UIObject->LocalScale());
 }
@@ -66,8 +84,10 @@ void ImageShowWinow::Update() {
 void ImageShowWinow::Flash() {
     ResetEffect();
     mEffect = Tween::Value(*mFlash, 1.f, 0.f, FlashSeconds, [flash = mFlash](float alpha) { flash->color.a = alpha; });
-    mEffect.OnComplete(
-        {this, [this] { mEffect = Tween::Scale(*UIObject, Vec3(ShrunkScale), ShrinkSeconds).SetEase(Ease::InSine); }});
+    mEffect.OnComplete({this, [this] {
+                            const float shrunk = ShrunkScaleFor(RectTransform::Of(*UIObject).Height());
+                            mEffect = Tween::Scale(*UIObject, Vec3(shrunk), ShrinkSeconds).SetEase(Ease::InSine);
+                        }});
 }
 
 void ImageShowWinow::ResetEffect() {

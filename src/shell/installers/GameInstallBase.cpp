@@ -22,19 +22,15 @@ namespace {
 constexpr float ReferenceHeight = 1200;
 /// Upright, the width that the windows take as if it were this many units.
 constexpr float UprightWidth = 900;
-/// Keeps 24 units at 14 pixels or more.
-constexpr float SmallestScale = 0.6f;
-/// A screen whose shorter side is under this many pixels, such as a quarter of a 1280 x 720 desktop or an upright
-/// phone, may go as low as `SmallScreenScale`, which keeps 24 units at 12 pixels.
-constexpr float SmallScreen = 720;
-constexpr float SmallScreenScale = 0.5f;
+/// Keeps 24 units at 12 pixels or more. Only a screen whose shorter side is under 720 pixels, such as a quarter of a
+/// 1280 x 720 desktop or an upright phone, comes under 0.6, where they are 14.
+constexpr float SmallestScale = 0.5f;
 constexpr float LargestScale = 2;
 
 } // namespace
 
 float GameInstallBase::CanvasScale(Vec2 screen) {
-    const float smallest = std::min(screen.x, screen.y) < SmallScreen ? SmallScreenScale : SmallestScale;
-    return std::clamp(std::min(screen.y / ReferenceHeight, screen.x / UprightWidth), smallest, LargestScale);
+    return std::clamp(std::min(screen.y / ReferenceHeight, screen.x / UprightWidth), SmallestScale, LargestScale);
 }
 
 void GameInstallBase::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "anatomy/manager/ShownModel.h"
 #include "engine/app/Application.h"
 #include "engine/io/ChildProcess.h"
+#include "engine/io/FileSet.h"
 #include "engine/io/Files.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/bus/MessageData.h"
@@ -244,14 +245,16 @@ Result<> ModelToolEditorMgr::SaveTables() {
     for (const RelationRecord& record : records)
         Log::Info("{}", record->Id);
 
-    // The entries go first, so that a save that is cut short leaves no record pointing to one that is not there.
-    Result<> saved;
+    // The records name the entries, so the tables are replaced as one: a save that is cut short leaves no record
+    // pointing to an entry that is not there.
+    if (mFolder.empty())
+        return Fail("尚未载入模型");
+    FileSet tables(mFolder);
     if (const std::vector<InfoEntry> entries = ExtensionRows(records); !entries.empty())
-        saved = SaveData<ModelExtensionInfoList>(TableFile(table_names::Extensions), entries);
-    if (saved)
-        saved = SaveData<ModelRealtaionInfoList>(TableFile(table_names::Relations), records);
-    if (saved)
-        saved = SaveJsonData(TableFile(table_names::HotPoints), mHotpoints.ToTable());
+        tables.Add(TableFile(table_names::Extensions), ToJson(TableOf<ModelExtensionInfoList>(entries)));
+    tables.Add(TableFile(table_names::Relations), ToJson(TableOf<ModelRealtaionInfoList>(records)));
+    tables.Add(TableFile(table_names::HotPoints), ToJson(mHotpoints.ToTable()));
+    const Result<> saved = tables.Commit();
     if (saved)
         mSaved = SavedForm();
     // Changes by other tools count from here on.

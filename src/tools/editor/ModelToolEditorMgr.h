@@ -27,7 +27,8 @@ public:
     /// author has agreed to lose them. Without an editor it runs at once.
     static void AskBeforeLoad(Action<> load);
 
-    /// Each table is replaced whole or not at all. The first that fails ends the save, and the error names it.
+    /// The tables are replaced as one: afterwards the folder holds all of them as they were or all of them new. The
+    /// error names the table that could not be written.
     [[nodiscard]] Result<> SaveTables();
 
     // These two write into the model's folder.

@@ -270,12 +270,10 @@ Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
         FromJson<BundleInfoData>(SimpleContext::Get<IFileOperation>()->ReadFile(recordPath).value_or(""));
     if (!record)
         return Fail("{}: {}", recordPath, record.error());
-    ARTargetImageInfoMgr info;
     // The angles are the dials' own, which the body's rotation would give back only to within a rounding error.
     const ARTransfrom pose{body.LocalPosition(), AsCardAngles(mRotation), body.LocalScale().x};
-    const Result<> saved =
-        info.SaveARConfigInfo(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, pose);
-    return saved ? info.SaveTexture(*mPicture) : saved;
+    return ARTargetImageInfoMgr::Save(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, pose,
+                                      *mPicture);
 }
 
 void ARTargetImageToolWindow::ShowStatus(std::string text) const {

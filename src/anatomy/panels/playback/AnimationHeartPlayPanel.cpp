@@ -1,6 +1,7 @@
 #include "anatomy/panels/playback/AnimationHeartPlayPanel.h"
 
 #include "anatomy/AnatomyViewModel.h"
+#include "anatomy/panels/ShortCanvas.h"
 #include "anatomy/panels/playback/SeekSlider.h"
 #include "engine/app/Screen.h"
 #include "engine/canvas/CanvasScaler.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float AnchoredY = -950;
 /// Upright the information panel fills the width down there, so the bar stands under the play panel.
 constexpr float UprightY = -280;
+/// On a short canvas the play panel stands a row lower, and this bar under it again.
+constexpr float ShortY = UprightY - (ThirdRowTop - SecondRowTop);
 
 float ScaleFor(float canvasFactor) {
     if (canvasFactor > 1.8f)
@@ -40,7 +43,8 @@ void AnimationHeartPlayPanel::InitView() {
 
 void AnimationHeartPlayPanel::Update() {
     FitScale();
-    const float lift = Screen::Width() < Screen::Height() ? UprightY - AnchoredY : 0;
+    const float y = Screen::Width() < Screen::Height() ? UprightY : IsShortCanvas(*UIObject) ? ShortY : AnchoredY;
+    const float lift = y - AnchoredY;
     RectTransform::Of(Child("Frame")).SetAnchoredPosition({0, lift / UIObject->LocalScale().y});
 }
 

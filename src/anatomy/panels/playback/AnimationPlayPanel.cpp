@@ -3,7 +3,9 @@
 #include "anatomy/AnatomyViewModel.h"
 #include "anatomy/menu/ModelMenuMsgControl.h"
 #include "anatomy/menu/TreeMenuCell.h"
+#include "anatomy/panels/ShortCanvas.h"
 #include "anatomy/panels/ViewerControls.h"
+#include "engine/scene/World.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "ui/UIEventCode.h"
 
@@ -28,13 +30,25 @@ void AnimationPlayPanel::InitView() {
 void AnimationPlayPanel::UpdateView(const Any& uiData) {
     AnimationUIViewBase::UpdateView(uiData);
     OnListButtonEnable();
-    SetUIByModel();
+}
+
+void AnimationPlayPanel::Update() {
+    const SceneObject* tools = World::Find("AnatomyToolBar/Frame");
+    const bool under = tools && IsShortCanvas(*UIObject);
+    RectTransform::Of(*UIObject).SetAnchoredPosition({ScreenEdge, -(under ? ThirdRowTop : SecondRowTop)});
 }
 
 void AnimationPlayPanel::ShowView(const Action<>& action) {
     AnimationUIViewBase::ShowView(action);
+    // After this bar has been listed, so that the window for choosing a clip, which waits for an answer, is above it.
+    SetUIByModel();
     Log::Info("动画播放进度显示！");
     PlayAnimation(mAnimation->IsAnimationPlay.Value());
+}
+
+void AnimationPlayPanel::ShownAgain(const Action<>& action) {
+    SetUIByModel();
+    AnimationUIViewBase::ShownAgain(action);
 }
 
 void AnimationPlayPanel::HideView(const Action<>& action) {

@@ -12,7 +12,10 @@ public:
 
     void InitView() override;
     void UpdateView(const Any& uiData) override;
+    /// Under the model buttons, and on a short canvas under the anatomy tool bar that then shares their side.
+    void Update() override;
     void ShowView(const Action<>& action) override;
+    void ShownAgain(const Action<>& action) override;
     void HideView(const Action<>& action) override;
     void FreezeView() override;
     void Dispose() override;

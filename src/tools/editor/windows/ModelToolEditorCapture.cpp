@@ -3,6 +3,7 @@
 #include "anatomy/operations/PartViews.h"
 #include "camera/ICameraController.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/io/FileSet.h"
 #include "engine/io/Files.h"
 #include "engine/io/Picture.h"
 #include "engine/render/Highlighter.h"
@@ -19,9 +20,11 @@ namespace {
 const Rect PreviewRect{{0, 0}, {800, 522}};
 constexpr float SmallScale = 0.35f;
 
-Result<> WritePng(const std::string& path, const Texture& texture) {
-    const Result<Bytes> png = ImageUtil::TextureToPNG(texture);
-    return png ? Files::Write(path, *png) : Fail(png);
+Result<> AddPng(FileSet& pictures, std::string name, const Texture& texture) {
+    Result<Bytes> png = ImageUtil::TextureToPNG(texture);
+    if (png)
+        pictures.Add(std::move(name), *std::move(png));
+    return png ? Result<>() : Fail(png);
 }
 
 /// While it lives, the model looks as it does in a player: the selection's tint, the outlines and the markers, which
@@ -126,16 +129,17 @@ std::string ModelToolEditorCapture::PreviewFolder() const {
     return paths::AsFolder(paths::Join(mEditor->ModelFolder(), PREVIEW_FOLDER));
 }
 
+/// The pair is replaced as one, into the model's folder as it is: one that has gone is not made anew.
 Result<> ModelToolEditorCapture::WritePictures() const {
     if (mEditor->ModelFolder().empty())
         return Fail("尚未载入模型");
     const Texture& large = *mPicture->texture;
-    Result<> written = Files::CreateFolder(PreviewFolder());
+    const std::string folder = paths::AsFolder(PREVIEW_FOLDER);
+    FileSet pictures(mEditor->ModelFolder());
+    Result<> written = AddPng(pictures, folder + PREVIEW_FILE, large);
     if (written)
-        written = WritePng(PreviewFolder() + PREVIEW_FILE, large);
-    if (written)
-        written = WritePng(PreviewFolder() + SMALL_PREVIEW_FILE, *ImageUtil::ScaleTexture(large, SmallScale));
-    return written;
+        written = AddPng(pictures, folder + SMALL_PREVIEW_FILE, *ImageUtil::ScaleTexture(large, SmallScale));
+    return written ? pictures.Commit() : written;
 }
 
 } // namespace soma
