@@ -142,7 +142,8 @@ void ModelToolEditorMgr::AskToLoseEdits(std::string_view doing, Action<> go) {
 }
 
 std::vector<std::string> ModelToolEditorMgr::ChangedOnDisk() const {
-    if (mFolder.empty())
+    // A folder that has moved away holds nothing to lose, and the save tells of it.
+    if (mFolder.empty() || !Files::IsFolder(mFolder))
         return {};
     const TableStamps now = EditedTables::Stamps(mFolder);
     std::vector<std::string> changed;
@@ -255,11 +256,11 @@ Result<> ModelToolEditorMgr::SaveTables() {
     tables.Add(TableFile(table_names::Relations), ToJson(TableOf<ModelRealtaionInfoList>(records)));
     tables.Add(TableFile(table_names::HotPoints), ToJson(mHotpoints.ToTable()));
     const Result<> saved = tables.Commit();
-    if (saved)
+    if (saved) {
         mSaved = SavedForm();
-    // Changes by other tools count from here on.
-    if (saved)
+        // Changes by other tools count from here on.
         mOnDisk = EditedTables::Stamps(mFolder);
+    }
     return saved;
 }
 

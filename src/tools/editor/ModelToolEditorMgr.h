@@ -51,7 +51,8 @@ public:
     /// The guard of the application's close: over unsaved edits it asks, and quits once the author agrees.
     bool MayClose() const;
 
-    /// The tables that have changed in the folder since this editor read or saved them last, by file name.
+    /// The tables that have changed in the folder since this editor read or saved them last, by file name; none when
+    /// the folder has gone.
     std::vector<std::string> ChangedOnDisk() const;
     /// Runs `save` at once, or over tables that another program changed only once the author has agreed to write over
     /// them.
