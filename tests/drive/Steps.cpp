@@ -183,6 +183,11 @@ const Step Steps[] = {
     {"answer", "[PATH]", "what the next file dialog gives; without a path it is cancelled",
      [](Call& c) { c.driver.programs.dialogAnswers.push_back(c.HasMore() ? c.Rest() : ""); }},
     {"resize", "W H", "change the screen's size", Resize},
+    {"close", "", "what the window's close button does",
+     [](Call& c) {
+         Application::RequestClose();
+         c.driver.Frames();
+     }},
     {"host", "JSON", "a line from the host; the player's lines are printed", Host},
 
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},

@@ -1,9 +1,11 @@
+#include "engine/app/Application.h"
 #include "engine/canvas/controls/Control.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "framework/services/SimpleContext.h"
 #include "framework/util/Util.h"
 #include "support/ViewerJourney.h"
+#include "support/VirtualDisplay.h"
 #include "tools/editor/ModelToolEditorMgr.h"
 
 namespace soma::test {
@@ -388,6 +390,149 @@ TEST_F(Editor, EachSaveGoesToTheModelThatIsShown) {
     Save();
     EXPECT_EQ(Stored(parent).relations["Left"]->ResumeId, "12");
     EXPECT_EQ(Files::List(home / "empty")->size(), 1u);
+}
+
+/// Each id that the relation table names is in the extension table.
+void ExpectWhole(const EditedTables& stored) {
+    for (const RelationRecord& record : stored.relations.InfoList) {
+        std::vector<std::string> ids = record->ReleationIds;
+        if (!record->ResumeId.empty())
+            ids.push_back(record->ResumeId);
+        for (const std::string& id : ids)
+            EXPECT_TRUE(stored.extensions.Contains(id)) << record->Id << " names " << id << ", which is not there";
+    }
+}
+
+TEST_F(Editor, AnEntryStaysWhileAPartRefersToIt) {
+    ModelFolder content = SmallModel();
+    content.relations.InfoList.push_back(std::make_shared<ModelRealtaionInfo>(
+        ModelRealtaionInfo{"Right", "右块", "Right cube", "gone", {"lost", content.relations.InfoList[0]->ResumeId}}));
+    const std::string model = WriteModel(home / "models/small", content);
+    home.Write(LibraryFile, TwoEntries);
+    Edit(model);
+    Pick("Left");
+    OpenLibraryPicker();
+    Run("click Entry_12 \n click Entry_1 \n click Button_数据管理 \n frames 2");
+    Run("click InfoItem_12/Button_delete \n frames 2");
+    Save();
+    ExpectWhole(Stored(model));
+    EXPECT_EQ(Stored(model).relations["Left"]->ResumeId, "12");
+
+    // The library is empty now, and the model keeps both entries.
+    Run("click InfoItem_1/Button_delete \n frames 2 \n click ModelToolDataMgrWindow/Button_close");
+    ASSERT_EQ(Tool().ModelListInfos.Count(), 0);
+    Pick("Middle");
+    Run("click ModelResumInfoPanel/Image/Button_delete \n frames 2");
+    Save();
+    const EditedTables stored = Stored(model);
+    ExpectWhole(stored);
+    EXPECT_EQ(stored.extensions["12"]->Content, "甲");
+    EXPECT_THAT(stored.relations["Left"]->ReleationIds, ElementsAre("1"));
+    EXPECT_EQ(stored.relations["Right"]->ResumeId, "") << "an id that names nothing is dropped";
+    EXPECT_THAT(stored.relations["Right"]->ReleationIds, ElementsAre(content.relations.InfoList[0]->ResumeId));
+}
+
+TEST_F(Editor, AsksBeforeClosingOverUnsavedWork) {
+    const std::string model = Small();
+    Edit(model);
+    Pick("Left");
+    Run("click ModelResumInfoPanel/Image/Button_delete \n frames 2");
+    for (const char* close : {"click Toggle_关闭", "close"}) {
+        Run(fmt::format("{} \n until WarnnigText", close));
+        EXPECT_THAT(TextOf("WarnnigText"), HasSubstr("尚未保存")) << close;
+        Run("click Button-取消 \n gone Button-取消");
+        EXPECT_FALSE(Application::ExitCode()) << close;
+    }
+    Save();
+    EXPECT_EQ(Stored(model).relations["Left"]->ResumeId, "") << "the edit was kept";
+
+    Pick("Middle");
+    Run("click ModelResumInfoPanel/Image/Button_delete \n frames 2 \n close \n until WarnnigText");
+    Run("click Button-确定 \n frames 10");
+    EXPECT_EQ(Application::ExitCode(), 0);
+    EXPECT_NE(Stored(model).relations["Middle"]->ResumeId, "");
+
+    // The step after the click finds the editor gone.
+    const auto unedited = RunAfresh({"editor"}, fmt::format(R"(
+        until Toggle_载入模型
+        answer {}/manifest.dat
+        click Toggle_载入模型
+        until Item_Left
+        settle
+        click Item_Left
+        click Toggle_关闭
+        frames 1)",
+                                                            model));
+    EXPECT_THAT(unedited.err, HasSubstr("frames 1: the application has quit with code 0"));
+}
+
+/// An editor or the asset tool in a process of its own, which takes its steps a few at a time.
+class DrivenTool {
+public:
+    DrivenTool(const std::string& build, const std::string& home)
+        : mBuild(build),
+          mProcess({ProgramPath("soma-drive"), build, "--home", home, "--size", "1280x720"}, Process::Piped()) {}
+
+    void Load(const std::string& model) {
+        Run(mBuild == "editor"
+                ? fmt::format("until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型", model)
+                : fmt::format("settle \n click Button_打开 \n settle \n answer {}/manifest.dat \n click "
+                              "Button_loadInfo",
+                              model));
+        Run("until Item_Left \n settle");
+    }
+    /// Gives once the steps have run, and the lines that they print.
+    std::vector<std::string> Run(std::string_view steps, int printedLines = 0) {
+        const std::size_t before = mProcess.Out().size();
+        const auto printed = [&] { return strings::Split(std::string_view(mProcess.Out()).substr(before), '\n'); };
+        mProcess.Say(fmt::format("{}\nclock\n", steps));
+        // The clock's line, and the empty text after its end.
+        const std::size_t lines = printedLines + 2;
+        EXPECT_TRUE(Eventually([&] { return printed().size() >= lines || mProcess.HasEnded(); }));
+        EXPECT_FALSE(mProcess.HasEnded()) << mBuild << ": " << mProcess.Err();
+        std::vector<std::string> taken = printed();
+        taken.resize(std::min(taken.size(), lines) - 2);
+        return taken;
+    }
+    void Unsummarise(std::string_view part) {
+        Run(fmt::format("click Item_{} \n frames 2 \n click ModelResumInfoPanel/Image/Button_delete \n frames 2",
+                        part));
+    }
+
+private:
+    std::string mBuild;
+    Process mProcess;
+};
+
+TEST_F(Editor, AsksBeforeWritingOverTheSaveOfAnotherTool) {
+    for (const std::string other : {"editor", "asset-tool"}) {
+        SCOPED_TRACE(other);
+        const std::string model = Small(other);
+        const std::string relations = "models/" + other + "/table_ModelRealtaionInfo.dat";
+        DrivenTool first("editor", home.Path()), second(other, home.Path());
+        first.Load(model);
+        second.Load(model);
+        first.Unsummarise("Left");
+        first.Run("click Toggle_保存 \n frames 2");
+        first.Unsummarise("Right");
+        first.Run("click Toggle_保存 \n frames 2");
+        const std::string firstSaved = home.Read(relations);
+        EXPECT_EQ(Stored(model).relations["Right"]->ResumeId, "") << "a tool's own save is no change by another";
+
+        second.Unsummarise("Middle");
+        EXPECT_THAT(
+            second.Run("click Toggle_保存 \n until WarnnigText \n text WarnnigText \n text Button-确定/Text", 3),
+            ElementsAre(HasSubstr("table_ModelRealtaionInfo.dat"), HasSubstr("取消则不保存"), "覆盖"));
+        second.Run("click Button-取消 \n gone Button-取消");
+        EXPECT_EQ(home.Read(relations), firstSaved) << "取消 saves nothing";
+
+        second.Run("click Toggle_保存 \n until WarnnigText \n click Button-确定 \n gone Button-确定 \n frames 2");
+        const EditedTables overwritten = Stored(model);
+        EXPECT_EQ(overwritten.relations["Middle"]->ResumeId, "") << "the edits were kept";
+        EXPECT_NE(overwritten.relations["Left"]->ResumeId, "");
+        EXPECT_THAT(first.Run("click Toggle_保存 \n until WarnnigText \n text Button-确定/Text", 1),
+                    ElementsAre("覆盖"));
+    }
 }
 
 TEST_F(Editor, ADamagedTableIsNotWrittenOver) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "ar/ARCardInfo.h"
 #include "engine/app/Application.h"
 #include "support/ViewerJourney.h"
@@ -14,6 +16,18 @@ protected:
     ARCardInfo Save(const std::string& folder) {
         Run("click Button_save \n settle");
         return ARCardInfo::Load(folder).value();
+    }
+
+    /// The small model fitted to "page.jpg", a picture of that size, in the tool; gives the model's folder.
+    std::string PlaceOnPage(Size page) {
+        const std::string small = WriteModel(work / "small");
+        Picture(page, PixelFormat::RGB24, Color{0.3f, 0.6f, 0.9f, 1}).Save(work / "page.jpg").value();
+        Start({"ar-config"});
+        Run("settle");
+        Load(small);
+        Pick("Button_target", work / "page.jpg");
+        Run("click Button_auto \n settle");
+        return small;
     }
 
     static bool IsBelow(const SceneObject& object, const SceneObject& ancestor) {
@@ -108,13 +122,7 @@ TEST_F(Placement, HidingTheInterfaceHidesThePlacementToo) {
 }
 
 TEST_F(Placement, ACardReadAndSavedAgainStaysTheSame) {
-    const std::string small = WriteModel(work / "small");
-    Picture({240, 320}, PixelFormat::RGB24, Color{0.3f, 0.6f, 0.9f, 1}).Save(work / "page.jpg").value();
-    Start({"ar-config"});
-    Run("settle");
-    Load(small);
-    Pick("Button_target", work / "page.jpg");
-    Run("click Button_auto \n settle");
+    const std::string small = PlaceOnPage({240, 320});
     const Vec2 middle = Where("Panel_postion/Slider_X");
     Drag(middle, middle + Vec2(15, 0));
     Run("click Panel_rotation/InputField_X \n key ctrl+a \n type -12.5 \n key return \n settle");
@@ -136,6 +144,37 @@ TEST_F(Placement, ACardReadAndSavedAgainStaysTheSame) {
     EXPECT_EQ(again.out, "-12.5\npage.jpg\n");
     EXPECT_EQ(work.Read("small/ARConfig.dat"), card);
     EXPECT_EQ(work.Read("small/page.jpg"), picture);
+}
+
+TEST_F(Placement, ANumberFieldRefusesWhatItCannotUse) {
+    const std::string small = PlaceOnPage({300, 200});
+    const char* fields[] = {"Panel_scale/InputField_scale", "Panel_postion/InputField_X", "Panel_postion/InputField_Y",
+                            "Panel_rotation/InputField_X", "Panel_rotation/InputField_Z"};
+    std::map<std::string, std::string> shown;
+    for (const char* field : fields)
+        shown[field] = TextOf(field);
+
+    // What is typed replaces all that the field shows; the input method's text is committed as it was composed.
+    const std::pair<const char*, const char*> entries[] = {
+        {fields[0], "type abc"},  {fields[0], "type 9"},     {fields[1], "type 1e400"},
+        {fields[1], "type nan"},  {fields[2], "key delete"}, {fields[2], "type -inf"},
+        {fields[3], "type 1e38"}, {fields[3], "type -181"},  {fields[4], "compose 一二 \n type 一二"},
+        {fields[4], "type 0x10"},
+    };
+    for (const auto& [field, typing] : entries) {
+        Run(fmt::format("click {} \n key ctrl+a \n {} \n key return \n frames 2", field, typing));
+        EXPECT_EQ(TextOf(field), shown[field]) << field << " after " << typing;
+    }
+    Run("click Panel_rotation/InputField_Z \n key ctrl+a \n type 33.25 \n key return");
+    shown["Panel_rotation/InputField_Z"] = "33.25";
+
+    const ARTransfrom pose = Save(small).transform.value();
+    EXPECT_EQ(TextOf("Text_status"), "已保存 ARConfig.dat");
+    EXPECT_FLOAT_EQ(pose.scale, std::stof(shown[fields[0]]));
+    EXPECT_FLOAT_EQ(pose.localPosition.x, std::stof(shown[fields[1]]));
+    EXPECT_FLOAT_EQ(pose.localPosition.y, std::stof(shown[fields[2]]));
+    EXPECT_FLOAT_EQ(pose.localEulerAngles.x, std::fmod(std::stof(shown[fields[3]]) + 360, 360.f));
+    EXPECT_FLOAT_EQ(pose.localEulerAngles.z, 33.25f);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ void Application::PollWindow() {
     if (mWindow) {
         const NativeWindow::Happenings happenings = mWindow->Poll();
         if (happenings.closeRequested)
-            Quit();
+            RequestClose();
         repaint |= happenings.exposed;
         mSize = mWindow->Extent();
         Window::FollowDrag();
@@ -177,6 +177,16 @@ void Application::Quit(int exitCode) {
 
 std::optional<int> Application::ExitCode() {
     return Current().mExitCode;
+}
+
+void Application::RequestClose() {
+    const std::function<bool()> guard = Current().mCloseGuard;
+    if (!guard || guard())
+        Quit();
+}
+
+void Application::SetCloseGuard(std::function<bool()> mayQuit) {
+    Current().mCloseGuard = std::move(mayQuit);
 }
 
 void Application::SetTargetFrameRate(int rate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,11 @@ public:
     static void Quit(int exitCode = 0);
     /// Set once `Quit` has been called.
     static std::optional<int> ExitCode();
+    /// What the window's close button does: quits, unless the guard says no. A guard that says no has taken the
+    /// request over, such as by asking whether work may be lost, and quits later if it will.
+    static void RequestClose();
+    /// One at a time, for this application's run; an empty one lets every close through.
+    static void SetCloseGuard(std::function<bool()> mayQuit);
 
     /// Frames a second at most; 0 or less for no limit. There is none while something loads, unless that waits for a
     /// server.
@@ -63,6 +69,7 @@ private:
     double mLastActivity = 0;
     int mTargetFrameRate = 60;
     std::optional<int> mExitCode;
+    std::function<bool()> mCloseGuard;
     std::optional<Size> mWantedSize;
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
@@ -10,12 +11,20 @@ namespace soma {
 
 namespace {
 
+constexpr std::string_view Names[] = {table_names::Relations, table_names::Extensions, table_names::HotPoints};
+
+void Stamp(TableStamps& stamps, std::string_view name, const Result<std::string>& text) {
+    if (text)
+        stamps[TableFile(name)] = std::hash<std::string_view>{}(*text);
+}
+
 template <class Table>
-Result<> ReadTable(const std::string& folder, std::string_view name, Table& table) {
+Result<> ReadTable(const std::string& folder, std::string_view name, Table& table, TableStamps& stamps) {
     const std::string path = paths::Join(folder, TableFile(name));
     if (!Files::IsFile(path))
         return {};
     const auto text = Files::ReadText(path);
+    Stamp(stamps, name, text);
     if (!text)
         return Fail(text);
     if (strings::Trim(*text).empty())
@@ -41,12 +50,20 @@ std::vector<std::string> ReferredIds(const ModelRealtaionInfo& record) {
 
 Result<EditedTables> EditedTables::Read(const std::string& folder) {
     EditedTables tables;
-    for (const Result<>& read : {ReadTable(folder, table_names::Relations, tables.relations),
-                                 ReadTable(folder, table_names::Extensions, tables.extensions),
-                                 ReadTable(folder, table_names::HotPoints, tables.hotpoints)})
+    for (const Result<>& read : {ReadTable(folder, Names[0], tables.relations, tables.read),
+                                 ReadTable(folder, Names[1], tables.extensions, tables.read),
+                                 ReadTable(folder, Names[2], tables.hotpoints, tables.read)})
         if (!read)
             return Fail(read);
     return tables;
+}
+
+TableStamps EditedTables::Stamps(const std::string& folder) {
+    TableStamps stamps;
+    for (const std::string_view name : Names)
+        if (const std::string path = paths::Join(folder, TableFile(name)); Files::IsFile(path))
+            Stamp(stamps, name, Files::ReadText(path));
+    return stamps;
 }
 
 std::vector<InfoEntry> EditedTables::UnattachedEntries() const {
@@ -77,6 +94,27 @@ std::vector<InfoEntry> ReferredEntries(const std::vector<RelationRecord>& record
             rows.push_back(known[place]);
     }
     return rows;
+}
+
+std::vector<RelationRecord> WithoutUnknownIds(const std::vector<RelationRecord>& records,
+                                              const std::vector<InfoEntry>& library,
+                                              const std::vector<InfoEntry>& own) {
+    std::set<std::string> known;
+    for (const std::vector<InfoEntry>* entries : {&library, &own})
+        for (const InfoEntry& entry : *entries)
+            known.insert(entry->Id);
+    const auto isUnknown = [&](const std::string& id) { return !id.empty() && !known.contains(id); };
+    std::vector<RelationRecord> saved;
+    for (const RelationRecord& record : records) {
+        ModelRealtaionInfo kept = *record;
+        if (isUnknown(kept.ResumeId))
+            kept.ResumeId.clear();
+        std::erase_if(kept.ReleationIds, isUnknown);
+        if (kept.ResumeId != record->ResumeId || kept.ReleationIds != record->ReleationIds)
+            Log::Warning("{}: the entries that no table holds are left out", record->Id);
+        saved.push_back(std::make_shared<ModelRealtaionInfo>(std::move(kept)));
+    }
+    return saved;
 }
 
 std::string TableFile(std::string_view tableName) {

@@ -2,6 +2,7 @@
 
 #include "anatomy/manager/AnatomyManager.h"
 #include "anatomy/manager/ShownModel.h"
+#include "engine/app/Application.h"
 #include "engine/io/ChildProcess.h"
 #include "engine/io/FileSet.h"
 #include "engine/io/Files.h"
@@ -12,6 +13,7 @@
 #include "tools/DialogUtil.h"
 #include "ui/UIEventCode.h"
 #include "ui/UIUtil.h"
+#include "ui/windows/MessageBoxWinow.h"
 
 namespace soma {
 
@@ -42,6 +44,7 @@ ModelToolEditorMgr::ModelToolEditorMgr()
     mAnatomy->CurrentAnatomyModelViews.OnValueChanged.Add(this, &ModelToolEditorMgr::UpdateModelViewList);
     mAnatomy->CurrentSelectedAnatomyModelViews.OnValueChanged.Add(this,
                                                                   &ModelToolEditorMgr::UpdateSelectedModelViewList);
+    Application::SetCloseGuard([editor = Handle(this)] { return !editor || editor->MayClose(); });
 }
 
 void ModelToolEditorMgr::Dispose() {
@@ -50,19 +53,22 @@ void ModelToolEditorMgr::Dispose() {
 
 void ModelToolEditorMgr::LoadModelReset() {
     if (!mFolder.empty())
-        mRestore = Routines::Start(*this, RestoreAfterFailedLoad(std::exchange(mFolder, ""), Gather(), mSaved));
+        mRestore =
+            Routines::Start(*this, RestoreAfterFailedLoad(std::exchange(mFolder, ""), Gather(), mSaved, mOnDisk));
     mAnatomy->Clear();
     mTool->Clear();
     mHotpoints.Reset();
 }
 
 /// The model before comes back unannounced, and with it must come what was not saved yet.
-Routine ModelToolEditorMgr::RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved) {
+Routine ModelToolEditorMgr::RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved,
+                                                   TableStamps onDisk) {
     co_await NextFrame();
     co_await Until{[] { return !AnatomyManager::Instance().IsLoading(); }};
     if (ShownModel() && ShownModel()->ModelPath == folder) {
         Edit(std::move(folder), tables);
         mSaved = std::move(saved);
+        mOnDisk = std::move(onDisk);
     }
 }
 
@@ -76,6 +82,8 @@ void ModelToolEditorMgr::LoadModelCompleted() {
     mUnattached = readable.UnattachedEntries();
     Edit(folder, readable);
     mSaved = SavedForm();
+    // A damaged table blocks the save before any question of changes.
+    mOnDisk = tables ? tables->read : EditedTables::Stamps(folder);
     if (!tables)
         ReportFailure("数据表已损坏，修复之前无法保存\n" + tables.error());
 }
@@ -117,8 +125,46 @@ void ModelToolEditorMgr::AskBeforeLoad(Action<> load) {
     const auto* editor = SimpleContext::Get<ModelToolEditorMgr>();
     if (!editor || !editor->HasUnsavedEdits())
         return load();
-    ShowWindow("MessageBoxWinow", MessageData<std::string, Action<>>{
-                                      "当前模型的修改尚未保存，载入后将丢失。\n确定要载入吗？", std::move(load)});
+    AskToLoseEdits("载入", std::move(load));
+}
+
+bool ModelToolEditorMgr::MayClose() const {
+    if (!HasUnsavedEdits())
+        return true;
+    AskToLoseEdits("关闭", [] { Application::Quit(); });
+    return false;
+}
+
+void ModelToolEditorMgr::AskToLoseEdits(std::string_view doing, Action<> go) {
+    ShowWindow("MessageBoxWinow",
+               MessageData<std::string, Action<>>{
+                   fmt::format("当前模型的修改尚未保存，{0}后将丢失。\n确定要{0}吗？", doing), std::move(go)});
+}
+
+std::vector<std::string> ModelToolEditorMgr::ChangedOnDisk() const {
+    // A folder that has moved away holds nothing to lose, and the save tells of it.
+    if (mFolder.empty() || !Files::IsFolder(mFolder))
+        return {};
+    const TableStamps now = EditedTables::Stamps(mFolder);
+    std::vector<std::string> changed;
+    for (const auto& [name, stamp] : now)
+        if (!mOnDisk.contains(name) || mOnDisk.at(name) != stamp)
+            changed.push_back(name);
+    for (const auto& [name, stamp] : mOnDisk)
+        if (!now.contains(name))
+            changed.push_back(name);
+    std::ranges::sort(changed);
+    return changed;
+}
+
+void ModelToolEditorMgr::AskBeforeOverwrite(Action<> save) const {
+    const std::vector<std::string> changed = ChangedOnDisk();
+    if (changed.empty())
+        return save();
+    const std::string question =
+        fmt::format("{} 在读入之后已被其他程序修改。\n覆盖将丢失那些修改；取消则不保存，当前的修改仍然保留。",
+                    fmt::join(changed, "、"));
+    ShowWindow("MessageBoxWinow", MessageBoxWinow::Question{question, std::move(save), {}, "覆盖"});
 }
 
 /// The order of the records and entries is not the author's work, and neither is the bare record that a click on a part
@@ -194,7 +240,9 @@ void ModelToolEditorMgr::UpdateSelectedCount(int count) {
 Result<> ModelToolEditorMgr::SaveTables() {
     if (!mTablesRead)
         return mTablesRead;
-    const std::vector<RelationRecord> records = mTool->ModelRealtaionInfoDictionary.Values();
+    const std::vector<RelationRecord> records =
+        WithoutUnknownIds(mTool->ModelRealtaionInfoDictionary.Values(), *mTool->ModelListInfos.Value(),
+                          *mTool->ModelExtensionInfos.Value());
     for (const RelationRecord& record : records)
         Log::Info("{}", record->Id);
 
@@ -208,15 +256,17 @@ Result<> ModelToolEditorMgr::SaveTables() {
     tables.Add(TableFile(table_names::Relations), ToJson(TableOf<ModelRealtaionInfoList>(records)));
     tables.Add(TableFile(table_names::HotPoints), ToJson(mHotpoints.ToTable()));
     const Result<> saved = tables.Commit();
-    if (saved)
+    if (saved) {
         mSaved = SavedForm();
+        // Changes by other tools count from here on.
+        mOnDisk = EditedTables::Stamps(mFolder);
+    }
     return saved;
 }
 
+/// Every entry that a record refers to, also one that has left the library since, so that the model still shows it.
 /// None when the file is to stay as it is.
 std::vector<InfoEntry> ModelToolEditorMgr::ExtensionRows(const std::vector<RelationRecord>& records) const {
-    if (mTool->ModelListInfos.Count() == 0)
-        return {};
     std::vector<InfoEntry> rows =
         ReferredEntries(records, *mTool->ModelListInfos.Value(), *mTool->ModelExtensionInfos.Value());
     if (rows.empty())

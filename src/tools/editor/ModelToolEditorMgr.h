@@ -48,6 +48,16 @@ public:
         return WriteAndReveal(path, ToJson(TableOf<Table>(std::move(rows))));
     }
 
+    /// The guard of the application's close: over unsaved edits it asks, and quits once the author agrees.
+    bool MayClose() const;
+
+    /// The tables that have changed in the folder since this editor read or saved them last, by file name; none when
+    /// the folder has gone.
+    std::vector<std::string> ChangedOnDisk() const;
+    /// Runs `save` at once, or over tables that another program changed only once the author has agreed to write over
+    /// them.
+    void AskBeforeOverwrite(Action<> save) const;
+
 private:
     template <class Table>
     static Table TableOf(std::vector<typename Table::Row> rows) {
@@ -57,10 +67,12 @@ private:
     }
     Result<> WriteIntoModel(std::string_view fileName, std::string_view text) const;
     static Result<std::string> WriteAndReveal(std::string_view path, std::string_view text);
+    /// Runs `go` once the author has agreed that `doing` loses the unsaved edits.
+    static void AskToLoseEdits(std::string_view doing, Action<> go);
 
     void LoadModelReset();
     void LoadModelCompleted();
-    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved);
+    Routine RestoreAfterFailedLoad(std::string folder, EditedTables tables, std::string saved, TableStamps onDisk);
     void Edit(std::string folder, const EditedTables& tables);
     void PublishRecord();
     EditedTables Gather() const;
@@ -85,6 +97,8 @@ private:
     std::vector<InfoEntry> mUnattached;
     /// The `SavedForm` of the tables as they were read or saved last.
     std::string mSaved;
+    /// The files of the tables as they were then.
+    TableStamps mOnDisk;
     RoutineHandle mRestore;
 };
 

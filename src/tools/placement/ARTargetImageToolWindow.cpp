@@ -54,15 +54,25 @@ Task<Result<Picture>> FetchDecoded(std::string path) {
 
 } // namespace
 
-float ARTargetImageToolWindow::Dial::Follow(float sliderValue) const {
-    const float value = least + (most - least) * sliderValue;
-    field->SetValue(NumberText(value));
-    return value;
+void ARTargetImageToolWindow::Dial::Follow(float sliderValue) {
+    Show(least + (most - least) * sliderValue);
+    use(value);
 }
 
-void ARTargetImageToolWindow::Dial::Show(float value) const {
-    slider->SetValueSilently(SliderAt(value));
+void ARTargetImageToolWindow::Dial::Enter(const std::string& text) {
+    const std::optional<float> entered = strings::Parse<float>(text);
+    if (entered && *entered >= least && *entered <= most && *entered != value) {
+        Show(*entered);
+        use(value);
+    }
+    // What the author sees is what a save writes.
     field->SetValue(NumberText(value));
+}
+
+void ARTargetImageToolWindow::Dial::Show(float shown) {
+    value = shown;
+    slider->SetValueSilently(SliderAt(shown));
+    field->SetValue(NumberText(shown));
 }
 
 void ARTargetImageToolWindow::Describe(Fields& fields) {
@@ -85,12 +95,19 @@ void ARTargetImageToolWindow::FirstFrame() {
     Child<Button>("Button_auto").OnClick.Add(this, &ARTargetImageToolWindow::ButtonAuto);
     Child<Button>("Button_save").OnClick.Add(this, &ARTargetImageToolWindow::ButtonSave);
 
-    mScaleDial = MakeDial("Panel_scale", "scale", 0, LargestScale, {this, &ARTargetImageToolWindow::SetScale});
+    MakeDial(mScaleDial, "Panel_scale", "scale", 0, LargestScale,
+             {this, [this](float scale) { mModel->SetScale(scale); }});
     for (int axis = 0; axis < 3; ++axis) {
-        mPositionDials[axis] = MakeDial("Panel_postion", AxisNames[axis], -PositionLimit, PositionLimit,
-                                        {this, [this, axis](float slider) { SetPostion(axis, slider); }});
-        mRotationDials[axis] = MakeDial("Panel_rotation", AxisNames[axis], -RotationLimit, RotationLimit,
-                                        {this, [this, axis](float slider) { SetRotation(axis, slider); }});
+        MakeDial(mPositionDials[axis], "Panel_postion", AxisNames[axis], -PositionLimit, PositionLimit,
+                 {this, [this, axis](float value) {
+                      mPosition[axis] = value;
+                      mModel->SetPostion(mPosition);
+                  }});
+        MakeDial(mRotationDials[axis], "Panel_rotation", AxisNames[axis], -RotationLimit, RotationLimit,
+                 {this, [this, axis](float angle) {
+                      mRotation[axis] = angle;
+                      mModel->SetRotate(mRotation);
+                  }});
     }
     ShowScale(1);
     ShowPosition(mPosition);
@@ -100,30 +117,29 @@ void ARTargetImageToolWindow::FirstFrame() {
         this, [this](bool hidden) { Owner().SetActive(!hidden); });
 }
 
-ARTargetImageToolWindow::Dial ARTargetImageToolWindow::MakeDial(std::string_view panel, std::string_view name,
-                                                                float least, float most, Action<float> onMoved) {
-    const Dial dial{Child<Slider>(fmt::format("Panel_editor/{}/Slider_{}", panel, name)),
-                    Child<InputField>(fmt::format("Panel_editor/{}/InputField_{}", panel, name)), least, most};
-    dial.slider->OnValueChanged.Add(onMoved);
-    dial.field->OnEndEdit.Add(this, [dial](const std::string& text) {
-        if (const auto value = strings::Parse<float>(text))
-            dial.slider->SetValue(dial.SliderAt(*value));
-    });
-    return dial;
+void ARTargetImageToolWindow::MakeDial(Dial& dial, std::string_view panel, std::string_view name, float least,
+                                       float most, Action<float> use) {
+    dial = {Child<Slider>(fmt::format("Panel_editor/{}/Slider_{}", panel, name)),
+            Child<InputField>(fmt::format("Panel_editor/{}/InputField_{}", panel, name)),
+            least,
+            most,
+            0,
+            std::move(use)};
+    // The window owns its dials, and outlives their controls.
+    dial.slider->OnValueChanged.Add(this, [&dial](float sliderValue) { dial.Follow(sliderValue); });
+    dial.field->OnEndEdit.Add(this, [&dial](const std::string& text) { dial.Enter(text); });
 }
 
 void ARTargetImageToolWindow::SetScale(float slider) {
-    mModel->SetScale(mScaleDial.Follow(slider));
+    mScaleDial.Follow(slider);
 }
 
 void ARTargetImageToolWindow::SetPostion(int axis, float slider) {
-    mPosition[axis] = mPositionDials.at(axis).Follow(slider);
-    mModel->SetPostion(mPosition);
+    mPositionDials.at(axis).Follow(slider);
 }
 
 void ARTargetImageToolWindow::SetRotation(int axis, float slider) {
-    mRotation[axis] = mRotationDials.at(axis).Follow(slider);
-    mModel->SetRotate(mRotation);
+    mRotationDials.at(axis).Follow(slider);
 }
 
 void ARTargetImageToolWindow::ShowScale(float scale) {

@@ -42,16 +42,23 @@ private:
         Handle<InputField> field;
         float least = 0;
         float most = 1;
+        /// What the model has now, which the field shows.
+        float value = 0;
+        /// Gives the model a value that the author chose.
+        Action<float> use;
 
-        float SliderAt(float value) const { return (value - least) / (most - least); }
-        /// Shows in the field, and gives, what that slider value stands for.
-        float Follow(float sliderValue) const;
-        void Show(float value) const;
+        float SliderAt(float shown) const { return (shown - least) / (most - least); }
+        /// Shows what that slider value stands for, and uses it.
+        void Follow(float sliderValue);
+        /// Takes the field's text if it is a number in range; else the field shows the value in use again.
+        void Enter(const std::string& text);
+        void Show(float shown);
     };
 
     template <class T>
     T& Child(std::string_view path) const;
-    Dial MakeDial(std::string_view panel, std::string_view name, float least, float most, Action<float> onMoved);
+    void MakeDial(Dial& dial, std::string_view panel, std::string_view name, float least, float most,
+                  Action<float> use);
     void ShowScale(float scale);
     void ShowPosition(Vec3 position);
     void ShowRotation(Vec3 degrees);

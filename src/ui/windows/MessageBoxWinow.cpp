@@ -7,6 +7,8 @@ namespace soma {
 namespace {
 
 MessageBoxWinow::Question ReadQuestion(const Any& data) {
+    if (const auto* question = data.As<MessageBoxWinow::Question>())
+        return *question;
     if (const auto* text = data.As<std::string>())
         return {*text};
     if (const auto* message = data.As<MessageData<std::string, Action<>>>())
@@ -33,6 +35,7 @@ void MessageBoxWinow::UpdateView(const Any& uiData) {
     Log::Info("{}", uiData.TypeName());
     mQuestion = ReadQuestion(uiData);
     SetText("WarnnigText", mQuestion.text.empty() ? "不知道什么消息!!!!!!!!" : mQuestion.text);
+    SetText("Button-确定/Text", mQuestion.confirmCaption);
 }
 
 void MessageBoxWinow::ShowView(const Action<>& action) {

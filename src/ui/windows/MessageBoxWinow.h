@@ -5,8 +5,9 @@
 namespace soma {
 
 /// A question with two answers. Its data is the text, or a `MessageData` of the text and the actions:
-/// `<std::string, Action<>>` (confirm), `<Any, Action<>, Action<>>` or `<Any, Any, Action<>>` (confirm and cancel).
-/// The show's own action, if there is one, is the confirm action:
+/// `<std::string, Action<>>` (confirm), `<Any, Action<>, Action<>>` or `<Any, Any, Action<>>` (confirm and cancel), or
+/// a `Question`, which may also name what confirming does. The show's own action, if there is one, is the confirm
+/// action:
 ///
 ///     ShowWindow("MessageBoxWinow", "确定删除吗？", {this, &Gallery::Delete});
 ///
@@ -17,6 +18,8 @@ public:
         std::string text{};
         Action<> confirm{};
         Action<> cancel{};
+        /// The caption of "Button-确定".
+        std::string confirmCaption = "确定";
     };
 
     MessageBoxWinow() { UIDisType = {UIViewType::Popup, UIViewMode::Normal, UIPierceType::WithBg}; }

@@ -36,9 +36,11 @@ void ModelInfoEditorTopBar::InitView() {
     AnatomyModelToolUIBase::InitView();
     OnClick("Toggle_载入模型", [this] { Start(AskForModel()); });
     OnClick("Toggle_资源配置", [] { ShowWindow("ModelAssetConfigInfoEditorWindow"); });
-    OnClick("Toggle_保存", [this] { ReportSave(mEditor->SaveTables(), "模型信息"); });
+    // Another tool may have saved the same folder since this one read it.
+    OnClick("Toggle_保存",
+            [this] { mEditor->AskBeforeOverwrite({this, [this] { ReportSave(mEditor->SaveTables(), "模型信息"); }}); });
     OnClick("Toggle_发布资源", [] { ShowWindow("PlarformZipWindow"); });
-    OnClick("Toggle_关闭", [] { Application::Quit(); });
+    OnClick("Toggle_关闭", [] { Application::RequestClose(); });
     OnClick("Toggle_缩略图", [] {
         UIManager::Instance().FreezeCurrentShowUIViews();
         UIManager::Instance().ShowUIView<ModelToolEditorCapture>();
