@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "resources/files/FileUtil.h"
 
 namespace soma {
 
@@ -23,7 +24,7 @@ Result<> ReadTable(const std::string& folder, std::string_view name, Table& tabl
     const std::string path = paths::Join(folder, TableFile(name));
     if (!Files::IsFile(path))
         return {};
-    const auto text = Files::ReadText(path);
+    const auto text = FileUtilExtensions::ReadFileNoCompress(path);
     Stamp(stamps, name, text);
     if (!text)
         return Fail(text);
@@ -62,7 +63,7 @@ TableStamps EditedTables::Stamps(const std::string& folder) {
     TableStamps stamps;
     for (const std::string_view name : Names)
         if (const std::string path = paths::Join(folder, TableFile(name)); Files::IsFile(path))
-            Stamp(stamps, name, Files::ReadText(path));
+            Stamp(stamps, name, FileUtilExtensions::ReadFileNoCompress(path));
     return stamps;
 }
 

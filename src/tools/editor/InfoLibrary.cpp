@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "resources/files/FileUtil.h"
 #include "tools/editor/ModelToolEditorMgr.h"
 
 namespace soma {
@@ -16,7 +17,7 @@ bool IsLibrary(const Json& json) {
 }
 
 Result<std::vector<InfoEntry>> ReadEntries(const std::string& path) {
-    const auto text = Files::ReadText(path);
+    const auto text = FileUtilExtensions::ReadFileNoCompress(path);
     if (!text)
         return Fail(text);
     const auto json = Json::Parse(*text);

@@ -9,6 +9,7 @@
 #include "framework/binding/ViewModelBinder.h"
 #include "framework/bus/MessageData.h"
 #include "framework/services/SimpleContext.h"
+#include "resources/files/FileUtil.h"
 #include "resources/files/IFileOperation.h"
 #include "tools/DialogUtil.h"
 #include "ui/UIEventCode.h"
@@ -106,7 +107,7 @@ void ModelToolEditorMgr::Edit(std::string folder, const EditedTables& tables) {
 /// The view model has the record that was read last, which may be another folder's.
 void ModelToolEditorMgr::PublishRecord() {
     const std::shared_ptr<BundleInfoData> record = ShownModel()->BundleInfo;
-    const auto text = Files::ReadText(paths::Join(mFolder, BundleInfoData::FileName));
+    const auto text = FileUtilExtensions::ReadFileNoCompress(paths::Join(mFolder, BundleInfoData::FileName));
     if (const auto stored = FromJson<BundleInfoData>(text.value_or("")))
         *record = *stored;
     mAnatomy->BundelInfoDataConfig.SetValue(record);

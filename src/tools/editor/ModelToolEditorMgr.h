@@ -31,11 +31,7 @@ public:
     /// error names the table that could not be written.
     [[nodiscard]] Result<> SaveTables();
 
-    // These two write into the model's folder.
-    template <class Table>
-    [[nodiscard]] Result<> SaveData(std::string_view fileName, std::vector<typename Table::Row> rows) const {
-        return SaveJsonData(fileName, TableOf<Table>(std::move(rows)));
-    }
+    /// Writes into the model's folder.
     template <Record T>
     [[nodiscard]] Result<> SaveJsonData(std::string_view fileName, const T& record) const {
         return WriteIntoModel(fileName, ToJson(record));

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/Locations.h"
+#include "support/TempFolder.h"
+
 namespace soma::test {
 namespace {
 
@@ -32,6 +35,14 @@ TEST(EditedTables, AnEntryIsWrittenOnceForEachReference) {
             contents += row->Content;
         EXPECT_EQ(contents, expected);
     }
+}
+
+TEST(EditedTables, ATableLargerThanARecordMayBeIsRefusedBeforeItIsRead) {
+    const TempFolder folder;
+    folder.Write("table_ModelExtensionInfo.dat", std::string(locations::MostRecordBytes + 1, ' '));
+    const auto read = EditedTables::Read(folder.Path());
+    ASSERT_FALSE(read);
+    EXPECT_THAT(read.error(), testing::HasSubstr("more than the 64.0 MB that it may have"));
 }
 
 } // namespace
