@@ -10,6 +10,7 @@ void UprightPlace::Describe(Fields& fields) {
     fields.Add("upright-size", size);
     fields.Add("upright-margin", margin);
     fields.Add("upright-layout", layout);
+    fields.Add("upright-below", below);
 }
 
 void UprightPlace::Follow() {
@@ -17,7 +18,7 @@ void UprightPlace::Follow() {
     if (!canvas)
         return;
     const Vec2 screen = RectTransform::RectOf(canvas->Owner()).Extent();
-    const bool upright = screen.y > screen.x;
+    const bool upright = screen.y > screen.x || (below && screen.x < *below);
     if (upright == mWide.has_value())
         return;
     RectTransform& rect = RectTransform::Of(Owner());

@@ -16,6 +16,8 @@ namespace soma {
 /// What is not given upright stays as the template says, but for `at`, which counts from the upright anchor. So
 /// windows that share a row on a wide screen can stand one above the other on a narrow one, while a wide screen looks
 /// exactly as it would without this. In a layout group only the size counts, as the group places its members.
+/// "upright-below" also gives the upright place to a wide canvas narrower than so many units, for windows that stand
+/// side by side only on a wide screen.
 class UprightPlace final : public Component {
 public:
     std::optional<Anchor> anchor;
@@ -23,6 +25,8 @@ public:
     std::optional<Insets> margin;
     /// Of the object's own group.
     std::optional<LayoutKind> layout;
+    /// A canvas width in units.
+    std::optional<float> below;
 
     void Describe(Fields& fields) override;
 
