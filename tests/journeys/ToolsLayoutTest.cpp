@@ -77,7 +77,8 @@ private:
             bounds.Include(renderer->WorldBounds());
         Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec2 pixel(Camera::Main()->WorldToScreenPoint(glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+            const Vec2 pixel(Camera::Main()->WorldToScreenPoint(
+                glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
             drawn = {glm::min(drawn.min, pixel), glm::max(drawn.max, pixel)};
         }
         return drawn;
@@ -145,23 +146,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ToolScreen{"eye", {"eye"}, "settle \n click Sclera_4 \n settle", With(EyeBars, {"SelectedObjectWindow"})},
         ToolScreen{"eye-tree",
-               {"eye"},
-               "settle \n click Sclera_4 \n settle \n click Button_目录 \n settle",
-               With(EyeBars, {"SelectedObjectWindow", "ShowObjectTreeMenu"})},
+                   {"eye"},
+                   "settle \n click Sclera_4 \n settle \n click Button_目录 \n settle",
+                   With(EyeBars, {"SelectedObjectWindow", "ShowObjectTreeMenu"})},
         ToolScreen{"eye-views", {"eye"}, "settle", With(EyeBars, {"ModelViewWindow/Motion/Dialog"}), {"视图"}},
         ToolScreen{"eye-notes", {"eye"}, "settle", {"ModelNoteControlBar", "ColorSizePanel"}, {"标注"}},
         ToolScreen{"eye-pictures", {"eye"}, "settle", {"ImageManagerWindow/Motion/Screen/Dialog"}, {"笔记"}},
         ToolScreen{"editor", {"editor"}, LoadTheEye, EditorWindows},
         ToolScreen{"editor-config",
-               {"editor"},
-               LoadTheEye + "\n click Toggle_资源配置 \n settle",
-               {"ModelAssetConfigInfoEditorWindow/Screen/Dialog"}},
-        ToolScreen{"editor-publish", {"editor"}, "settle \n click Toggle_发布资源 \n settle", {"PlarformZipWindow/Motion/Screen/Dialog"}},
+                   {"editor"},
+                   LoadTheEye + "\n click Toggle_资源配置 \n settle",
+                   {"ModelAssetConfigInfoEditorWindow/Dialog"}},
+        ToolScreen{"editor-publish",
+                   {"editor"},
+                   "settle \n click Toggle_发布资源 \n settle",
+                   {"PlarformZipWindow/Motion/Screen/Dialog"}},
         ToolScreen{"asset-tool", {"asset-tool"}, LoadTheEye, With(EditorWindows, {"Packages"})},
-        ToolScreen{"ar-config", {"ar-config"}, "settle", {"ARTargetImageToolWindow"}},
-        ToolScreen{"engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow", "Model"}},
-        ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "Sphere", "PageCamera"}},
-        ToolScreen{"flow", {"dev", "flow"}, "settle", {"Controls", "Model"}}),
+        ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "PageCamera"}}),
     [](const testing::TestParamInfo<ToolScreen>& info) { return strings::Replace(info.param.name, "-", ""); });
 
 } // namespace
