@@ -162,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "settle \n click Toggle_发布资源 \n settle",
                    {"PlarformZipWindow/Motion/Screen/Dialog"}},
         ToolScreen{"asset-tool", {"asset-tool"}, LoadTheEye, With(EditorWindows, {"Packages"})},
-        ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "PageCamera"}}),
+        ToolScreen{"ar-config", {"ar-config"}, "settle", {"ARTargetImageToolWindow", "AnatomyModelButton"}},
+        ToolScreen{"engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow", "Model"}},
+        ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "Sphere", "PageCamera"}},
+        ToolScreen{"flow", {"dev", "flow"}, "settle", {"Controls", "Model"}}),
     [](const testing::TestParamInfo<ToolScreen>& info) { return strings::Replace(info.param.name, "-", ""); });
 
 } // namespace
