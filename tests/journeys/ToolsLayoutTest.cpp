@@ -23,13 +23,12 @@ struct ToolScreen {
     std::string steps;
     std::vector<std::string> windows;
     std::vector<std::string> tools = {};
+    std::vector<Size> sizes = {{640, 360}, {800, 450}, {360, 640}, {1280, 720}, {720, 1280}, {3840, 2160}};
 };
 
 void PrintTo(const ToolScreen& screen, std::ostream* out) {
     *out << screen.name;
 }
-
-constexpr Size Sizes[] = {{640, 360}, {800, 450}, {360, 640}, {1280, 720}, {720, 1280}, {3840, 2160}};
 
 class ToolsLayout : public Journey, public testing::WithParamInterface<ToolScreen> {
 protected:
@@ -46,17 +45,18 @@ protected:
     }
 
     void ExpectWhole(const ToolScreen& screen) {
-        for (const Size& size : Sizes) {
+        for (const Size& size : screen.sizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             Run(fmt::format("resize {} {} \n frames 3 \n settle", size.x, size.y));
             Shot(fmt::format("{}-{}x{}", screen.name, size.x, size.y));
+            std::vector<Rect> rects;
+            for (const std::string& name : screen.windows)
+                rects.push_back(RectOf(name));
             for (std::size_t i = 0; i < screen.windows.size(); ++i) {
-                SceneObject& window = *Handle(World::Find(screen.windows[i]));
-                EXPECT_TRUE(IsOnScreen(RectOf(screen.windows[i]))) << screen.windows[i];
+                EXPECT_TRUE(IsOnScreen(rects[i])) << screen.windows[i];
                 for (std::size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(Overlap(RectOf(screen.windows[i]), RectOf(screen.windows[j])))
-                        << screen.windows[i] << " and " << screen.windows[j];
-                if (window.Get<RectTransform>()) {
+                    EXPECT_FALSE(Overlap(rects[i], rects[j])) << screen.windows[i] << " and " << screen.windows[j];
+                if (SceneObject& window = *Handle(World::Find(screen.windows[i])); window.Get<RectTransform>()) {
                     ExpectControlsReachable(window);
                     ExpectWordsWhole(window);
                 }
@@ -65,22 +65,24 @@ protected:
     }
 
 private:
-    /// Of a window, of what a camera draws, or of what a 3D object draws through the main camera.
-    static Rect RectOf(const std::string& name) {
+    /// Of a window, of what a camera draws, or of the pixels that a 3D object changes.
+    Rect RectOf(const std::string& name) {
         SceneObject& object = *Handle(World::Find(name));
         if (const auto* rect = object.Get<RectTransform>())
             return rect->ScreenRect();
         if (const auto* camera = object.Get<Camera>())
             return camera->PixelRect();
-        Bounds bounds;
-        for (const Renderer* renderer : object.GetAllInChildren<Renderer>())
-            bounds.Include(renderer->WorldBounds());
+        const Picture with = Shot();
+        object.SetActive(false);
+        Run("settle");
+        const Picture without = Shot();
+        object.SetActive(true);
+        Run("settle");
         Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec2 pixel(Camera::Main()->WorldToScreenPoint(
-                glm::mix(bounds.min, bounds.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
-            drawn = {glm::min(drawn.min, pixel), glm::max(drawn.max, pixel)};
-        }
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x)
+                if (ColorDistance(with.GetPixel(x, y), without.GetPixel(x, y)) > 0.05f)
+                    drawn = {glm::min(drawn.min, Vec2(x, y)), glm::max(drawn.max, Vec2(x + 1, y + 1))};
         return drawn;
     }
     static bool IsOnScreen(const Rect& rect) {
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"PlarformZipWindow/Motion/Screen/Dialog"}},
         ToolScreen{"asset-tool", {"asset-tool"}, LoadTheEye, With(EditorWindows, {"Packages"})},
         ToolScreen{"ar-config", {"ar-config"}, "settle", {"ARTargetImageToolWindow", "AnatomyModelButton"}},
-        ToolScreen{"engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow", "Model"}},
+        ToolScreen{
+            "engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow", "Model"}},
         ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "Sphere", "PageCamera"}},
         ToolScreen{"flow", {"dev", "flow"}, "settle", {"Controls", "Model"}}),
     [](const testing::TestParamInfo<ToolScreen>& info) { return strings::Replace(info.param.name, "-", ""); });

@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
+#include "shell/installers/GameInstallBase.h"
 
 namespace soma {
 
@@ -10,12 +11,13 @@ void UprightCamera::Describe(Fields& fields) {
     fields.Add("upright-position", position);
     fields.Add("upright-viewport-min", viewportMin);
     fields.Add("upright-viewport-max", viewportMax);
+    fields.Add("upright-below", below);
 }
 
 void UprightCamera::Update() {
     auto* camera = Owner().Get<Camera>();
     const Vec2 screen(Screen::Extent());
-    const bool upright = screen.y > screen.x;
+    const bool upright = screen.y > screen.x || (below && screen.x / GameInstallBase::CanvasScale(screen) < *below);
     if (!camera || upright == mWide.has_value())
         return;
     if (!upright) {
