@@ -65,18 +65,26 @@ protected:
     }
 
 private:
-    /// Of a window, of what a camera draws, or of the pixels that a 3D object changes.
+    /// Of a window, of what a camera draws, or of the pixels that a 3D object changes through the main camera alone,
+    /// so that another camera's picture cannot hide it.
     Rect RectOf(const std::string& name) {
         SceneObject& object = *Handle(World::Find(name));
         if (const auto* rect = object.Get<RectTransform>())
             return rect->ScreenRect();
         if (const auto* camera = object.Get<Camera>())
             return camera->PixelRect();
+        std::vector<Camera*> others = Camera::All();
+        std::erase_if(others, [](const Camera* camera) { return camera == Camera::Main() || !camera->IsEnabled(); });
+        for (Camera* camera : others)
+            camera->SetEnabled(false);
+        Run("settle");
         const Picture with = Shot();
         object.SetActive(false);
         Run("settle");
         const Picture without = Shot();
         object.SetActive(true);
+        for (Camera* camera : others)
+            camera->SetEnabled(true);
         Run("settle");
         Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (int y = 0; y < with.Height(); ++y)
