@@ -172,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "settle \n click Toggle_发布资源 \n settle",
                    {"PlarformZipWindow/Motion/Screen/Dialog"}},
         ToolScreen{"asset-tool", {"asset-tool"}, LoadTheEye, With(EditorWindows, {"Packages"})},
-        ToolScreen{"ar-config", {"ar-config"}, "settle", {"ARTargetImageToolWindow", "AnatomyModelButton"}},
+        ToolScreen{
+            "ar-config",
+            {"ar-config"},
+            "settle",
+            {"ARTargetImageToolWindow", "AnatomyModelButton", "SystemToolBar(Clone)", "ButtonPanel", "ToolOpener"}},
         ToolScreen{
             "engine", {"dev", "engine"}, "settle", {"Controls", "Tools", "StatusBar", "Part", "ListWindow", "Model"}},
         ToolScreen{"gadgets", {"dev", "gadgets"}, "settle", {"Tree", "ToolBar", "Post", "Sphere", "PageCamera"}},
