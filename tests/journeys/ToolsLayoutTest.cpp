@@ -15,14 +15,16 @@
 namespace soma::test {
 namespace {
 
-/// A tool, and what brings up its windows: steps, then the buttons of the eye's right tool bar with these captions.
-/// The windows named are then to stand apart and whole, with each of their controls on the screen and clickable.
+/// A tool, and what brings up its windows: steps, the buttons of the eye's right tool bar with these captions, and more
+/// steps. The windows named are then to stand apart and whole, with each of their controls on the screen and clickable.
 struct ToolScreen {
     std::string name;
     std::vector<std::string> arguments;
     std::string steps;
     std::vector<std::string> windows;
     std::vector<std::string> tools = {};
+    /// After the tools.
+    std::string then = {};
     std::vector<Size> sizes = {{640, 360}, {800, 450}, {360, 640}, {1280, 720}, {720, 1280}, {3840, 2160}};
 };
 
@@ -137,6 +139,7 @@ TEST_P(ToolsLayout, EveryWindowIsWholeAndClearAndEveryControlClickableAtEverySiz
     Run(fmt::format(fmt::runtime(screen.steps), SampleEye()));
     for (const std::string& tool : screen.tools)
         Tool(tool);
+    Run(screen.then);
     ExpectWhole(screen);
 }
 
@@ -162,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolScreen{"eye-views", {"eye"}, "settle", With(EyeBars, {"ModelViewWindow/Motion/Dialog"}), {"视图"}},
         ToolScreen{"eye-notes", {"eye"}, "settle", {"ModelNoteControlBar", "ColorSizePanel"}, {"标注"}},
         ToolScreen{"eye-pictures", {"eye"}, "settle", {"ImageManagerWindow/Motion/Screen/Dialog"}, {"笔记"}},
+        ToolScreen{"eye-shot", {"eye"}, "settle", {"ImageShowWinow"}, {"截屏"}},
+        ToolScreen{"eye-saving", {"eye"}, "settle", {"SaveImageWinow"}, {"视图"}, "click Button_添加 \n settle"},
         ToolScreen{"editor", {"editor"}, LoadTheEye, EditorWindows},
         ToolScreen{"editor-config",
                    {"editor"},
