@@ -23,6 +23,8 @@ constexpr Special Specials[] = {
     // The packaging window refuses a model that is not in a build's folder, as the small one is not.
     {"editor", "answer {}/manifest.dat \n click Toggle_载入模型 \n frames 3 \n settle", "不是标准文件下的模型"},
     {"overlays", "", "这是一条错误"},
+    // Saving or placing before a model is loaded is refused aloud.
+    {"ar-config", "", "请先载入模型"},
 };
 
 std::vector<Arguments> EveryEntry() {

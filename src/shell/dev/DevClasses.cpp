@@ -11,6 +11,7 @@
 #include "shell/dev/OverlaysScene.h"
 #include "shell/dev/TestLoad.h"
 #include "shell/dev/TreeMenuTest.h"
+#include "shell/dev/UprightCamera.h"
 #include "shell/dev/media/MediaScene.h"
 #include "shell/dev/media/SketchPad.h"
 #include "shell/dev/ui/MVVMTestRoot.h"
@@ -23,7 +24,7 @@ namespace soma {
 void RegisterDevClasses() {
     RegisterClasses<MediaScene>(ClassKind::Scene);
     RegisterClasses<SketchPad>();
-    RegisterClasses<CameraPanel, DevCanvas>();
+    RegisterClasses<CameraPanel, DevCanvas, UprightCamera>();
     RegisterClasses<FlowTour, TreeMenuTest, TweenReceiver>();
     RegisterClasses<MVVMTestRoot, Test3DU, TestLoad, ThumbListTest>();
     RegisterClasses<MVVMTestWindow, TestWorldUI, TestWorldUI2, TestWorldUIBack, WorldNoteWindow>(ClassKind::View);

@@ -1,5 +1,7 @@
 #include "ui/bars/RightToolBar.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/core/Log.h"
 #include "ui/UIUtil.h"
 #include "ui/bars/UIGlobeVariable.h"
@@ -22,6 +24,36 @@ void RightToolBar::InitView() {
         });
     mButtonActions = UIGlobeVariable::RightButtonActions;
     CreateButtonList(mButtonActions);
+}
+
+void RightToolBar::Update() {
+    Fold(Child("BigBar"), "Button_big", "LineBig");
+    Fold(Child("SmallBar"), "Button_small", "LineSmall");
+}
+
+void RightToolBar::Fold(SceneObject& column, std::string_view button, std::string_view line) const {
+    auto* group = column.Get<LayoutGroup>();
+    if (!group || !column.IsActiveInHierarchy())
+        return;
+    // The bar keeps as far from the top and the bottom as from the side, beyond its offset from the middle.
+    const RectTransform& bar = RectTransform::Of(Child("Bar"));
+    const Vec2 offset = glm::abs(bar.AnchoredPosition());
+    const float room = RectTransform::Of(*UIObject).Height() - 2 * (offset.x + offset.y);
+    const float others = bar.Height() - RectTransform::Of(column).Height();
+    const Vec2 cell = RectTransform::Of(Child(button)).SizeDelta();
+    const int rows = std::max(static_cast<int>((room - others + group->gap.y) / (cell.y + group->gap.y)), 1);
+    const auto isCopy = [](const SceneObject* child, std::string_view of) {
+        return child->Name().starts_with(of) && child->Name() != of;
+    };
+    const auto buttons = std::ranges::count_if(column.Children(), [&](auto* child) { return isCopy(child, button); });
+    const int columns = std::max(static_cast<int>((buttons + rows - 1) / rows), 1);
+    group->kind = columns > 1 ? LayoutKind::Grid : LayoutKind::Column;
+    group->columns = columns;
+    group->cell = cell;
+    // A line would take a whole cell of the grid.
+    for (SceneObject* child : column.Children())
+        if (isCopy(child, line))
+            child->SetActive(columns == 1);
 }
 
 void RightToolBar::Dispose() {

@@ -7,11 +7,13 @@ namespace soma {
 
 /// A column of buttons in a big and a small form, from `UIGlobeVariable::RightButtonActions` as it is at the first
 /// show, with one panel of child buttons at a time. A button's own `Image` is disabled; enable it to light the button.
+/// On a screen too short for one column the buttons fold into as many columns as keep the bar whole.
 class RightToolBar : public CommonUIBase {
 public:
     RightToolBar() { UIDisType = {UIViewType::Fixed, UIViewMode::Normal, UIPierceType::None}; }
 
     void InitView() override;
+    void Update() override;
     void Dispose() override;
 
     void ChangeToSmallBar(bool small);
@@ -27,6 +29,8 @@ public:
 private:
     SceneObject& CreateButton(std::string_view original, const ButtonAction& record) const;
     void AddButton(const SharedList<ButtonAction>& buttons, std::size_t index);
+    /// Lays the shown form of the bar in enough columns for its view's height.
+    void Fold(SceneObject& column, std::string_view button, std::string_view line) const;
 
     SharedList<ButtonAction> mButtonActions;
     Handle<SceneObject> mChildPanel;

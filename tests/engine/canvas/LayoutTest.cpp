@@ -104,5 +104,24 @@ TEST_F(LayoutTest, AnUprightScreenGivesTheUprightPlaceAndAWideOneTheTemplatesBac
     wide();
 }
 
+TEST_F(LayoutTest, ANarrowWideScreenGivesTheUprightPlaceWithItsOwnMargin) {
+    auto& bar = Make(canvas, {{"anchor", "top-right"},
+                              {"margin", "10"},
+                              {"size", "300 40"},
+                              {"upright-margin", "10 60"},
+                              {"upright-below", "700"},
+                              {"upright-below-margin", "10 110"}});
+    const auto placeAt = [&](Size screen, Vec4 expected) {
+        Application::Resize(screen);
+        Frames(2);
+        EXPECT_THAT(PixelsOf(bar), Near(expected)) << screen.x << " x " << screen.y;
+    };
+    placeAt({800, 600}, {490, 550, 300, 40});
+    placeAt({650, 500}, {340, 350, 300, 40});
+    placeAt({500, 700}, {190, 600, 300, 40});
+    placeAt({650, 500}, {340, 350, 300, 40});
+    placeAt({800, 600}, {490, 550, 300, 40});
+}
+
 } // namespace
 } // namespace soma::test

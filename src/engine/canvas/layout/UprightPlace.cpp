@@ -10,28 +10,40 @@ void UprightPlace::Describe(Fields& fields) {
     fields.Add("upright-size", size);
     fields.Add("upright-margin", margin);
     fields.Add("upright-layout", layout);
+    fields.Add("upright-below", below);
+    fields.Add("upright-below-margin", belowMargin);
+}
+
+UprightPlace::Shape UprightPlace::ShapeNow() const {
+    const Canvas* canvas = Canvas::RootOf(Owner());
+    if (!canvas)
+        return mShape;
+    const Vec2 screen = RectTransform::RectOf(canvas->Owner()).Extent();
+    if (screen.y > screen.x)
+        return Shape::Upright;
+    return below && screen.x < *below ? Shape::Narrow : Shape::Wide;
 }
 
 void UprightPlace::Follow() {
-    const Canvas* canvas = Canvas::RootOf(Owner());
-    if (!canvas)
+    const Shape shape = ShapeNow();
+    if (shape == mShape)
         return;
-    const Vec2 screen = RectTransform::RectOf(canvas->Owner()).Extent();
-    const bool upright = screen.y > screen.x;
-    if (upright == mWide.has_value())
-        return;
+    mShape = shape;
     RectTransform& rect = RectTransform::Of(Owner());
     auto* group = Owner().Get<LayoutGroup>();
-    if (!upright) {
+    if (mWide) {
         const Wide wide = *std::exchange(mWide, std::nullopt);
         if (group)
             group->kind = wide.layout;
-        return rect.SetPlacement(wide.placement);
+        rect.SetPlacement(wide.placement);
     }
+    if (shape == Shape::Wide)
+        return;
     mWide = {rect.GetPlacement(), group ? group->kind : LayoutKind::Column};
     if (group && layout)
         group->kind = *layout;
-    rect.Reshape(anchor, at.value_or(Vec2()), size, margin);
+    const auto& shapeMargin = shape == Shape::Narrow && belowMargin ? belowMargin : margin;
+    rect.Reshape(anchor, at.value_or(Vec2()), size, shapeMargin);
 }
 
 } // namespace soma
