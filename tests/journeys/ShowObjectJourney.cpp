@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "camera/CameraManage.h"
 #include "display/gadgets/DistanceLine.h"
 #include "display/gadgets/MeshCreator.h"
@@ -8,12 +10,17 @@
 #include "engine/canvas/controls/RecyclingList.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "framework/services/SimpleContext.h"
 #include "media/audio/AudioManager.h"
+#include "resources/files/IFileOperation.h"
 #include "resources/files/PathUtil.h"
 #include "support/Framing.h"
 #include "support/Journey.h"
+#include "support/ModelFolders.h"
+#include "support/TempFolder.h"
 
 namespace soma::test {
 namespace {
@@ -225,6 +232,39 @@ TEST_F(ShowObject, AModelWhoseBundleCannotBeReadSaysSoAndBuildsNothing) {
     EXPECT_EQ(Manager().RootShowObject(), nullptr);
     Shot("cannot-open");
     Run("click Button-确定 \n gone MessageBoxWinow");
+}
+
+TEST_F(ShowObject, LinksInAModelFolderThatLeadOutOfItAreNotFollowed) {
+    const TempFolder copies, elsewhere;
+    const auto leadOut = [&](const std::string& file) {
+        const std::string moved = elsewhere / std::to_string(std::hash<std::string>()(file));
+        ASSERT_TRUE(Files::Rename(file, moved));
+        std::filesystem::create_symlink(moved, file);
+    };
+
+    // A part's sign-info file in the eye's own folder.
+    Open();
+    IFileOperation& files = *SimpleContext::Get<IFileOperation>();
+    ASSERT_TRUE(Files::Copy(paths::Join(files.RootPath(), ShowObjectData::CurrentModelID),
+                            copies / ShowObjectData::CurrentModelID));
+    leadOut(copies / (ShowObjectData::CurrentModelID + "/SignInfo/Sclera.json"));
+    files.SetRootPath(copies.Path());
+    ExpectError("\"Sclera.json\" leads out of");
+    Click("Sclera_4");
+    Click("Toggle_标注");
+    EXPECT_FALSE(World::Find("Caption"));
+
+    // The mark icons of a model folder in the player.
+    const std::string eye = copies / "Eye";
+    ASSERT_TRUE(Files::Copy(SampleEye(), eye));
+    const auto icons = Files::List(eye + "/markIcon").value();
+    ASSERT_FALSE(icons.empty());
+    for (const FolderEntry& icon : icons)
+        leadOut(icon.path);
+    const ProcessResult marked = RunAfresh({"player", eye}, "settle \n click Toggle_标识 \n settle");
+    EXPECT_EQ(marked.exitCode, 0) << marked.err;
+    EXPECT_THAT(marked.err, HasSubstr("error: the mark icon \""));
+    EXPECT_THAT(marked.err, HasSubstr(".png\" leads out of " + eye + "/markIcon through a link"));
 }
 
 TEST_F(ShowObject, TheGadgetsWork) {

@@ -1,6 +1,7 @@
 #include "anatomy/animation/AnimationViewModel.h"
 #include "anatomy/operations/IModelView.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/binding/ViewModelBinder.h"
@@ -258,7 +259,8 @@ TEST_F(ViewerJourney, AFolderThatCannotBeOpenedEndsThePlayerWithOneLine) {
     EXPECT_EQ(ended.exitCode, 1);
     EXPECT_THAT(ended.err, testing::StartsWith("error: cannot open \"/no/such/model\": there is no such folder\n"));
 
-    // A record that is no file, and a package sealed with a password, each say so.
+    // A record that is no file, and a package sealed with a password, each say so once; what follows from it, such as
+    // the package seeming to lack its files, is not told.
     const TempFolder folder;
     ASSERT_EQ(Process({"sh", "-c",
                        R"(cd "$0" && mkdir fifo heart && mkfifo fifo/Config.dat && echo x > heart/Config.dat &&
@@ -274,7 +276,12 @@ TEST_F(ViewerJourney, AFolderThatCannotBeOpenedEndsThePlayerWithOneLine) {
     for (const auto& [model, reason] : cases) {
         const ProcessResult refused = RunAfresh({"player", model}, "frames 5");
         EXPECT_EQ(refused.exitCode, 1) << model;
-        EXPECT_THAT(refused.err, testing::HasSubstr(reason)) << model;
+        auto errors = strings::Split(refused.err, '\n');
+        std::erase_if(errors, [](const std::string& line) { return !line.starts_with("error: "); });
+        EXPECT_EQ(std::ranges::count_if(errors, [&](const std::string& line) { return line.contains(reason); }), 1)
+            << refused.err;
+        EXPECT_THAT(errors, testing::Each(testing::AnyOf(HasSubstr(reason), testing::StartsWith("error: cannot open"))))
+            << refused.err;
     }
 }
 

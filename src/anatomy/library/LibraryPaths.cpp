@@ -1,7 +1,7 @@
 #include "anatomy/library/LibraryPaths.h"
 
 #include "engine/core/Strings.h"
-#include "engine/io/Paths.h"
+#include "engine/io/Files.h"
 
 namespace soma::anatomy {
 
@@ -12,7 +12,7 @@ Result<std::string> LibraryFolder(const std::string& parent, const std::string& 
     if (paths::IsRemote(parent))
         for (const auto& [character, code] : {std::pair("%", "%25"), std::pair("?", "%3F"), std::pair("#", "%23")})
             escaped = strings::Replace(escaped, character, code);
-    return paths::Inside(parent, escaped);
+    return Files::Inside(parent, escaped);
 }
 
 Result<std::string> AccountFolder(const AnatomyViewModel& choice) {

@@ -2,8 +2,8 @@
 
 #include "anatomy/manager/ShownModel.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Locations.h"
-#include "engine/io/Paths.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "framework/binding/ViewModelBinder.h"
@@ -173,8 +173,12 @@ void AnatomyMarkPointCtrl::SetMarkClick(const std::string& id) {
 }
 
 std::shared_ptr<Texture> AnatomyMarkPointCtrl::LoadIcon(const std::string& name) const {
-    const auto path = paths::Inside(mViewModel->LoadModelPath + "/markIcon", name + ".png");
-    const auto file = path ? locations::Read(*path) : Fail(path);
+    const auto path = Files::Inside(mViewModel->LoadModelPath + "/markIcon", name + ".png");
+    if (!path) {
+        Log::Error("the mark icon {}", path.error());
+        return nullptr;
+    }
+    const auto file = locations::Read(*path);
     auto picture = file ? Picture::Decode(*file) : Fail(file);
     if (!picture)
         return nullptr;

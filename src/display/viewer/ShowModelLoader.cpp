@@ -4,8 +4,9 @@
 #include "engine/assets/Builtin.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
-#include "engine/io/Paths.h"
+#include "engine/io/Files.h"
 #include "framework/services/SimpleContext.h"
+#include "resources/files/IFileOperation.h"
 #include "resources/loaders/IResLoad.h"
 
 namespace soma {
@@ -26,7 +27,7 @@ Task<bool> ShowModelLoader::IELoadModel(std::string infoPath, Action<float> prog
     if (!ReadPaths(infoPath))
         co_return false;
     for (std::string* path : {&mPaths.ModelInfoPath, &mPaths.ModelDetailInfoPath, &mPaths.ModelSignInfoPath})
-        *path = paths::Inside(ShowObjectData::CurrentModelID, *path).value_or("");
+        *path = Within(ShowObjectData::CurrentModelID, *path);
     IResLoad& loader = *SimpleContext::Get<IResLoad>();
     const std::string bundle = strings::Lower(mPaths.ModelAssetPath);
     co_await loader.LoadAssetBundle(bundle, progress);
@@ -42,6 +43,18 @@ Task<bool> ShowModelLoader::IELoadModel(std::string infoPath, Action<float> prog
     co_await EndOfFrame{};
     completed();
     co_return true;
+}
+
+std::string ShowModelLoader::Within(const std::string& folder, const std::string& name) {
+    if (name.empty())
+        return {};
+    const std::string& root = SimpleContext::Get<IFileOperation>()->RootPath();
+    const auto place = Files::Inside(paths::Join(root, folder), name);
+    if (!place) {
+        Log::Error("{}", place.error());
+        return {};
+    }
+    return paths::Inside(folder, name).value_or("");
 }
 
 void ShowModelLoader::LoadModel(const std::string& infoPath) {

@@ -24,6 +24,9 @@ public:
 
     SceneObject* RootObject() const { return mRootObject; }
     const std::string& ModelSignInfoPath() const { return mPaths.ModelSignInfoPath; }
+    /// Where a name from the model's files lies in `folder`, both from the root of the file service; empty, after a
+    /// logged line, for a name that would lead out of it, by its text or through a link.
+    static std::string Within(const std::string& folder, const std::string& name);
 
     ShowObjectController& CreateObjectController(const ModelData& data, SceneObject& parent);
     SceneObject& CreateNullObject(std::string name);

@@ -244,7 +244,8 @@ std::shared_ptr<IModeData> ShowObjectManager::GetMenuData(const ModelData& data)
 }
 
 std::optional<SignLabelInfo> ShowObjectManager::GetSignLabelInfo(const std::string& id) const {
-    const std::string path = paths::Inside(mLoader.ModelSignInfoPath(), id + ".json").value_or("");
+    const std::string& folder = mLoader.ModelSignInfoPath();
+    const std::string path = folder.empty() ? "" : ShowModelLoader::Within(folder, id + ".json");
     Log::Info("{}", path);
     return ModelDataHandle::GetData<SignLabelInfo>(path, Presence::Optional);
 }

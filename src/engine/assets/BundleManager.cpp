@@ -22,7 +22,8 @@ Result<std::string> Locate(const BundleInfo& info, const BundleSource& source) {
     for (const std::string& folder : {bundle_location::WritableFolder(), bundle_location::ReadOnlyFolder()})
         if (const auto path = paths::Inside(folder, info.filename); !path || Files::IsFile(*path))
             return path;
-    return source.location.substr(0, source.location.rfind('/') + 1) + info.filename;
+    const std::size_t slash = source.location.rfind('/');
+    return Files::Inside(slash == std::string::npos ? "" : source.location.substr(0, slash), info.filename);
 }
 
 Result<std::shared_ptr<Bundle>> Unpack(Result<Bytes> bytes, const BundleInfo& info, const BundleSource& source) {

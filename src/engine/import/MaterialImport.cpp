@@ -125,11 +125,16 @@ Result<Bytes> MaterialImport::ReadPicture(const std::string& name) const {
         return Bytes(bytes, bytes + embedded->mWidth);
     }
     // A path that leaves the model's folder is from the author's machine: look for the file beside the model.
-    const auto inside = paths::Inside(mFolder, strings::Replace(name, "\\", "/"));
+    const auto inside = Files::Inside(mFolder, strings::Replace(name, "\\", "/"));
     if (inside && Files::IsFile(*inside))
         return Files::Read(*inside);
-    const std::string beside = paths::Join(mFolder, paths::FileName(name));
-    return Files::Read(Files::IsFile(beside) ? beside : strings::Replace(inside.value_or(beside), "%20", " "));
+    const auto beside = Files::Inside(mFolder, paths::FileName(name));
+    if (!beside)
+        return Fail(beside);
+    if (Files::IsFile(*beside) || !inside)
+        return Files::Read(*beside);
+    const auto spaced = Files::Inside(mFolder, strings::Replace(strings::Replace(name, "\\", "/"), "%20", " "));
+    return spaced ? Files::Read(*spaced) : Fail(spaced);
 }
 
 } // namespace soma::import

@@ -33,8 +33,8 @@ namespace {
 using std::chrono::steady_clock;
 
 std::atomic<int> underWay = 0;
-/// The bodies of all requests, on the network thread.
-std::size_t bytesInFlight = 0;
+/// The bodies of all requests, and of the readers that hold theirs with `Download::Held`.
+std::atomic<std::size_t> bytesInFlight = 0;
 std::atomic<std::size_t> mostBytesInFlight = std::size_t{3} << 30;
 
 bool IsLoopback(std::string_view url) {
@@ -70,7 +70,6 @@ public:
     }
     Request(const Request&) = delete;
     ~Request() {
-        bytesInFlight -= mBody.size();
         curl_multi_remove_handle(mMulti, mEasy);
         curl_easy_cleanup(mEasy);
     }
@@ -90,7 +89,6 @@ public:
             EndWithFailure(fmt::format("the server answered {}", status));
         else {
             Bytes body = std::exchange(mBody, {});
-            bytesInFlight -= body.size();
             End(std::move(body));
         }
     }
@@ -107,12 +105,11 @@ private:
             request->mRefusal = fmt::format("it is larger than {} MB", request->mTransfer->mostBytes >> 20);
             return CURL_WRITEFUNC_ERROR;
         }
-        if (bytesInFlight + count > mostBytesInFlight) {
-            request->mRefusal = fmt::format("downloads under way already hold {} MB", bytesInFlight >> 20);
+        if (const auto held = request->mHeld.Add(count); !held) {
+            request->mRefusal = held.error();
             return CURL_WRITEFUNC_ERROR;
         }
         body.insert(body.end(), data, data + count);
-        bytesInFlight += count;
         request->mLastHeard = steady_clock::now();
         curl_off_t total = 0;
         curl_easy_getinfo(request->mEasy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -122,7 +119,7 @@ private:
     }
 
     void End(Result<std::optional<Bytes>> outcome) {
-        bytesInFlight -= mBody.size();
+        mHeld.Clear();
         mBody = {};
         mTransfer->outcome = std::move(outcome);
         mTransfer->isDone = true;
@@ -134,6 +131,7 @@ private:
     CURL* mEasy = curl_easy_init();
     std::shared_ptr<Download::Transfer> mTransfer;
     Bytes mBody;
+    Download::Held mHeld;
     steady_clock::time_point mLastHeard = steady_clock::now();
     char mError[CURL_ERROR_SIZE] = {};
     /// Why the body was refused.
@@ -236,6 +234,20 @@ Download::~Download() {
 
 void Download::SetMostBytesInFlight(std::size_t bytes) {
     mostBytesInFlight = bytes;
+}
+
+Result<> Download::Held::Add(std::size_t count) {
+    std::size_t held = bytesInFlight;
+    do {
+        if (held + count > mostBytesInFlight)
+            return Fail("downloads under way already hold {} MB", held >> 20);
+    } while (!bytesInFlight.compare_exchange_weak(held, held + count));
+    mCount += count;
+    return {};
+}
+
+void Download::Held::Clear() {
+    bytesInFlight -= std::exchange(mCount, 0);
 }
 
 bool Download::IsAnyUnderWay() {

@@ -21,6 +21,23 @@ public:
     Download(const std::string& address, float timeout, std::size_t mostBytes);
     /// What all requests under way may hold together, at first 3 GiB: one that would take more fails.
     static void SetMostBytesInFlight(std::size_t bytes);
+
+    /// Bytes of a body on its way from a server, counted with those of every other for as long as this lives: a
+    /// request's, and those of a reader that talks to the server itself. From any thread.
+    class Held {
+    public:
+        Held() = default;
+        Held(const Held&) = delete;
+        ~Held() { Clear(); }
+
+        /// Counts nothing, and fails, where all bodies under way would then hold more than the sum allows.
+        Result<> Add(std::size_t count);
+        void Clear();
+
+    private:
+        std::size_t mCount = 0;
+    };
+
     Download(const Download&) = delete;
     ~Download();
 

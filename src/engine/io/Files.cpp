@@ -14,6 +14,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
+#include "engine/io/Locations.h"
 #include "engine/io/Temporaries.h"
 #include "engine/io/WriteFaults.h"
 
@@ -257,6 +258,14 @@ bool Files::LeadsWithin(const std::string& folder, const std::string& path) {
     const fs::path place = fs::weakly_canonical(Absolute(path), error);
     const fs::path top = fs::weakly_canonical(Absolute(folder), folderError);
     return !error && !folderError && paths::IsWithin(top.string(), place.string());
+}
+
+Result<std::string> Files::Inside(const std::string& folder, std::string_view name) {
+    auto place = paths::Inside(folder, name);
+    if (place && !paths::IsRemote(*place) && !locations::IsInArchive(*place) &&
+        !LeadsWithin(Absolute(folder), Absolute(*place)))
+        return Fail("\"{}\" leads out of {} through a link", strings::Escaped(name), folder);
+    return place;
 }
 
 bool Files::Exists(const std::string& path) {

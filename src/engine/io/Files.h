@@ -55,6 +55,9 @@ public:
     /// Whether `path` leads to a place below `folder` once every link on the way, in either, has been followed: the
     /// judge for a name from outside that is then read from a folder that came from outside too.
     static bool LeadsWithin(const std::string& folder, const std::string& path);
+    /// The place of `name` in `folder`, as `paths::Inside` gives it, once `LeadsWithin` holds for it too. A location on
+    /// a server or in an archive has no links to follow, and is judged by its text.
+    static Result<std::string> Inside(const std::string& folder, std::string_view name);
     /// Files and folders, sorted by name. Links to folders are listed but not entered.
     static Result<std::vector<FolderEntry>> List(const std::string& folder, Depth depth = Depth::Top);
 

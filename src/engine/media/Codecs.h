@@ -29,6 +29,10 @@ struct Input {
     std::stop_token stop;
     /// How many seconds a server or a device may stay silent.
     float timeout = 10;
+    /// For `Remote`, where the server sends the file only whole and it is read into memory first: the most it may hold,
+    /// and a count of each piece on the way with the other downloads, whose failure ends the read.
+    std::size_t mostWholeBytes = 0;
+    std::function<Result<>(std::size_t count)> holdWhole;
 };
 
 /// The pixels of a `Picture`: RGBA, bottom row first.

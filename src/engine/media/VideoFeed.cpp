@@ -24,6 +24,8 @@ Result<std::unique_ptr<codecs::Decoder>> Open(const std::string& location, bool 
         input.kind = codecs::Input::Kind::Remote;
         input.address = Download::Escaped(location);
         input.timeout = WebLoader::DefaultTimeout();
+        input.mostWholeBytes = WebLoader::Most::Media;
+        input.holdWhole = [held = std::make_shared<Download::Held>()](std::size_t count) { return held->Add(count); };
     } else if (locations::IsInArchive(location)) {
         auto bytes = locations::Read(location);
         if (!bytes)

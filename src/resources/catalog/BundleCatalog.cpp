@@ -12,36 +12,44 @@ BundleCatalog::BundleCatalog() : mFileOperation(SimpleContext::Get<IFileOperatio
 }
 
 std::shared_ptr<BundleResources> BundleCatalog::GetResource(const std::string& path, const std::string& fileName) {
-    const auto text = mFileOperation->ReadFile(path + BundleManifest::FileName, Presence::Optional);
-    const auto encode =
-        text ? mFileOperation->ReadFile(path + BundleEncryption::FileName, Presence::Optional) : std::nullopt;
-    if (!text || !encode) {
-        LogNoFolder(path, text ? BundleEncryption::FileName : BundleManifest::FileName);
+    const auto text = mFileOperation->ReadOrFailure(path + BundleManifest::FileName, Presence::Optional);
+    if (!IsRead(path, text, BundleManifest::FileName))
         return nullptr;
-    }
-    return Merge(path, LoadManifest(path + fileName), BundleEncryption::Open(*encode, *text)) ? mResources : nullptr;
+    const auto encode = mFileOperation->ReadOrFailure(path + BundleEncryption::FileName, Presence::Optional);
+    if (!IsRead(path, encode, BundleEncryption::FileName))
+        return nullptr;
+    return Merge(path, LoadManifest(path + fileName), BundleEncryption::Open(**encode, **text)) ? mResources : nullptr;
 }
 
 Routine BundleCatalog::LoadAsynResource(std::string path, std::string fileName,
                                         Action<std::shared_ptr<BundleResources>> result) {
-    const auto encode = co_await mFileOperation->Read(path + BundleEncryption::FileName, Presence::Optional);
-    std::optional<std::string> text;
+    const auto encode = co_await mFileOperation->Fetch(path + BundleEncryption::FileName, Presence::Optional);
     // A server that has just kept us waiting is not asked again.
-    if (encode && !encode->empty())
-        text = co_await mFileOperation->Read(path + BundleManifest::FileName, Presence::Optional);
-    if (!text || text->empty())
-        co_return LogNoFolder(path, encode && !encode->empty() ? BundleManifest::FileName : BundleEncryption::FileName);
+    if (!IsRead(path, encode, BundleEncryption::FileName, AsMissing::Empty))
+        co_return;
+    const auto text = co_await mFileOperation->Fetch(path + BundleManifest::FileName, Presence::Optional);
+    if (!IsRead(path, text, BundleManifest::FileName, AsMissing::Empty))
+        co_return;
     Result<BundleManifest> manifest;
     if (fileName == BundleManifest::FileName)
-        manifest = FromJson<BundleManifest>(*text);
+        manifest = FromJson<BundleManifest>(**text);
     else
         manifest = co_await BundleManifest::LoadAsync(path + fileName);
-    if (Merge(path, manifest, BundleEncryption::Open(*encode, *text)))
+    if (Merge(path, manifest, BundleEncryption::Open(**encode, **text)))
         result(mResources);
 }
 
-void BundleCatalog::LogNoFolder(const std::string& path, std::string_view missing) {
-    Log::Error("{}: {} is missing, so this is no model folder", path, missing);
+bool BundleCatalog::IsRead(const std::string& path, const Result<std::optional<std::string>>& read,
+                           std::string_view name, AsMissing missing) {
+    if (!read) {
+        // What follows from it, such as the folder seeming to lack the file, is not told again.
+        FileUtilExtensions::LogFailure(path + std::string(name), read.error());
+        return false;
+    }
+    if (*read && !(missing == AsMissing::Empty && (*read)->empty()))
+        return true;
+    Log::Error("{}: {} is missing, so this is no model folder", path, name);
+    return false;
 }
 
 std::optional<std::string> BundleCatalog::TryGetValue(const std::string& id) const {

@@ -32,8 +32,11 @@ public:
     void RemoveManifest(const BundleManifest&) {}
 
 private:
-    /// One line for a folder that lacks one of its catalog's files.
-    static void LogNoFolder(const std::string& path, std::string_view missing);
+    /// What else counts as a missing file than none.
+    enum class AsMissing { None, Empty };
+    /// Whether one of the catalog's files of a folder was read; otherwise one line tells why not.
+    static bool IsRead(const std::string& path, const Result<std::optional<std::string>>& read, std::string_view name,
+                       AsMissing missing = AsMissing::None);
     /// Logs why it refuses a folder.
     bool Merge(const std::string& path, const Result<BundleManifest>& manifest, const Result<BundleEncryption>& key);
 

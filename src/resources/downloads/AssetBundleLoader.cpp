@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
-#include "engine/io/Paths.h"
+#include "engine/io/Files.h"
 #include "engine/io/WebLoader.h"
 #include "resources/ciphers/EncryUtil.h"
 
@@ -80,7 +80,7 @@ Task<Result<std::shared_ptr<Bundle>>> AssetBundleLoader::Download(std::string na
     if (fileName.empty())
         co_return Fail("the bundle list has no \"{}\"", name);
     const std::string folder = GetAssetBundlePath();
-    if (const auto inside = paths::Inside(folder, fileName); !inside)
+    if (const auto inside = Files::Inside(folder, fileName); !inside)
         co_return Fail(inside);
     Log::Info("{}{}", folder, fileName);
     auto file =

@@ -8,6 +8,10 @@ Task<std::optional<std::string>> IFileOperation::Read(std::string path, Presence
     co_return text;
 }
 
+Result<std::optional<std::string>> IFileOperation::ReadOrFailure(const std::string& path, Presence presence) {
+    return ReadFile(path, presence);
+}
+
 Task<Result<std::optional<std::string>>> IFileOperation::Fetch(std::string path, Presence presence) {
     co_return co_await Read(std::move(path), presence);
 }

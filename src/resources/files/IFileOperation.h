@@ -23,6 +23,9 @@ public:
 
     /// Nothing when the file cannot be read.
     virtual std::optional<std::string> ReadFile(const std::string& path, Presence presence = Presence::Required) = 0;
+    /// As `ReadFile`, but a failure is given back as `Fetch` gives it.
+    virtual Result<std::optional<std::string>> ReadOrFailure(const std::string& path,
+                                                             Presence presence = Presence::Required);
     /// `result` is raised also after a failure.
     virtual Routine ReadFileAsyn(std::string path, TextAction result, Presence presence = Presence::Required) = 0;
     /// Replaces the file whole or not at all.

@@ -12,6 +12,12 @@ std::optional<std::string> SystemFileOperation::ReadFile(const std::string& path
     return FileUtilExtensions::ReadFile(FullPath(path), presence);
 }
 
+Result<std::optional<std::string>> SystemFileOperation::ReadOrFailure(const std::string& path, Presence presence) {
+    const std::string fullPath = FullPath(path);
+    return FileUtilExtensions::TextOrFailure(locations::ReadIfPresent(fullPath, locations::MostRecordBytes), fullPath,
+                                             presence);
+}
+
 Routine SystemFileOperation::ReadFileAsyn(std::string path, TextAction result, Presence presence) {
     const LoadingScope loading;
     const std::string fullPath = FetchedPath(std::move(path));

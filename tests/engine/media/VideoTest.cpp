@@ -1,3 +1,4 @@
+#include "engine/io/Download.h"
 #include "engine/io/WebLoader.h"
 #include "engine/media/FrameReader.h"
 #include "engine/media/VideoPlayer.h"
@@ -144,6 +145,25 @@ TEST_F(VideoTest, AVideoPlaysAndSeeksFromAServerThatSendsFilesOnlyWholeWhereverI
     }
     EXPECT_THAT(failures, testing::IsEmpty());
     EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(VideoTest, AVideoReadWholeIsCountedWithTheDownloadsUnderWay) {
+    HttpServer server(folder.Path());
+    server.SetFault(HttpServer::Fault::Endless);
+    Download::SetMostBytesInFlight(std::size_t{8} << 20);
+    EXPECT_EQ(PlayThrough(server.Address("影 片.mp4")), State::Closed);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures[0], testing::HasSubstr("downloads under way already hold"));
+
+    // What a failed video held, and one that is whole, are given back: the sum is free for a body as large as itself.
+    server.SetFault(HttpServer::Fault::NoRanges);
+    EXPECT_EQ(PlayThrough(server.Address("影 片.mp4")), State::Ended);
+    server.SetFault(HttpServer::Fault::None);
+    folder.Write("bundle", std::string(8 << 20, 'b'));
+    const auto bundle =
+        Finish(WebLoader::Fetch(server.Address("bundle"), {}, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle));
+    EXPECT_TRUE(bundle) << bundle.error();
+    Download::SetMostBytesInFlight(std::size_t{3} << 30);
 }
 
 TEST_F(VideoTest, BadVideosFailAndReachNothingElse) {

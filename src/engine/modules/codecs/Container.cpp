@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* Formats = "mov,matroska,avi,flv,asf,mpeg,mpegts,ogg,wav,mp3,aac,flac";
 constexpr int MemoryBuffer = 1 << 15;
-/// What a video from a server that sends no parts of a file may take in memory.
-constexpr std::int64_t MostWholeBytes = std::int64_t{1} << 30;
 
 } // namespace
 
@@ -71,10 +69,14 @@ void Container::Connect() {
         if (read == AVERROR_EOF)
             break;
         Check(mInput.stop.stop_requested() ? AVERROR_EXIT : read);
-        if (std::ssize(whole) + read > MostWholeBytes)
+        if (whole.size() + read > mInput.mostWholeBytes)
             throw std::runtime_error("the server sends it only whole, and it is too large for that");
+        if (const auto held = mInput.holdWhole ? mInput.holdWhole(read) : Result<>(); !held)
+            throw std::runtime_error(held.error());
         whole.insert(whole.end(), piece.begin(), piece.begin() + read);
     }
+    // Whole, it is no longer on its way.
+    mInput.holdWhole = {};
     mConnection.reset();
     mInput.kind = Input::Kind::Memory;
     mInput.bytes = std::move(whole);
