@@ -22,9 +22,10 @@ constexpr float SmallScale = 0.35f;
 
 Result<> AddPng(FileSet& pictures, std::string name, const Texture& texture) {
     Result<Bytes> png = ImageUtil::TextureToPNG(texture);
-    if (png)
-        pictures.Add(std::move(name), *std::move(png));
-    return png ? Result<>() : Fail(png);
+    if (!png)
+        return Fail(png);
+    pictures.Add(std::move(name), *std::move(png));
+    return {};
 }
 
 /// While it lives, the model looks as it does in a player: the selection's tint, the outlines and the markers, which
