@@ -47,6 +47,24 @@ protected:
         return tables;
     }
     static ModelToolViewModel& Tool() { return ViewModelBinder::Add<ModelToolViewModel>(); }
+    /// In pixels: the rows of the screen that change when the marker is hidden.
+    int MarkerHeight(int marker) {
+        anatomy::IModelView& view = *Tool().HotpointModelViews[marker];
+        const Picture shown = Shot();
+        view.Hide();
+        Run("frames 1");
+        const Picture hidden = Shot();
+        view.Show();
+        Run("frames 1");
+        int top = shown.Height(), bottom = -1;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                if (ColorDistance(shown.GetPixel(x, y), hidden.GetPixel(x, y)) > 0.05f) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::max(0, bottom - top + 1);
+    }
     static std::string InEditor() { return Handle(SimpleContext::Get<ModelToolEditorMgr>())->ModelFolder(); }
 };
 
@@ -140,14 +158,47 @@ TEST_F(Editor, AHotpointIsSavedShownInThePlayerAndDeleted) {
 
 TEST_F(Editor, AHotpointKeepsItsSizeOnAScaledPart) {
     Edit(WriteModel(home / "models/scaled", ScaledSmallModel()));
-    Run("click Toggle_标注编辑 \n keydown ctrl \n click Left \n click Right \n keyup ctrl \n frames 2");
-    Shot("scaled");
+    Run("click Toggle_标注编辑 \n keydown ctrl \n click Left \n click Right \n keyup ctrl \n settle");
     ASSERT_EQ(Tool().HotpointModelViews.Count(), 2);
-    const auto size = [](int marker) {
-        const Renderer& look = *Tool().HotpointModelViews[marker]->Trans()->Get<Renderer>();
-        return glm::length(look.WorldBounds().Extent());
-    };
-    EXPECT_NEAR(size(0) / size(1), 1, 0.05);
+    const float nearer = glm::distance(Eye(), Part("Middle").Position());
+    const std::array close{MarkerHeight(0), MarkerHeight(1)};
+    Shot("near");
+    Run("wheel -6 \n settle");
+    ASSERT_GT(glm::distance(Eye(), Part("Middle").Position()) / nearer, 1.8f);
+    const std::array away{MarkerHeight(0), MarkerHeight(1)};
+    Shot("far");
+
+    EXPECT_THAT(close[0], testing::AllOf(testing::Ge(12), testing::Le(32))) << "on the scaled part";
+    for (const int height : {close[1], away[0], away[1]})
+        EXPECT_NEAR(height, close[0], 2) << "near " << close[0] << " " << close[1] << ", far " << away[0] << " "
+                                         << away[1];
+}
+
+TEST_F(Editor, AHotpointRestoredOnAHiddenPartHasItsSizeOnceThePartIsShown) {
+    ModelFolder content = ScaledSmallModel();
+    ModelHotPointList table;
+    for (const auto& [part, position] : {std::pair{"Left", "0,0,-0.004"}, {"Right", "0,0,-0.4"}})
+        table.InfoList.push_back(std::make_shared<HotPointInfoList>(
+            HotPointInfoList{part,
+                             "",
+                             {std::make_shared<HotPointInfo>(
+                                 HotPointInfo{fmt::format("hp_{}", part), position, "0,0,-1", "0", "MK"})}}));
+    content.AddTable(table_names::HotPoints, table);
+    Edit(WriteModel(home / "models/scaled", std::move(content)));
+
+    // The markers are made again, as after going back to the model, while the part is hidden.
+    Run("click Left \n click Button_隐藏选择 \n settle");
+    ASSERT_FALSE(IsDrawn("Left"));
+    auto& anatomy = ViewModelBinder::Add<anatomy::AnatomyViewModel>();
+    anatomy.LoadReset();
+    anatomy.LoadModelCompleted();
+    Run("settle");
+    ASSERT_FALSE(IsDrawn("Left"));
+    Run("click Button_还原 \n settle \n click Toggle_标注编辑 \n settle");
+    ASSERT_TRUE(IsDrawn("Left"));
+    ASSERT_EQ(Tool().HotpointModelViews.Count(), 2);
+    Shot("shown");
+    EXPECT_NEAR(MarkerHeight(0), MarkerHeight(1), 2);
 }
 
 TEST_F(Editor, ChangesTheRecordAndTakesTheThumbnails) {
@@ -200,7 +251,7 @@ TEST_F(Editor, ThumbnailsShowNoneOfTheEditorsMarks) {
             differing += ColorDistance(marked.GetPixel(x, y), plain.GetPixel(x, y)) > 0.05f;
     EXPECT_EQ(differing, 0);
     EXPECT_GT(Yellow("after"), 0.005f) << "the marks come back";
-    EXPECT_EQ(Tool().HotpointModelViews[0]->Trans()->LocalScale(), Vec3(1));
+    EXPECT_GT(MarkerHeight(0), 0) << "and so does the marker";
 }
 
 TEST_F(Editor, AttachesToTheSelectionAndToNothingElse) {

@@ -1,8 +1,15 @@
 #include "anatomy/marks/AnatomyCircleMark.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/SteadySize.h"
 
 namespace soma::anatomy {
+
+namespace {
+
+constexpr SteadySize PinSize{0.4f, 0.5f, 3.5f};
+
+} // namespace
 
 AnatomyCircleMark::AnatomyCircleMark(SceneObject& root, HotPointInfo record, CreateAction create, ClickAction click)
     : AnatomyMarkBase(root, std::move(record)), actionCreat(std::move(create)), actionClick(std::move(click)) {}
@@ -34,7 +41,7 @@ void AnatomyCircleMark::OnUpdate() {
     const Camera* camera = State() && mPin.Exists() ? Camera::Main() : nullptr;
     if (!camera)
         return;
-    const float size = std::clamp(mPin.Face(camera->Owner().Position()) * 0.4f, 0.5f, 3.5f);
+    const float size = PinSize.At(mPin.Face(camera->Owner().Position()));
     mPin.Resize(size, 1.2f * size);
 }
 

@@ -1,6 +1,7 @@
 #include "anatomy/marks/HotpointModelView.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SteadySize.h"
 
 namespace soma::anatomy {
 
@@ -32,9 +33,16 @@ void HotpointModelView::SetColor(Color color) {
         renderer->FirstMaterial()->baseColor = color;
 }
 
-void HotpointModelView::SetScale(Vec3 scale) {
-    if (mObject)
-        mObject->SetLocalScale(scale);
+void HotpointModelView::SetShown(bool shown) {
+    if (!mObject)
+        return;
+    mObject->SetLocalScale(shown ? 1.f : 0.f);
+    // Hidden, the sizer would show it again after the frame's updates.
+    if (auto* sizer = mObject->Get<SteadySizer>()) {
+        sizer->SetEnabled(shown);
+        if (shown)
+            sizer->Apply();
+    }
 }
 
 } // namespace soma::anatomy

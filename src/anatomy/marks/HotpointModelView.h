@@ -19,11 +19,9 @@ public:
     bool State() const override { return mState; }
     void SetState(bool state) { mState = state; }
 
-    /// At the local scale given by `SetShownScale`, 1 unless told.
-    void Show() override { SetScale(mShownScale); }
-    void Hide() override { SetScale(Vec3(0)); }
-    /// A marker on a part that carries a scale of its own undoes it, so as to have its size in the world.
-    void SetShownScale(Vec3 scale) { mShownScale = scale; }
+    /// At scale one, or, when its object has a `SteadySizer`, at the size that gives from then on.
+    void Show() override { SetShown(true); }
+    void Hide() override { SetShown(false); }
     void OnReset() override;
     void SetHighlight() override;
     void SetNoHighlight() override;
@@ -32,13 +30,12 @@ public:
     void SetColor(Color color);
 
 private:
-    void SetScale(Vec3 scale);
+    void SetShown(bool shown);
 
     std::string mId;
     Handle<SceneObject> mObject;
     Handle<Highlighter> mHighlighter;
     bool mState = false;
-    Vec3 mShownScale{1};
 };
 
 } // namespace soma::anatomy

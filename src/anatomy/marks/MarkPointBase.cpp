@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SteadySize.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 #include "engine/scene/WorldScale.h"
@@ -40,11 +41,17 @@ Result<> MarkPointCircleButton::AddMarker(SceneObject& root, const HotPointInfo&
     return {};
 }
 
+namespace {
+
+constexpr SteadySize PinSize{1, 0.5f, 1.5f};
+
+} // namespace
+
 void MarkPointCircleButton::OnUpdate() {
     const Camera* camera = Camera::Main();
     for (const MarkPin& pin : mPins)
         if (camera && pin.Exists())
-            pin.Resize(std::clamp(pin.Face(camera->Owner().Position()), 0.5f, 1.5f), 1);
+            pin.Resize(PinSize.At(pin.Face(camera->Owner().Position())), 1);
 }
 
 void MarkPointCircleButton::Clear() {

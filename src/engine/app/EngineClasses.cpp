@@ -11,12 +11,13 @@
 #include "engine/render/Highlighter.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SteadySize.h"
 #include "engine/render/Texture.h"
 
 namespace soma {
 
 void RegisterEngineClasses() {
-    RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter>();
+    RegisterClasses<Camera, Light, MeshRenderer, SkinnedMeshRenderer, LineRenderer, Highlighter, SteadySizer>();
     RegisterClasses<Material, Mesh, Texture, RenderTexture>();
     RegisterCanvasClasses();
     RegisterClasses<ScreenTransformGesture>();

@@ -93,8 +93,6 @@ HotpointModelView& HotpointModelShower::Place(const std::string& partId, SceneOb
         object.SetRotation(RotationBetween(axis::Up, glm::normalize(up)));
 
     const auto view = std::make_shared<HotpointModelView>(record.Id, object);
-    if (!parent.IsCollapsed())
-        view->SetShownScale(Vec3(1) / parent.WorldScale());
     view->Show();
     if (const auto style = strings::Parse<int>(record.Style))
         view->SetColor(mTool->MColorCache.GetColor(*style));

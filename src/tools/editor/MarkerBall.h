@@ -4,7 +4,7 @@
 
 namespace soma {
 
-/// Gives its object's renderer a small ball. A marker is shown at scale one, so its size has to be in the mesh.
+/// Gives its object's renderer a ball of that diameter at scale one.
 class MarkerBall : public Component {
 public:
     float diameter = 1;
