@@ -80,19 +80,21 @@ TEST_F(Review, AnAccountsModelsOpenOneAfterAnotherAndItsIdIsRemembered) {
 TEST_F(Review, ThePhoneBuildsFormListAndModelCanBeUsedAtEverySize) {
     AddAccount("a1");
     Connect("review-mobile", "1.0.0");
-    const auto expectReachable = [this](std::string_view shot) {
+    const auto expectReachable = [this](std::string_view shot, const char* cell = nullptr) {
         for (const Size& size : EverySize) {
             SCOPED_TRACE(fmt::format("{} {} x {}", shot, size.x, size.y));
             Run(fmt::format("resize {} {} \n frames 3", size.x, size.y));
             Shot(fmt::format("{}-{}x{}", shot, size.x, size.y));
             ExpectControlsReachable(size);
+            if (cell)
+                ExpectCellsSpanTheGrid(*Handle(World::Find(cell))->Parent());
         }
         Run("resize 1280 720 \n frames 3");
     };
     Run("until InputField \n settle");
     expectReachable("form");
     Run("click InputField \n type a1 \n click Button \n until Button_item Lens \n settle");
-    expectReachable("list");
+    expectReachable("list", "Button_item Lens");
     Run("click Button_item EyeMuscles \n until NameCN \n settle \n click Sclera \n click Button_目录 \n settle");
     expectReachable("menu");
 }

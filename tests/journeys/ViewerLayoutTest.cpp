@@ -19,8 +19,9 @@ const std::vector<Size> UsualSizes{{1280, 720}, {3840, 2160}, {720, 1280}};
 class ViewerLayout : public ViewerJourney {
 protected:
     /// At each size each of them is whole on the screen and clear of the others, and every control is reachable.
+    /// The grid of `cell`, when one is named, is spanned by its cells.
     void ExpectApart(const std::vector<std::string>& windows, std::string_view shot,
-                     const std::vector<Size>& sizes = EverySize) {
+                     const std::vector<Size>& sizes = EverySize, const std::string& cell = {}) {
         for (const Size& size : sizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             Run(fmt::format("resize {} {} \n frames 3", size.x, size.y));
@@ -32,6 +33,8 @@ protected:
                     EXPECT_FALSE(Overlap(rect, RectOf(windows[j]))) << windows[i] << " and " << windows[j];
             }
             ExpectControlsReachable(size);
+            if (!cell.empty())
+                ExpectCellsSpanTheGrid(*Handle(World::Find(cell))->Parent());
         }
     }
 
@@ -107,6 +110,8 @@ struct Screen {
     std::string steps;
     std::vector<std::string> windows;
     std::vector<Size> sizes = UsualSizes;
+    /// One of the cells of a grid that is to fill its width.
+    std::string cell;
 };
 
 class ScreenLayout : public ViewerLayout, public testing::WithParamInterface<Screen> {
@@ -122,7 +127,7 @@ TEST_P(ScreenLayout, NoWindowCoversAnotherAtAnySize) {
     std::ranges::transform(screen.arguments, std::back_inserter(arguments), Expand);
     Start(arguments);
     Run(Expand(screen.steps));
-    ExpectApart(screen.windows, screen.name, screen.sizes);
+    ExpectApart(screen.windows, screen.name, screen.sizes, screen.cell);
 }
 
 const auto ScreenName = [](const testing::TestParamInfo<Screen>& info) {
@@ -197,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "BottomPanel/Scroll View", "NamePanel", "ToolOpener"},
                EverySize},
         Screen{"host-ar", {"host", "--camera", "{samples}/pages/film.mp4"}, ShowAR, {}, EverySize},
-        Screen{"library", {"offline"}, OpenTheLibrary, {}, EverySize},
+        Screen{"library", {"offline"}, OpenTheLibrary, {}, EverySize, "Button_item Eye"},
         Screen{"library-marks",
                {"offline"},
                OpenTheLibrary +

@@ -78,4 +78,22 @@ inline void ExpectControlsReachable(Size size) {
     }
 }
 
+/// The cells of a grid together span most of its width, so that no column of empty room stands beside them. Cells
+/// that all fit in one row may leave room.
+inline void ExpectCellsSpanTheGrid(SceneObject& grid, float share = 0.9f) {
+    const Rect room = RectTransform::Of(grid).ScreenRect();
+    Rect cells{room.max, room.min};
+    float row = 0;
+    for (int i = 0; i < grid.ChildCount(); ++i)
+        if (SceneObject& cell = grid.Child(i); cell.IsActive()) {
+            const Rect rect = RectTransform::Of(cell).ScreenRect();
+            cells = {glm::min(cells.min, rect.min), glm::max(cells.max, rect.max)};
+            row = std::max(row, rect.Height());
+        }
+    if (cells.Height() < 1.5f * row)
+        return;
+    EXPECT_GE(cells.Width(), share * room.Width()) << grid.Path() << ": its cells span " << cells.min.x << " to "
+                                                   << cells.max.x << " of " << room.min.x << " to " << room.max.x;
+}
+
 } // namespace soma::test

@@ -2,6 +2,7 @@
 
 #include "CanvasFixture.h"
 #include "engine/app/Application.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/text/Text.h"
 #include "support/Near.h"
 
@@ -51,7 +52,7 @@ TEST_F(LayoutTest, NestedGroupsFitWrappedTextInOneRebuildWhileInactive) {
     EXPECT_THAT(panel.Extent(), Near(Vec2(140, 20 + 30 + 4 + 30)));
 }
 
-TEST_F(LayoutTest, GridWrapsToItsWidth) {
+TEST_F(LayoutTest, GridWrapsToItsWidthAndItsColumnsShareItKeepingTheCellsShape) {
     auto& grid = Make(canvas, {{"anchor", "top-left"},
                                {"size", "320 0"},
                                {"layout", "grid"},
@@ -63,9 +64,21 @@ TEST_F(LayoutTest, GridWrapsToItsWidth) {
     auto& fifth = Make(grid, {});
     Frames();
     EXPECT_THAT(PixelsOf(fifth), Near(Vec4(110, 490, 100, 50)));
+
+    // Two columns of (319 - 10) / 2, as tall as the cell's shape makes them.
     grid.SetWidth(319);
     Frames();
-    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 430, 100, 50)));
+    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 600 - 2 * 87.25f - 77.25f, 154.5f, 77.25f)));
+    EXPECT_FLOAT_EQ(grid.Height(), 3 * 77.25f + 2 * 10);
+
+    grid.SetWidth(80);
+    Frames();
+    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 600 - 4 * 50 - 40, 80, 40))) << "narrower than a cell, one column fits";
+
+    grid.Owner().Get<LayoutGroup>()->stretch = false;
+    grid.SetWidth(319);
+    Frames();
+    EXPECT_THAT(PixelsOf(fifth), Near(Vec4(0, 430, 100, 50))) << "unstretched, the cells keep their size";
     EXPECT_FLOAT_EQ(grid.Height(), 170);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/WidgetTest.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/RecyclingList.h"
+#include "support/Near.h"
 
 namespace soma::test {
 namespace {
@@ -60,6 +61,23 @@ TEST_F(ScrollViewTest, ContentThatFitsNeedsNoBar) {
     EXPECT_NEAR(view->Offset().y, 0, 0.1f);
     EXPECT_FALSE(view->VerticalBar()->IsRunning());
     EXPECT_EQ(view->ViewportSize().x, 300);
+}
+
+using ScrollGridTest = WidgetTest;
+
+TEST_F(ScrollGridTest, TheRoomOfABarThatMakesAGridFitIsKeptAndTheBarGoes) {
+    // Stretched over 300 units the three rows are 418 tall and overflow; with the bar's 20 beside them they fit in 390.
+    Show(R"(<ScrollView name="View" size="300 400" layout="grid" cell="140 130" gap="0">
+              <Card/><Card/><Card/><Card/><Card/><Card/>
+            </ScrollView>)");
+    const ScrollView& view = Get<ScrollView>("View");
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1);
+        EXPECT_FALSE(view.VerticalBar()->Owner().IsActive()) << "nothing scrolls";
+        EXPECT_THAT(view.ViewportSize(), Near(Vec2(280, 400)));
+        EXPECT_THAT(view.ContentSize(), Near(Vec2(280, 390)));
+    }
 }
 
 class RecyclingListTest : public WidgetTest, public IListSource {

@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/ScrollView.h"
 
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 
 namespace soma {
@@ -135,13 +136,34 @@ void ScrollView::ShowBars() {
         const float most = MaxOffset()[axis];
         const bool scrolls = most >= 1;
         const float fraction = scrolls ? Offset()[axis] / most : 0;
-        if (bar->Owner().IsActive() != scrolls) {
+        const bool room = scrolls || (mRoom[axis] && NeedsRoom(axis));
+        if (std::exchange(mRoom[axis], room) != room)
+            MakeRoom(axis, Thickness(axis) * (room ? 1.f : -1.f));
+        if (bar->Owner().IsActive() != scrolls)
             bar->Owner().SetActive(scrolls);
-            MakeRoom(axis, RectTransform::RectOf(bar->Owner()).Extent()[1 - axis] * (scrolls ? 1.f : -1.f));
-        }
         bar->SetHandleSize(scrolls ? ViewportSize()[axis] / ContentSize()[axis] : 1);
         bar->SetValueSilently(axis == 0 ? fraction : 1 - fraction);
     }
+}
+
+float ScrollView::Thickness(int barAxis) const {
+    const ScrollBar* bar = barAxis == 0 ? mHorizontalBar : mVerticalBar;
+    return RectTransform::RectOf(bar->Owner()).Extent()[1 - barAxis];
+}
+
+bool ScrollView::NeedsRoom(int axis) {
+    if (!mContent)
+        return false;
+    const std::pair sizes{ViewportSize(), ContentSize()};
+    if (mKept[axis] == sizes)
+        return true;
+    MakeRoom(axis, -Thickness(axis));
+    Layout::Rebuild(mContent->Owner());
+    const bool overflows = MaxOffset()[axis] >= 1;
+    MakeRoom(axis, Thickness(axis));
+    Layout::Rebuild(mContent->Owner());
+    mKept[axis] = overflows ? sizes : std::pair<Vec2, Vec2>{};
+    return overflows;
 }
 
 void ScrollView::MakeRoom(int barAxis, float thickness) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "engine/canvas/controls/ScrollBar.h"
 
 namespace soma {
 
 /// Moves its content inside the content's parent, the viewport: by dragging, with inertia, by the wheel and by its
 /// bars. Distances are canvas units. A bar is inactive while there is nothing to scroll, and the viewport then takes
-/// its room.
+/// its room, unless the content would then overflow.
 class ScrollView : public PointerHandler {
 public:
     /// True when the content starts to move under the pointer or by its velocity, false once it rests.
@@ -44,6 +47,9 @@ private:
     void Stop();
     void Glide(float seconds);
     void ShowBars();
+    float Thickness(int barAxis) const;
+    /// Whether the content would overflow without the bar's room, as a grid whose cells grow with its width may.
+    bool NeedsRoom(int axis);
     void MakeRoom(int barAxis, float thickness);
     void BarMoved(int axis, float value);
     void Drag(const PointerEvent& event);
@@ -57,6 +63,11 @@ private:
     /// What the wheel has asked for and the content has yet to travel.
     Vec2 mWheelDistance{};
     Vec2 mDraggedThisFrame{};
+    /// Whether the viewport leaves room for a bar. The room stays when the content only fits thanks to it, or the
+    /// bar would come and go each frame.
+    std::array<bool, 2> mRoom{};
+    /// The sizes of viewport and content at which the room was last found to be needed.
+    std::array<std::pair<Vec2, Vec2>, 2> mKept{};
     bool mDragging = false;
     bool mScrolling = false;
 };

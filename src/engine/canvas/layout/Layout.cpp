@@ -36,6 +36,13 @@ int ColumnCount(const LayoutGroup& grid) {
     return static_cast<int>(std::clamp(room / std::max(grid.cell.x + grid.gap.x, 1.f), 1.f, 1e6f));
 }
 
+/// What each column of a grid gets when they share its width.
+float ColumnShare(const LayoutGroup& grid) {
+    const int columns = ColumnCount(grid);
+    const float room = grid.padding.Shrink(RectTransform::RectOf(grid.Owner())).Width() - (columns - 1) * grid.gap.x;
+    return std::max(room, 0.f) / columns;
+}
+
 } // namespace
 
 /// Works on one axis. All widths come before any height, since the height of a text depends on its width. Distances
@@ -93,8 +100,11 @@ private:
 
     float Content(const LayoutGroup& group) const {
         const Members members = MembersOf(group);
-        if (group.kind == LayoutKind::Grid)
-            return Span(group, TrackCount(group, members), group.cell[mAxis]);
+        if (group.kind == LayoutKind::Grid) {
+            // Across, the cells are counted at their least width: what a stretched grid has to spare is no content.
+            const float cell = mAxis == 0 || group.cell.y <= 0 ? group.cell[mAxis] : CellLength(group, 1);
+            return Span(group, TrackCount(group, members), cell);
+        }
         float length = 0;
         for (const SceneObject* member : members)
             length = IsAlong(group) ? length + Natural(*member) : std::max(length, Natural(*member));
@@ -164,11 +174,22 @@ private:
         }
     }
 
+    /// Of a grid's cells on this axis. Where the cell has no length there the tracks share the room. The columns of a
+    /// stretched grid share its width, and then a cell keeps its shape: its height grows with its width.
+    float CellLength(const LayoutGroup& grid, int tracks) const {
+        const Vec2 cell = grid.cell;
+        if (cell[mAxis] <= 0)
+            return (Room(grid) - Span(grid, tracks, 0)) / tracks;
+        if (!grid.stretch || cell.x <= 0)
+            return cell[mAxis];
+        const float width = ColumnShare(grid);
+        return mAxis == 0 ? width : cell.y * width / cell.x;
+    }
+
     void ArrangeGrid(const LayoutGroup& grid, const Members& members) const {
         const int columns = ColumnCount(grid);
         const int tracks = std::max(TrackCount(grid, members), 1);
-        const float share = (Room(grid) - Span(grid, tracks, 0)) / tracks;
-        const float cell = grid.cell[mAxis] > 0 ? grid.cell[mAxis] : share;
+        const float cell = CellLength(grid, tracks);
         const float start = Start(grid, Span(grid, tracks, cell));
         for (int i = 0; i < std::ssize(members); ++i) {
             const int track = mAxis == 0 ? i % columns : i / columns;

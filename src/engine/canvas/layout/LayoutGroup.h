@@ -28,7 +28,9 @@ public:
     std::optional<Alignment> alignment;
     bool stretch = true;
 
-    /// Of a grid. With a cell width of zero the columns share the width.
+    /// Of a grid, at its least width: as many columns fit as there is room for, and they share the width, the height
+    /// of a cell growing with its width, unless `stretch` is off. With a cell width of zero the columns share the width
+    /// at the cell's height.
     Vec2 cell{100};
     /// Of a grid; 0 is as many as fit.
     int columns = 0;
