@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "drive/Sight.h"
 #include "drive/Steps.h"
@@ -50,8 +52,15 @@ Result<std::string> Driver::Run(std::string_view script) {
 }
 
 void Driver::Frames(int count) {
-    while (count-- > 0 && !Application::ExitCode())
+    while (count-- > 0 && !Application::ExitCode()) {
+        const double start = Clock::RealTime();
         mApplication.Frame();
+        mLongestFrame = std::max(mLongestFrame, (Clock::RealTime() - start) * 1000);
+    }
+}
+
+double Driver::TakeLongestFrame() {
+    return std::exchange(mLongestFrame, 0);
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition) {

@@ -25,6 +25,8 @@ public:
     Result<std::string> Run(std::string_view script);
 
     void Frames(int count = 1);
+    /// The longest frame in wall milliseconds since the last call, or since the start; starts counting again.
+    double TakeLongestFrame();
     /// Runs frames until loads have ended and the picture has stood still for a moment.
     Result<> Settle();
     /// Runs frames until `condition` holds. False if patience runs out first, or the application quits.
@@ -42,6 +44,7 @@ public:
 
 private:
     Application& mApplication;
+    double mLongestFrame = 0;
 };
 
 } // namespace soma::drive

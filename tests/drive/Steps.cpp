@@ -197,6 +197,8 @@ const Step Steps[] = {
      [](Call& c) { c.Print(std::to_string(PeakMebibytes())); }},
     {"clock", "", "print the real milliseconds since the start",
      [](Call& c) { c.Print(strings::Fixed(Clock::RealTime() * 1000, 0)); }},
+    {"longest", "", "print the longest frame in real milliseconds since the last `longest`, and count again",
+     [](Call& c) { c.Print(strings::Fixed(c.driver.TakeLongestFrame(), 1)); }},
     {"shot", "FILE.png|jpg", "save the screen",
      [](Call& c) { Must(FrameRenderer::Current().ReadScreen().Save(c.Rest())); }},
     {"write_faults", "[STEP none|fail|kill]",
