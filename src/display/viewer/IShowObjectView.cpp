@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 
-#include <algorithm>
-
 namespace soma {
 
 IShowObjectView* IShowObjectView::ParentView() const {
@@ -17,15 +15,6 @@ std::vector<IShowObjectView*> IShowObjectView::ChildViews() const {
         if (auto* view = child->Get<IShowObjectView>())
             views.push_back(view);
     return views;
-}
-
-bool IsListed(const ViewList& list, const IShowObjectView& view) {
-    return std::ranges::find(list, &view, &Handle<IShowObjectView>::Get) != list.end();
-}
-
-void AddOnce(ViewList& list, IShowObjectView& view) {
-    if (!IsListed(list, view))
-        list.emplace_back(&view);
 }
 
 } // namespace soma

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/viewer/ViewList.h"
 #include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 
@@ -49,10 +50,5 @@ public:
     IShowObjectView* ParentView() const;
     std::vector<IShowObjectView*> ChildViews() const;
 };
-
-using ViewList = std::vector<Handle<IShowObjectView>>;
-
-bool IsListed(const ViewList& list, const IShowObjectView& view);
-void AddOnce(ViewList& list, IShowObjectView& view);
 
 } // namespace soma

@@ -23,7 +23,7 @@ void VisibilityCommand::HideParts() {
     for (const auto& part : mParts) {
         part->Hide();
         Log::Info("隐藏{}", part->ID);
-        AddOnce(mHideObjects, *part);
+        mHideObjects.Add(*part);
     }
 }
 
@@ -37,7 +37,7 @@ void VisibilityCommand::ShowParts() {
 /// A group of which something is drawn again is listed as its parts that are not.
 void VisibilityCommand::ListIfHidden(IShowObjectView& part) {
     if (!part.IsDrawn())
-        AddOnce(mHideObjects, part);
+        mHideObjects.Add(part);
     else if (part.IsGroup())
         for (IShowObjectView* child : part.ChildViews())
             ListIfHidden(*child);
@@ -53,7 +53,7 @@ void VisibilityCommand::Undo() {
 void CmdHideObject::Excute() {
     HideParts();
     if (mSelection)
-        std::erase_if(*mSelection, [&](const auto& part) { return IsListed(mParts, *part); });
+        mSelection->RemoveIf([&](const ViewList::Entry& part) { return part && mParts.Contains(*part); });
 }
 
 void CmdMoveObject::Undo() {

@@ -81,7 +81,7 @@ ViewList ShowObjectManager::ViewsOf(const Ids& ids) const {
     ViewList views;
     for (const std::string& id : ids)
         if (IShowObjectView* view = GetObjectView(id))
-            AddOnce(views, *view);
+            views.Add(*view);
         else
             Log::Info("不包含{}", id);
     return views;
@@ -106,7 +106,7 @@ void ShowObjectManager::EmptySelection() {
 void ShowObjectManager::SelectObject(IShowObjectView& view) {
     const double start = Clock::RealTime();
     mCurrentClicked = &view;
-    if (IsListed(mSelection, view) && (IsMultiSelection || mLastClicked == &view)) {
+    if (mSelection.Contains(view) && (IsMultiSelection || mLastClicked == &view)) {
         Deselect(view);
         if (mLastClicked == &view)
             mLastClicked = mCurrentClicked = nullptr;
@@ -148,14 +148,14 @@ void ShowObjectManager::SelectSameType() {
 ViewList ShowObjectManager::OtherParts() const {
     const auto isSelected = [&](const IShowObjectView* part) {
         for (const IShowObjectView* node = part; node; node = node->ParentView())
-            if ((node == part || node->IsGroup()) && IsListed(mSelection, *node))
+            if ((node == part || node->IsGroup()) && mSelection.Contains(*node))
                 return true;
         return false;
     };
     ViewList others;
     for (const auto& view : mAllViews)
         if (!view->IsGroup() && view->IsDrawn() && !isSelected(view))
-            others.push_back(view);
+            others.Add(*view);
     return others;
 }
 
@@ -316,7 +316,7 @@ std::string ShowObjectManager::ListToString(const ViewList& list) {
 
 std::string ShowObjectManager::GetShowObjectsStrValue() const {
     ViewList shown = mAllViews;
-    std::erase_if(shown, [&](const auto& view) { return IsListed(mHidden, *view); });
+    shown.RemoveIf([&](const ViewList::Entry& view) { return !view || mHidden.Contains(*view); });
     return ListToString(shown);
 }
 

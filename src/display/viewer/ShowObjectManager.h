@@ -44,7 +44,7 @@ public:
 
     /// An id that is taken keeps its first view.
     void RegistObject(const std::string& id, IShowObjectView& view);
-    void RegistObjectView(IShowObjectView& view) { AddOnce(mAllViews, view); }
+    void RegistObjectView(IShowObjectView& view) { mAllViews.Add(view); }
     IShowObjectView* GetObjectView(const std::string& id) const;
 
     // Selection
@@ -55,8 +55,8 @@ public:
     void SelectObject(const std::string& id);
     void SelectObjects(const Ids& ids);
     // Neither highlight nor event.
-    void AddSelectObject(IShowObjectView& view) { AddOnce(mSelection, view); }
-    void RemoveSelectObject(IShowObjectView& view) { std::erase(mSelection, &view); }
+    void AddSelectObject(IShowObjectView& view) { mSelection.Add(view); }
+    void RemoveSelectObject(IShowObjectView& view) { mSelection.Remove(view); }
     /// Raises no event.
     void UnSelectObject();
     /// Adds all that lies under the current part's parent.
