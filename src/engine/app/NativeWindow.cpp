@@ -1,5 +1,6 @@
 #include "engine/app/NativeWindow.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -38,6 +39,18 @@ void AskForGles3() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+/// As large as the wished size fits in the first display's usable area, in the same shape, and in its middle. The
+/// usable area leaves out the desktop's own bars; without one, the wish stands and the window manager places it.
+SDL_Rect Placement(Size wished) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wished.x, wished.y};
+    const float shrink = std::min({1.f, static_cast<float>(usable.w) / static_cast<float>(wished.x),
+                                   static_cast<float>(usable.h) / static_cast<float>(wished.y)});
+    const Size size = glm::max(Size(glm::floor(Vec2(wished) * shrink)), 1);
+    return {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2, size.x, size.y};
+}
+
 } // namespace
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscreen) {
@@ -62,8 +75,11 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscre
 }
 
 Result<> NativeWindow::Create(Size size) {
-    SDL_Window* created = SDL_CreateWindow(product::Name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // An offscreen surface is the size asked for, whatever the display.
+    const SDL_Rect place =
+        mOffscreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y} : Placement(size);
+    SDL_Window* created = SDL_CreateWindow(product::Name, place.x, place.y, place.w, place.h,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!created)
         return Fail("cannot open a window: {}", SDL_GetError());
     if (!mContext)
