@@ -1,6 +1,7 @@
 #include "engine/app/NativeWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace soma {
 namespace {
 
 const Size SmallestWindow{320, 240};
+
+std::string NoDisplay(std::string_view why) {
+    return fmt::format("there is no display to open a window on: {}; xvfb-run gives a program one, and soma-drive "
+                       "runs a build without one",
+                       why);
+}
 
 SDL_Window* shown = nullptr;
 
@@ -55,12 +62,17 @@ SDL_Rect Placement(Size wished) {
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscreen) {
     SetHints(offscreen);
+    // Left to choose, SDL falls back on a window that nobody can see or close; and looking for a display that nothing
+    // names only adds lines of the libraries that it tries.
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const auto isSet = [](const char* variable) { return std::getenv(variable) && *std::getenv(variable); };
+    if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        return Fail("{}", NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("cannot open the display: {}", SDL_GetError());
     std::unique_ptr<NativeWindow> window(new NativeWindow(offscreen));
-    // Left to choose, SDL falls back on a window that nobody can see or close.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
-        return Fail("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    if (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        return Fail("{}", NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY leads to one"));
 
     AskForGles3();
     if (const auto created = window->Create(size); !created)
