@@ -48,7 +48,8 @@ void Describe(CLI::App& parser, LaunchOptions& launch) {
     parser.add_option("BUILD", launch.build, "One of the builds below")->type_name("");
     parser.add_option("ARG", launch.argument, "What that build opens")->type_name("");
     const auto setSize = [&launch](const std::string& text) { launch.size = ParseSize(text); };
-    parser.add_option_function<std::string>("--size", setSize, "Of the window; 1280x720 by default")->type_name("WxH");
+    const char* sizeHelp = "Of the window, or as much as fits on the screen in that shape; 1280x720 by default";
+    parser.add_option_function<std::string>("--size", setSize, sizeHelp)->type_name("WxH");
     parser.add_flag("--log", launch.log, "Also print information lines");
     parser.add_option("--home", launch.home, "For preferences and all that is written; by default as XDG says")
         ->type_name("DIR");
