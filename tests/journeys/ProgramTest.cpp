@@ -114,6 +114,22 @@ TEST(Programs, RunSaysInOneLineThatTheBuildFolderCannotBeWritten) {
     fs::permissions(copy / "build", fs::perms::owner_all);
 }
 
+TEST(Programs, WithoutAnyHomeWriteNothingAndSaySo) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only an administrator can run a program as an account that has no entry";
+    // As a service may be started, with a temporary folder that any account may write into.
+    const TempFolder temporary;
+    std::filesystem::permissions(temporary.Path(), std::filesystem::perms::all);
+    const ProcessResult ran =
+        Process({"setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", "env", "-u", "HOME",
+                 "TMPDIR=" + temporary.Path(), ProgramPath("soma-drive"), "dev", "engine"},
+                "settle\n")
+            .Wait();
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.err, "soma-drive: HOME is not set, and the account has no home folder: --home names one\n");
+    EXPECT_TRUE(Files::List(temporary.Path()).value().empty());
+}
+
 TEST_F(Journey, ARestartShowsTheSameAndStopsAtTheFirstFailingStep) {
     Start({"dev", "engine", "--size", "640x360"});
     EXPECT_EQ(Folders::Writable(), home.Path());
