@@ -21,6 +21,11 @@ install_missing_packages() {
 build() {
     local preset=$1 folder=$root/$2
     shift 2
+    # Ninja would only say that it cannot write its log, once it has begun.
+    if [[ -e $folder && ! -w $folder ]] || [[ ! -e $folder && ! -w $root ]]; then
+        echo "${0##*/}: $(id -un) cannot write into $folder, where the build goes" >&2
+        exit 1
+    fi
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
     ninja -C "$folder" "$@" >&2 </dev/null
 }

@@ -9,7 +9,7 @@ constexpr Build Builds[] = {
     {Build::Default, "FOLDER|URL", "desktop player (the default; the sample eye when no model is given)"},
     {"host", "", "the e-book build; the host speaks JSON lines on stdin and stdout"},
     {"review", "", "an account's library on a server"},
-    {"review-mobile", "", "the same, with the accounts of the phone packages"},
+    {"review-mobile", "", "the same, for the phone packages: --server URL/android/"},
     {"offline", "", "an account's library in a folder"},
     {"eye", "", "show-object viewer"},
     {"editor", "", "edit a model's names, descriptions and hotpoints"},

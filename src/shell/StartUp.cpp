@@ -32,6 +32,10 @@ namespace {
 Result<> SetFolders(const LaunchOptions& launch) {
     Folders::SetStreamingAssets(Folders::Share() + "/streaming/anatomy");
     Folders::SetHome(launch.home);
+    if (!launch.library.empty() && !Files::IsFolder(launch.library))
+        return Fail("--library names no folder: {}", Files::Absolute(launch.library));
+    if (launch.home.empty() && Folders::Home().empty())
+        return Fail("{}", Folders::NoHome);
     return launch.home.empty() ? Result<>() : Files::CreateFolder(launch.home);
 }
 

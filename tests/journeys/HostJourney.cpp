@@ -247,6 +247,16 @@ TEST_F(Host, ABookWithoutAListIsOneError) {
     Run("settle");
 }
 
+TEST_F(Host, AHostThatStopsReadingIsNoError) {
+    // Its input stays open for a while, but nothing reads what the player says.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const ProcessResult ended =
+        Process({"sh", "-c", R"(sleep 3 | "$0" host --log --home "$1" | true)", ProgramPath("soma"), home.Path()})
+            .Wait();
+    EXPECT_THAT(ended.err, HasSubstr("the host has gone"));
+    EXPECT_THAT(ended.err, testing::Not(testing::ContainsRegex("(error|warning): [^\n]*host has gone"))) << ended.err;
+}
+
 TEST_F(Host, TheExampleHostOpensTheSampleBookInRealTimeAndEndsWithThePlayer) {
     const VirtualDisplay display;
     setenv("SOMA_BUILD", (Folders::Executable() + "/..").c_str(), 1);

@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "apps/soma/CommandLine.h"
 #include "engine/core/Strings.h"
@@ -30,12 +33,13 @@ TEST(Programs, EndWithTheRightCodeAndOneClearLine) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // As for a service, where a library that looks for a display would also say that this is not set.
+    unsetenv("XDG_RUNTIME_DIR");
     const TempFolder home;
-    setenv("XDG_RUNTIME_DIR", home.Path().c_str(), true);
     const struct {
         std::vector<std::string> arguments;
         int code;
-        const char* says;
+        std::string says;
     } cases[] = {
         {{"--help"}, 0, "review-mobile"},
         {{"dev"}, 0, "engine\n"},
@@ -46,7 +50,9 @@ TEST(Programs, EndWithTheRightCodeAndOneClearLine) {
         {{"eye", "extra"}, 2, "no argument"},
         {{"dev", "nothing", "--home", home.Path()}, 1, "no developer scene \"nothing\""},
         {{"dev", "engine", "--home", home.Write("file", "")}, 1, "file"},
-        {{"dev", "engine", "--home", home.Path()}, 1, "display"},
+        {{"dev", "engine", "--home", home.Path()}, 1, "xvfb-run"},
+        {{"offline", "--library", home / "nothing", "--home", home.Path()}, 1, home / "nothing"},
+        {{"review", "--server", "notaurl"}, 2, "--server takes an http:// or https:// address"},
     };
     for (const auto& [arguments, code, says] : cases) {
         const ProcessResult result = RunProgram("soma", arguments);
@@ -65,6 +71,8 @@ TEST(Programs, EachSaysWhatItDoesAndRefusesBadUsage) {
         EXPECT_EQ(wrong.exitCode, 2) << program;
         EXPECT_THAT(wrong.err, testing::Not(testing::IsEmpty())) << program;
     }
+    // What it writes besides its folder.
+    EXPECT_THAT(RunProgram("soma-samples", {"--help"}).out, HasSubstr(Folders::Share() + "/streaming"));
 }
 
 TEST(Programs, HelpIsAtHandAndReadable) {
@@ -81,6 +89,45 @@ TEST(Programs, HelpIsAtHandAndReadable) {
     for (const std::string_view line : strings::Split(list, '\n'))
         if (line.starts_with("  "))
             EXPECT_THAT(std::string(line), testing::ContainsRegex("^  [^ ]( ?[^ ])*  +[^ ]")) << line;
+}
+
+TEST(Programs, RunSaysInOneLineThatTheBuildFolderCannotBeWritten) {
+    // A checkout of the scripts alone, whose build folder is another account's.
+    const std::string checkout = paths::Normalize(ProgramPath("soma") + "/../../..");
+    const TempFolder copy;
+    for (const char* file : {"run", "scripts/common.sh", "packages.txt"})
+        copy.Write(file, Files::ReadText(paths::Join(checkout, file)).value());
+    copy.Write("build/build.ninja", "rule touch\n  command = touch $out\nbuild programs: touch\n");
+    namespace fs = std::filesystem;
+    fs::permissions(copy.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(copy / "scripts", fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(copy / "build",
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::vector<std::string> command{"bash", copy / "run", "dev", "engine"};
+    // An administrator may write anywhere.
+    if (geteuid() == 0)
+        command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+    const ProcessResult ran = Process(command).Wait();
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_THAT(ran.err, HasSubstr(copy / "build"));
+    EXPECT_EQ(std::ranges::count(ran.err, '\n'), 1) << ran.err;
+    fs::permissions(copy / "build", fs::perms::owner_all);
+}
+
+TEST(Programs, WithoutAnyHomeWriteNothingAndSaySo) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only an administrator can run a program as an account that has no entry";
+    // As a service may be started, with a temporary folder that any account may write into.
+    const TempFolder temporary;
+    std::filesystem::permissions(temporary.Path(), std::filesystem::perms::all);
+    const ProcessResult ran =
+        Process({"setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", "env", "-u", "HOME",
+                 "TMPDIR=" + temporary.Path(), ProgramPath("soma-drive"), "dev", "engine"},
+                "settle\n")
+            .Wait();
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.err, "soma-drive: HOME is not set, and the account has no home folder: --home names one\n");
+    EXPECT_TRUE(Files::List(temporary.Path()).value().empty());
 }
 
 TEST_F(Journey, ARestartShowsTheSameAndStopsAtTheFirstFailingStep) {

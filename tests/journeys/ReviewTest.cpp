@@ -167,7 +167,8 @@ TEST_F(Review, ADamagedListLeadsBackToTheSignInWhereTheAccountIsCorrected) {
 TEST_F(Review, AMistypedAccountIsCorrectedAndTheOneRememberedIsTypedOver) {
     Start({"offline"});
     Run("until InputField \n type sampels \n click Button");
-    EXPECT_EQ(Error(), "无法读取这个账号的模型列表");
+    EXPECT_EQ(Error(), "无法读取这个账号的模型列表：" + Folders::Share() + "/sampels");
+    EXPECT_TRUE(HasLogged(Folders::Share() + "/sampels"));
     Shot("mistyped");
     EXPECT_EQ(TextOf("InputField"), "sampels");
     Run("click InputField \n type samples \n click Button \n until Button_item EyeCoats");

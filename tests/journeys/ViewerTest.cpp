@@ -272,6 +272,7 @@ TEST_F(ViewerJourney, AFolderThatCannotBeOpenedEndsThePlayerWithOneLine) {
     const std::pair<std::string, std::string> cases[] = {
         {folder / "fifo", "its Config.dat is not a regular file"},
         {folder / "sealed.zip!/heart", "sealed packages are not read"},
+        {folder / "sealed.zip", "it is a package, which soma asset-tool opens"},
     };
     for (const auto& [model, reason] : cases) {
         const ProcessResult refused = RunAfresh({"player", model}, "frames 5");

@@ -5,6 +5,8 @@
 #include "resources/catalog/BundleEncryption.h"
 #include "resources/ciphers/EncryUtil.h"
 #include "resources/ciphers/EncryptUtil.h"
+#include "resources/tables/AppVirsion.h"
+#include "support/DocumentedKey.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
@@ -74,25 +76,35 @@ TEST(BundleEncryption, TheDocumentedStepsOpenAFolder) {
             compacted += c;
     }
     ASSERT_EQ(compacted, R"({"bundleInfos":[{"name":"a b\" c"}],"version":"1"})");
-    // 2. The bytes at the odd sixteenths.
-    std::string selected;
-    for (std::size_t k = 1; k < 16; k += 2)
-        selected += static_cast<char>(static_cast<std::uint8_t>(compacted[compacted.size() * k / 16]) * 31 + k);
-    folder.Write("selected", selected);
-    // 3. The first hexadecimal digit of each byte of the digest.
-    const auto run = [&](const std::string& command) {
-        return std::system(fmt::format("cd '{}' && {}", folder.Path(), command).c_str());
-    };
-    ASSERT_EQ(run("openssl dgst -md5 -binary selected > digest"), 0);
-    std::string aesKey;
-    for (const char byte : folder.Read("digest"))
-        aesKey += fmt::format("{:X}", static_cast<std::uint8_t>(byte)).front();
+    // 2. and 3.
+    const std::string aesKey = DocumentedFolderKey(compacted, folder);
     // 4. AES-128 in ECB mode, with those characters as the key.
-    std::string hexKey;
-    for (const char c : aesKey)
-        hexKey += fmt::format("{:02x}", c);
-    ASSERT_EQ(run(fmt::format("openssl enc -d -aes-128-ecb -K {} -base64 -A -in encode -out opened", hexKey)), 0);
+    ASSERT_EQ(RunIn(folder,
+                    fmt::format("openssl enc -d -aes-128-ecb -K {} -base64 -A -in encode -out opened", HexOf(aesKey))),
+              0);
     EXPECT_EQ(folder.Read("opened"), ToJson(key));
+}
+
+/// Makes "vision" as docs/review-server.md says, with the openssl program and none of our own ciphers.
+TEST(AppVirsion, TheDocumentedStepsMakeARecord) {
+    const TempFolder folder;
+    const std::string key = "8bytekey";
+    folder.Write("record",
+                 R"({"Virsion":"1.0.1","ServerPath":"http://a/","UpdateFile":"u.zip","AssetPath":"http://b/"})");
+    // 1. Single DES, which is triple DES with one key three times.
+    const std::string hexKey = HexOf(key);
+    ASSERT_EQ(RunIn(folder, fmt::format("openssl enc -des-ede3-cbc -K {} -iv {} -in record -out sealed",
+                                        hexKey + hexKey + hexKey, hexKey)),
+              0);
+    // 2. Upper-case hexadecimal text, and 3. each byte of it XORed with the key's.
+    Bytes file;
+    for (const char byte : folder.Read("sealed"))
+        for (const char digit : fmt::format("{:02X}", static_cast<std::uint8_t>(byte)))
+            file.push_back(static_cast<std::uint8_t>(digit ^ key[file.size() % key.size()]));
+
+    const AppVirsion record = AppVirsion::Open(file, key).value();
+    EXPECT_EQ(std::tie(record.Virsion, record.ServerPath, record.UpdateFile, record.AssetPath),
+              std::tuple("1.0.1", "http://a/", "u.zip", "http://b/"));
 }
 
 } // namespace

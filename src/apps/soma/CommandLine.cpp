@@ -26,6 +26,15 @@ Size ParseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+std::string ParseServer(const std::string& text) {
+    const std::string lower = strings::Lower(text);
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (lower.starts_with(scheme) && lower.size() > scheme.size())
+            return text;
+    throw CLI::ValidationError(
+        fmt::format("--server takes an http:// or https:// address, as in http://localhost:8080/; not \"{}\"", text));
+}
+
 std::string BuildsHelp() {
     std::string help = "Builds:\n";
     for (const Build& build : Build::All()) {
@@ -39,11 +48,13 @@ void Describe(CLI::App& parser, LaunchOptions& launch) {
     parser.add_option("BUILD", launch.build, "One of the builds below")->type_name("");
     parser.add_option("ARG", launch.argument, "What that build opens")->type_name("");
     const auto setSize = [&launch](const std::string& text) { launch.size = ParseSize(text); };
-    parser.add_option_function<std::string>("--size", setSize, "Of the window; 1280x720 by default")->type_name("WxH");
+    const char* sizeHelp = "Of the window, or as much as fits on the screen in that shape; 1280x720 by default";
+    parser.add_option_function<std::string>("--size", setSize, sizeHelp)->type_name("WxH");
     parser.add_flag("--log", launch.log, "Also print information lines");
     parser.add_option("--home", launch.home, "For preferences and all that is written; by default as XDG says")
         ->type_name("DIR");
-    parser.add_option("--server", launch.server, "The model and update server")->type_name("URL");
+    const auto setServer = [&launch](const std::string& text) { launch.server = ParseServer(text); };
+    parser.add_option_function<std::string>("--server", setServer, "The model and update server")->type_name("URL");
     parser.add_option("--library", launch.library, "The folder of the account libraries")->type_name("DIR");
     parser.add_option("--camera", launch.camera, "A video device's number, or a video file")->type_name("INDEX|FILE");
     parser.set_version_flag("--version", fmt::format("{} {}", product::Name, product::Version), "Print the version");

@@ -1,5 +1,7 @@
 #include "engine/app/NativeWindow.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -13,6 +15,12 @@ namespace soma {
 namespace {
 
 const Size SmallestWindow{320, 240};
+
+std::string NoDisplay(std::string_view why) {
+    return fmt::format("there is no display to open a window on: {}; xvfb-run gives a program one, and soma-drive "
+                       "runs a build without one",
+                       why);
+}
 
 SDL_Window* shown = nullptr;
 
@@ -38,16 +46,33 @@ void AskForGles3() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+/// As large as the wished size fits in the first display's usable area, in the same shape, and in its middle. The
+/// usable area leaves out the desktop's own bars; without one, the wish stands and the window manager places it.
+SDL_Rect Placement(Size wished) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wished.x, wished.y};
+    const float shrink = std::min({1.f, static_cast<float>(usable.w) / static_cast<float>(wished.x),
+                                   static_cast<float>(usable.h) / static_cast<float>(wished.y)});
+    const Size size = glm::max(Size(glm::floor(Vec2(wished) * shrink)), 1);
+    return {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2, size.x, size.y};
+}
+
 } // namespace
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscreen) {
     SetHints(offscreen);
+    // Left to choose, SDL falls back on a window that nobody can see or close; and looking for a display that nothing
+    // names only adds lines of the libraries that it tries.
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const auto isSet = [](const char* variable) { return std::getenv(variable) && *std::getenv(variable); };
+    if (!chosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        return Fail("{}", NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("cannot open the display: {}", SDL_GetError());
     std::unique_ptr<NativeWindow> window(new NativeWindow(offscreen));
-    // Left to choose, SDL falls back on a window that nobody can see or close.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
-        return Fail("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    if (!chosen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+        return Fail("{}", NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY leads to one"));
 
     AskForGles3();
     if (const auto created = window->Create(size); !created)
@@ -62,8 +87,11 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::Open(Size size, bool offscre
 }
 
 Result<> NativeWindow::Create(Size size) {
-    SDL_Window* created = SDL_CreateWindow(product::Name, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // An offscreen surface is the size asked for, whatever the display.
+    const SDL_Rect place =
+        mOffscreen ? SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y} : Placement(size);
+    SDL_Window* created = SDL_CreateWindow(product::Name, place.x, place.y, place.w, place.h,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!created)
         return Fail("cannot open a window: {}", SDL_GetError());
     if (!mContext)

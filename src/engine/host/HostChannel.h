@@ -30,6 +30,8 @@ public:
     /// The host's next call, if one has come.
     std::optional<Call> Receive();
     bool IsClosed() { return mCalls.empty() && Link().IsClosed(); }
+    /// No answer can come any more.
+    bool HasGone() { return Link().HasGone(); }
 
 private:
     struct Answer {

@@ -1,7 +1,13 @@
 #include "engine/io/Folders.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -22,8 +28,21 @@ std::string FromEnvironment(const char* variable, const std::string& otherwise) 
     return value && value[0] == '/' ? Files::Absolute(value) : otherwise;
 }
 
+std::string AccountsHome() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+    if (getpwuid_r(getuid(), &entry, text.data(), text.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    const std::string home = found->pw_dir;
+    return home.starts_with('/') ? Files::Absolute(home) : std::string();
+}
+
 std::string InHome(std::string_view name) {
-    return paths::Join(FromEnvironment("HOME", Folders::Temporary()), name);
+    const std::string home = Folders::Home();
+    if (home.empty())
+        throw std::runtime_error(std::string(Folders::NoHome));
+    return paths::Join(home, name);
 }
 
 /// The desktop names it in the user's language, in a line such as `XDG_PICTURES_DIR="$HOME/图片"`.
@@ -58,6 +77,12 @@ std::string Folders::Working() {
 
 std::string Folders::Temporary() {
     return FromEnvironment("TMPDIR", "/tmp");
+}
+
+std::string Folders::Home() {
+    // The account's entry may take a while to look up.
+    const std::string home = FromEnvironment("HOME", "");
+    return home.empty() ? AccountsHome() : home;
 }
 
 std::string Folders::StreamingAssets() {

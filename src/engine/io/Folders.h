@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace soma {
 
@@ -14,6 +15,11 @@ public:
     static std::string Share();
     static std::string Working();
     static std::string Temporary();
+    /// The account's home: HOME, or the account's entry where HOME names no folder, as for a service. Never the
+    /// temporary folder, which every account shares. Empty when neither names one.
+    static std::string Home();
+    /// Why there is nowhere to write when `Home` is empty and no home is set.
+    static constexpr std::string_view NoHome = "HOME is not set, and the account has no home folder: --home names one";
 
     /// The shipped files of the running build; by default "streaming" in `Share`.
     static std::string StreamingAssets();

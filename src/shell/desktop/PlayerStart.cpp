@@ -2,6 +2,7 @@
 
 #include "anatomy/manager/AnatomyManager.h"
 #include "engine/app/Application.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Locations.h"
@@ -23,6 +24,8 @@ bool IsViewerOpen() {
 Result<> CheckPlainFolder(const std::string& folder) {
     if (paths::IsRemote(folder) || locations::IsInArchive(folder))
         return {};
+    if (Files::IsFile(folder) && strings::Lower(paths::Extension(folder)) == ".zip")
+        return Fail("it is a package, which soma asset-tool opens");
     if (Files::IsFile(folder))
         return Fail("it is a file; soma-pack makes a model folder of a model file");
     if (!Files::IsFolder(folder))

@@ -62,6 +62,11 @@ Result<HostAnswer> HostConnection::Call(const HostCall& call) {
         return HostAnswer();
     }
     const Result<Json> answer = mChannel.Ask(line);
+    // A host that has gone is no failure of the player: the question goes unanswered.
+    if (!answer && mChannel.HasGone()) {
+        Log::Info("{}: {}", call.method, answer.error());
+        return HostAnswer();
+    }
     if (!answer)
         return Fail(answer);
     if (const auto* text = answer->As<std::string>())

@@ -72,12 +72,15 @@ Routine ExamineLoginScene::ReadModelList() {
     // The scene may have been left meanwhile. It is never destroyed, so this ends on its own.
     if (!loginPanel)
         co_return;
-    if (!tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName))
-        co_return loginPanel->SetError(UnreadableMessage());
+    if (!tables.GetTable<ExamineResInfoList>(ExamineResInfoList::TableName)) {
+        const std::string message = UnreadableMessage(*account);
+        Log::Warning("{}", message);
+        co_return loginPanel->SetError(message);
+    }
     ManagerCenter::Dispatch(AreaCode::SCENE, SceneCode::SCENE_LOAD, "AnatomyExamineScene");
 }
 
-std::string ExamineLoginScene::UnreadableMessage() const {
+std::string ExamineLoginScene::UnreadableMessage(const std::string& /*account*/) const {
     // The root of the version record that comes with the build is only a place holder.
     if (LaunchOptions::Current().server.empty())
         return fmt::format("{}：没有设置模型服务器，请在启动时加上 --server 和它的地址", UnreadableList);
@@ -88,8 +91,8 @@ std::string ExamineLoginMobileScene::DefaultRoot() const {
     return paths::Join(ExamineLoginScene::DefaultRoot(), "android/");
 }
 
-std::string OfflineLoginScene::UnreadableMessage() const {
-    return std::string(UnreadableList);
+std::string OfflineLoginScene::UnreadableMessage(const std::string& account) const {
+    return fmt::format("{}：{}", UnreadableList, account);
 }
 
 std::string OfflineLoginScene::DefaultRoot() const {

@@ -45,8 +45,8 @@ public:
 protected:
     /// For when no version check has named a root.
     virtual std::string DefaultRoot() const;
-    /// For an account whose list cannot be read.
-    virtual std::string UnreadableMessage() const;
+    /// For an account whose list cannot be read from its folder.
+    virtual std::string UnreadableMessage(const std::string& account) const;
 
 private:
     void EnterModelList();
@@ -66,7 +66,7 @@ protected:
 class OfflineLoginScene : public ExamineLoginScene {
 protected:
     std::string DefaultRoot() const override;
-    std::string UnreadableMessage() const override;
+    std::string UnreadableMessage(const std::string& account) const override;
 };
 
 /// The account's models. The list is read once.

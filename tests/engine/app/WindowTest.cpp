@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "support/EngineTest.h"
@@ -63,6 +64,27 @@ TEST_F(WindowTest, IsTitledResizedAndDragged) {
     Xdotool({"mouseup", "1", "mousemove_relative", "50", "30"});
     ASSERT_TRUE(RunUntil([] { return Input::MousePosition() == Vec2(100, 429); }));
     EXPECT_EQ(Window::Position(), Size(200, 250));
+}
+
+TEST(WindowPlacement, FitsTheScreenInItsShapeAndStandsInTheMiddle) {
+    const VirtualDisplay display({1024, 768});
+    const struct {
+        Size wanted;
+        const char* geometry;
+    } cases[] = {
+        {{1280, 720}, "X=0 Y=96 WIDTH=1024 HEIGHT=576"},
+        {{800, 1200}, "X=256 Y=0 WIDTH=512 HEIGHT=768"},
+        {{800, 600}, "X=112 Y=84 WIDTH=800 HEIGHT=600"},
+    };
+    for (const auto& [wanted, geometry] : cases) {
+        const Application app({.display = Display::Window, .size = wanted});
+        const std::string shell = display.Xdotool({"getwindowgeometry", "--shell", display.FindWindow()});
+        std::string seen;
+        for (const std::string_view line : strings::Split(shell, '\n'))
+            if (!line.starts_with("WINDOW=") && !line.starts_with("SCREEN="))
+                seen += (seen.empty() ? "" : " ") + std::string(line);
+        EXPECT_EQ(seen, geometry) << wanted.x << " x " << wanted.y;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ranges>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -202,6 +203,18 @@ TEST(Folders, FollowTheDesktopUnlessAHomeIsSet) {
     Folders::SetHome(home / "mine/");
     EXPECT_EQ(Folders::Pictures(), home / "mine/Pictures");
     EXPECT_TRUE(Files::IsFolder(home / "mine/Pictures"));
+}
+
+// Every account shares the temporary folder, and another account may have laid links there.
+TEST(Folders, WithoutHOMEAreTheAccountsOwnAndNotInTheTemporaryFolder) {
+    const TempFolder temporary;
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        EXPECT_EQ(Folders::Home(), account->pw_dir) << (home ? home : "unset");
+    }
 }
 
 TEST(Preferences, KeepValuesAndPutADamagedFileAside) {
