@@ -152,6 +152,31 @@ TEST_F(ViewerJourney, TakingApartMultipleSelectionAndClickToHide) {
     EXPECT_FALSE(IsDrawn("Lens"));
 }
 
+TEST_F(ViewerJourney, AFingerTakesAPartApartAndTheCameraHoldsStillUntilTheLastFingerLifts) {
+    Open();
+    const Vec3 camera = Eye(), place = Part("Sclera").Position();
+    Run("click Toggle_拆解");
+    const Vec2 from = Where("Sclera"), to = from + Vec2(200, -100);
+    // A second finger comes and goes while the first drags, as a hand on a board does.
+    Run(fmt::format("finger 0 began {} {} \n finger 0 moved {} {}", from.x, from.y, from.x + 100, from.y - 50));
+    Run("finger 1 began 150 500 \n finger 1 moved 250 450 \n finger 1 moved 350 400 \n finger 1 ended 350 400");
+    Run(fmt::format("finger 0 moved {0} {1} \n finger 0 ended {0} {1} \n settle", to.x, to.y));
+    Shot("apart by finger");
+    EXPECT_GT(glm::distance(Part("Sclera").Position(), place), 0.3f);
+    EXPECT_THAT(Eye(), Near(camera));
+    Run("click Button_撤销 \n settle");
+    EXPECT_THAT(Part("Sclera").Position(), Near(place));
+    EXPECT_THAT(Eye(), Near(camera));
+
+    const std::string swipe = "fingers 1 100 400 100 0 5 \n settle";
+    Run(swipe);
+    EXPECT_GT(glm::distance(Eye(), camera), 1) << "the camera is free again once the fingers have lifted";
+    const Vec3 turned = Eye();
+    const Vec2 sclera = Where("Sclera");
+    Run(fmt::format("finger 0 began {0} {1} \n finger 0 cancelled {0} {1} \n {2}", sclera.x, sclera.y, swipe));
+    EXPECT_GT(glm::distance(Eye(), turned), 1) << "and once the system has taken a finger away";
+}
+
 TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable) {
     const std::string folder = home.Path() + "/library/Eye";
     ASSERT_TRUE(Files::Copy(Sample("Eye"), folder));
