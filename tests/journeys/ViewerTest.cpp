@@ -1,5 +1,6 @@
 #include "anatomy/animation/AnimationViewModel.h"
 #include "anatomy/operations/IModelView.h"
+#include "camera/CameraManage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -175,6 +176,23 @@ TEST_F(ViewerJourney, AFingerTakesAPartApartAndTheCameraHoldsStillUntilTheLastFi
     const Vec2 sclera = Where("Sclera");
     Run(fmt::format("finger 0 began {0} {1} \n finger 0 cancelled {0} {1} \n {2}", sclera.x, sclera.y, swipe));
     EXPECT_GT(glm::distance(Eye(), turned), 1) << "and once the system has taken a finger away";
+}
+
+TEST_F(ViewerJourney, AFingerThatRestsForSecondsNoLongerShutsOutTheMouse) {
+    Open();
+    const auto takesApart = [] { return Handle(World::Find("Toggle_拆解"))->Get<Toggle>()->IsOn(); };
+    // Held still, as a palm on a board whose lift is never told. While it is fresh the mouse may be its echo.
+    Run("finger 0 began 100 400 \n frames 30 \n click Toggle_拆解 \n settle");
+    EXPECT_FALSE(takesApart());
+    Run("frames 90 \n click Toggle_拆解 \n settle");
+    EXPECT_TRUE(takesApart());
+
+    // The mouse is the one pointer then, and the finger's late end changes nothing.
+    const CameraBasicData before = CameraManage::Instance().GetCameraData().value();
+    Run("finger 0 moved 300 500 \n finger 0 ended 300 500 \n drag 100 400 200 400 5 \n settle");
+    const CameraBasicData after = CameraManage::Instance().GetCameraData().value();
+    EXPECT_NEAR(after.InitAngle.x - before.InitAngle.x, 50, 1) << "a turn, not a pan with two pointers";
+    EXPECT_THAT(after.Position, Near(before.Position));
 }
 
 TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable) {
