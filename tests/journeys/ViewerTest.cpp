@@ -195,6 +195,21 @@ TEST_F(ViewerJourney, AFingerThatRestsForSecondsNoLongerShutsOutTheMouse) {
     EXPECT_THAT(after.Position, Near(before.Position));
 }
 
+TEST_F(ViewerJourney, AModelOpensWithOneViewHoweverItWasOpened) {
+    Open();
+    const Vec3 direct = Eye();
+    const Picture opened = Shot("opened");
+    // The strip is there when the eye comes back to it from another model, and not yet when it is opened first.
+    Run("click Toggle_link Pupil \n settle \n click Toggle_link Eye \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
+    EXPECT_LT(ChangedShare(opened, Shot("from the strip")), 0.01f);
+    Run("click Lens \n click Button_居中 \n settle \n click Button_重置 \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
+    // Back from a model of its own, which was framed in the meantime.
+    Run("click Toggle_link EyeFront \n settle \n click Button_back \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
+}
+
 TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable) {
     const std::string folder = home.Path() + "/library/Eye";
     ASSERT_TRUE(Files::Copy(Sample("Eye"), folder));
