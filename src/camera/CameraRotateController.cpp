@@ -201,9 +201,10 @@ void CameraRotateController::SetCameraData(const CameraBasicData& data) {
     if (pose.ClearOfPanels) {
         // Framed once, so that a reset, whatever windows it finds open, comes back to the same picture.
         const Opening::Asked asked{data.InitDis, data.InitAngle, data.Position, Screen::Extent()};
-        if (!mOpening || mOpening->asked != asked)
-            mOpening = {asked, DistanceClearOfPanels(data)};
-        pose.InitDis = mOpening->distance;
+        auto opening = std::ranges::find(mOpenings, asked, &Opening::asked);
+        if (opening == mOpenings.end())
+            opening = mOpenings.insert(opening, {asked, DistanceClearOfPanels(data)});
+        pose.InitDis = opening->distance;
     }
     FlyTo(pose, Angles::Take, {});
 }

@@ -66,7 +66,7 @@ private:
     float WorldPerMoveStep() const;
 
     RotateCameraData mSettings;
-    /// The last opening view that was framed clear of the panels, and the distance it was given.
+    /// Each opening view that was framed clear of the panels, and the distance it was given.
     struct Opening {
         struct Asked {
             float distance;
@@ -76,7 +76,7 @@ private:
         } asked;
         float distance;
     };
-    std::optional<Opening> mOpening;
+    std::vector<Opening> mOpenings;
     Handle<SceneObject> mPivot;
     float mYaw = 0;
     float mPitch = 0;

@@ -42,7 +42,9 @@ bool UIUtil::CheckUIRayCast(Vec2 screenPoint) {
 }
 
 SceneObject* UIUtil::GetCurrentSelectUI() {
-    const auto hits = Canvas::AllHitsAt(Input::MousePosition());
+    // The mouse stays where it was while a finger presses elsewhere.
+    const ITouchEvent* touch = SimpleContext::Get<ITouchEvent>();
+    const auto hits = Canvas::AllHitsAt(touch ? touch->TouchPosition() : Input::MousePosition());
     return hits.empty() ? nullptr : &hits.back().graphic->Owner();
 }
 

@@ -33,7 +33,8 @@ public:
     static bool CheckUIRayCast();
     /// Whether the point is over any canvas, or over a collider that takes pointer events.
     static bool CheckUIRayCast(Vec2 screenPoint);
-    /// The hindmost UI object under the mouse.
+    /// The hindmost UI object under the touch service's pointer, which is a finger as well as the mouse; without the
+    /// service, under the mouse.
     static SceneObject* GetCurrentSelectUI();
 
     /// Puts `child` at its parent's origin and on its layer; one without a rectangle fills the parent.

@@ -9,6 +9,9 @@
 namespace soma::drive {
 namespace {
 
+/// In pixels: about a finger's width on a board.
+constexpr float FingerSpacing = 100;
+
 float Fraction(int frame, int frames) {
     return static_cast<float>(frame) / static_cast<float>(frames);
 }
@@ -21,6 +24,10 @@ Vec2 Hand::Flip(Vec2 point) {
 
 void Hand::Send(InputEvent event) {
     Input::Post(std::move(event));
+    Flush();
+}
+
+void Hand::Flush() {
     while (Input::HasPending())
         mApplication.Frame();
 }
@@ -56,16 +63,43 @@ void Hand::Wheel(int notches) {
         Send(WheelEvent{{0, notches > 0 ? 1 : -1}});
 }
 
+void Hand::SendTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers) {
+    for (const auto& [finger, at] : fingers)
+        Input::Post(TouchEvent{finger, phase, Flip(at)});
+    Flush();
+}
+
 void Hand::Pinch(Vec2 center, float from, float to, int frames) {
     const auto send = [&](TouchPhase phase, float distance) {
         const Vec2 offset{distance / 2, 0};
-        Input::Post(TouchEvent{0, phase, Flip(center - offset)});
-        Send(TouchEvent{1, phase, Flip(center + offset)});
+        SendTouches(phase, {{0, center - offset}, {1, center + offset}});
     };
     send(TouchPhase::Began, from);
     for (int frame = 1; frame <= frames; ++frame)
         send(TouchPhase::Moved, Lerp(from, to, Fraction(frame, frames)));
     send(TouchPhase::Ended, to);
+}
+
+void Hand::Finger(int finger, TouchPhase phase, Vec2 at) {
+    SendTouches(phase, {{finger, at}});
+}
+
+void Hand::Fingers(int count, Vec2 center, Vec2 by, int frames) {
+    std::vector<std::pair<int, Vec2>> fingers;
+    const float first = -FingerSpacing * static_cast<float>(count - 1) / 2;
+    for (int finger = 0; std::ssize(fingers) < count; ++finger)
+        if (std::ranges::find(Input::Touches(), finger, &Touch::finger) == Input::Touches().end())
+            fingers.emplace_back(finger, center + Vec2(first + FingerSpacing * static_cast<float>(fingers.size()), 0));
+    const auto send = [&](TouchPhase phase, Vec2 moved) {
+        auto placed = fingers;
+        for (auto& [finger, at] : placed)
+            at += moved;
+        SendTouches(phase, placed);
+    };
+    send(TouchPhase::Began, {});
+    for (int frame = 1; frame <= frames; ++frame)
+        send(TouchPhase::Moved, by * Fraction(frame, frames));
+    send(TouchPhase::Ended, by);
 }
 
 void Hand::OutwaitDoubleClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/input/InputEvent.h"
@@ -25,6 +27,11 @@ public:
     void Wheel(int notches);
     /// Two fingers side by side around `center`, from one distance to another.
     void Pinch(Vec2 center, float from, float to, int frames);
+    /// One event of one finger, as the window posts it.
+    void Finger(int finger, TouchPhase phase, Vec2 at);
+    /// `count` fingers in a row around `center`, a finger's width apart, that come down, move by `by` together over
+    /// `frames` frames and lift. They take the lowest numbers that no finger down has.
+    void Fingers(int count, Vec2 center, Vec2 by, int frames);
     /// Lets enough time pass that the next press is not the second of a double click.
     void OutwaitDoubleClick();
 
@@ -37,6 +44,10 @@ public:
 
 private:
     void Send(InputEvent event);
+    /// Runs frames until the application has taken all that was posted.
+    void Flush();
+    /// Each finger's event in one frame.
+    void SendTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers);
 
     Application& mApplication;
     std::optional<double> mLastRelease;

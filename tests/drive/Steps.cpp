@@ -51,7 +51,11 @@ public:
     }
     float Number() { return Valid(strings::Parse<float>(Word())); }
     Vec2 Point() { return {Number(), Number()}; }
-    MouseButton Button() { return HasMore() ? Valid(ParseEnum<MouseButton>(Word())) : MouseButton::Left; }
+    template <class E>
+    E Choice() {
+        return Valid(ParseEnum<E>(Word()));
+    }
+    MouseButton Button() { return HasMore() ? Choice<MouseButton>() : MouseButton::Left; }
     std::vector<Key> Chord() {
         std::vector<Key> keys;
         for (const std::string& name : strings::Split(Rest(), '+'))
@@ -116,6 +120,22 @@ void Pinch(Call& call) {
     call.hand.Pinch(center, from, to, call.Count());
 }
 
+void Finger(Call& call) {
+    const int finger = call.Integer();
+    const auto phase = call.Choice<TouchPhase>();
+    // A system says nothing of a finger that rests.
+    if (finger < 0 || phase == TouchPhase::Stationary)
+        call.RefuseArguments();
+    call.hand.Finger(finger, phase, call.Point());
+}
+
+void Fingers(Call& call) {
+    const int count = call.Count();
+    const Vec2 center = call.Point();
+    const Vec2 by = call.Point();
+    call.hand.Fingers(count, center, by, call.Count());
+}
+
 void SetKeys(Call& call, bool down) {
     for (const Key key : call.Chord())
         call.hand.SetKey(key, down);
@@ -173,6 +193,8 @@ const Step Steps[] = {
     {"release", "[BUTTON]", "let it go", [](Call& c) { c.hand.Release(c.Button()); }},
     {"wheel", "N", "N notches; positive is up, or nearer", [](Call& c) { c.hand.Wheel(c.Integer()); }},
     {"pinch", "X Y FROM TO FRAMES", "two fingers, from one distance to another", Pinch},
+    {"finger", "ID began|moved|ended|cancelled X Y", "one event of one finger; it is held across steps", Finger},
+    {"fingers", "N X Y DX DY FRAMES", "N fingers in a row about X Y come down, move together and lift", Fingers},
 
     {"key", "KEY", "a key, or several: return, ctrl+a", [](Call& c) { c.hand.Strike(c.Chord()); }},
     {"keydown", "KEY", "hold it across steps, as for a click with ctrl", [](Call& c) { SetKeys(c, true); }},

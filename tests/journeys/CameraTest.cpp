@@ -2,7 +2,6 @@
 #include "camera/DrawingLayer.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Highlighter.h"
 #include "framework/services/SimpleContext.h"
@@ -37,17 +36,9 @@ protected:
                 names += highlighter->Owner().Name();
         return names;
     }
-    /// Fingers side by side, drawn 100 pixels to the right.
+    /// Fingers side by side from 800 pixels, 100 above the bottom, drawn 100 pixels to the right.
     void Swipe(int fingers) {
-        for (int frame = 0; frame <= 11; ++frame) {
-            const TouchPhase phase = frame == 0    ? TouchPhase::Began
-                                     : frame == 11 ? TouchPhase::Ended
-                                                   : TouchPhase::Moved;
-            for (int finger = 0; finger < fingers; ++finger)
-                Input::Post(TouchEvent{finger, phase, Vec2(800 + 100 * finger + 10 * std::min(frame, 10), 100)});
-            while (Input::HasPending())
-                Driver().Frames();
-        }
+        Run(fmt::format("fingers {} {} {} 100 0 10", fingers, 800 + 50 * (fingers - 1), drive::Hand::Flip({0, 100}).y));
     }
 };
 

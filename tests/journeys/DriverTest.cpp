@@ -8,6 +8,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Threads.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -104,6 +105,10 @@ TEST_F(DriverTest, AStepThatFailsSaysWhyAndEndsTheScript) {
         {"drag 1 2 3", "expected \"drag X1"},
         {"frames 1 2", "expected \"frames N"},
         {"key ctrl+nothing", "expected"},
+        {"finger -1 began 1 2", "expected \"finger ID"},
+        {"finger 0 stationary 1 2", "expected \"finger ID"},
+        {"finger 0 began 1", "expected \"finger ID"},
+        {"fingers 0 1 2 3 4 5", "expected \"fingers N"},
         {"shot /nowhere/a.png", "/nowhere"},
         {"jump", "no step"},
     };
@@ -123,6 +128,33 @@ TEST_F(DriverTest, PrintsAndSavesWhatIsShownFromTheTopLeft) {
     const TempFolder folder;
     ASSERT_EQ(Run("shot " + folder / "a b.png"), "");
     EXPECT_EQ(ColorDistance(Picture::Load(folder / "a b.png")->GetPixel(140, 250), colors::Red), 0);
+}
+
+TEST_F(DriverTest, FingersComeDownMoveAndLiftAsTheWindowPostsThem) {
+    // Finger, phase and place from the top left, as each frame raises them.
+    std::vector<std::string> seen;
+    Object listener;
+    const auto note = [&](std::string_view what) {
+        return [&seen, what](const std::vector<Pointer>& pointers) {
+            for (const Pointer& pointer : pointers)
+                seen.push_back(fmt::format("{} {} {} {}", pointer.id, what, pointer.position.x,
+                                           drive::Hand::Flip(pointer.position).y));
+        };
+    };
+    Pointers::OnPressed().Add(&listener, note("down"));
+    Pointers::OnReleased().Add(&listener, note("up"));
+    Pointers::OnCancelled().Add(&listener, note("cancelled"));
+
+    EXPECT_EQ(Run("finger 3 began 100 50 \n finger 3 moved 120 60"), "");
+    ASSERT_EQ(Input::Touches().size(), 1);
+    EXPECT_EQ(Input::Touches()[0].position, drive::Hand::Flip({120, 60}));
+    // The row keeps clear of the finger that is held, and lifts where it went.
+    EXPECT_EQ(Run("fingers 3 200 150 40 -10 4 \n frames 1"), "");
+    EXPECT_EQ(Input::Touches().size(), 1);
+    EXPECT_EQ(Run("finger 3 cancelled 130 60 \n frames 1"), "");
+    EXPECT_THAT(seen, ElementsAre("3 down 100 50", "0 down 100 150", "1 down 200 150", "2 down 300 150", "0 up 140 140",
+                                  "1 up 240 140", "2 up 340 140", "3 cancelled 130 60"));
+    EXPECT_THAT(Input::Touches(), testing::IsEmpty());
 }
 
 Routine LoadThenSlide(SceneObject* box, int frames) {

@@ -1,5 +1,6 @@
 #include "anatomy/animation/AnimationViewModel.h"
 #include "anatomy/operations/IModelView.h"
+#include "camera/CameraManage.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
@@ -150,6 +151,63 @@ TEST_F(ViewerJourney, TakingApartMultipleSelectionAndClickToHide) {
     EXPECT_TRUE(IsVisible("Button_孤立选择"));
     Run("click Toggle_隐藏 \n click Lens");
     EXPECT_FALSE(IsDrawn("Lens"));
+}
+
+TEST_F(ViewerJourney, AFingerTakesAPartApartAndTheCameraHoldsStillUntilTheLastFingerLifts) {
+    Open();
+    const Vec3 camera = Eye(), place = Part("Sclera").Position();
+    Run("click Toggle_拆解");
+    const Vec2 from = Where("Sclera"), to = from + Vec2(200, -100);
+    // A second finger comes and goes while the first drags, as a hand on a board does.
+    Run(fmt::format("finger 0 began {} {} \n finger 0 moved {} {}", from.x, from.y, from.x + 100, from.y - 50));
+    Run("finger 1 began 150 500 \n finger 1 moved 250 450 \n finger 1 moved 350 400 \n finger 1 ended 350 400");
+    Run(fmt::format("finger 0 moved {0} {1} \n finger 0 ended {0} {1} \n settle", to.x, to.y));
+    Shot("apart by finger");
+    EXPECT_GT(glm::distance(Part("Sclera").Position(), place), 0.3f);
+    EXPECT_THAT(Eye(), Near(camera));
+    Run("click Button_撤销 \n settle");
+    EXPECT_THAT(Part("Sclera").Position(), Near(place));
+    EXPECT_THAT(Eye(), Near(camera));
+
+    const std::string swipe = "fingers 1 100 400 100 0 5 \n settle";
+    Run(swipe);
+    EXPECT_GT(glm::distance(Eye(), camera), 1) << "the camera is free again once the fingers have lifted";
+    const Vec3 turned = Eye();
+    const Vec2 sclera = Where("Sclera");
+    Run(fmt::format("finger 0 began {0} {1} \n finger 0 cancelled {0} {1} \n {2}", sclera.x, sclera.y, swipe));
+    EXPECT_GT(glm::distance(Eye(), turned), 1) << "and once the system has taken a finger away";
+}
+
+TEST_F(ViewerJourney, AFingerThatRestsForSecondsNoLongerShutsOutTheMouse) {
+    Open();
+    const auto takesApart = [] { return Handle(World::Find("Toggle_拆解"))->Get<Toggle>()->IsOn(); };
+    // Held still, as a palm on a board whose lift is never told. While it is fresh the mouse may be its echo.
+    Run("finger 0 began 100 400 \n frames 30 \n click Toggle_拆解 \n settle");
+    EXPECT_FALSE(takesApart());
+    Run("frames 90 \n click Toggle_拆解 \n settle");
+    EXPECT_TRUE(takesApart());
+
+    // The mouse is the one pointer then, and the finger's late end changes nothing.
+    const CameraBasicData before = CameraManage::Instance().GetCameraData().value();
+    Run("finger 0 moved 300 500 \n finger 0 ended 300 500 \n drag 100 400 200 400 5 \n settle");
+    const CameraBasicData after = CameraManage::Instance().GetCameraData().value();
+    EXPECT_NEAR(after.InitAngle.x - before.InitAngle.x, 50, 1) << "a turn, not a pan with two pointers";
+    EXPECT_THAT(after.Position, Near(before.Position));
+}
+
+TEST_F(ViewerJourney, AModelOpensWithOneViewHoweverItWasOpened) {
+    Open();
+    const Vec3 direct = Eye();
+    const Picture opened = Shot("opened");
+    // The strip is there when the eye comes back to it from another model, and not yet when it is opened first.
+    Run("click Toggle_link Pupil \n settle \n click Toggle_link Eye \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
+    EXPECT_LT(ChangedShare(opened, Shot("from the strip")), 0.01f);
+    Run("click Lens \n click Button_居中 \n settle \n click Button_重置 \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
+    // Back from a model of its own, which was framed in the meantime.
+    Run("click Toggle_link EyeFront \n settle \n click Button_back \n settle");
+    EXPECT_THAT(Eye(), Near(direct, 0.01));
 }
 
 TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable) {

@@ -133,10 +133,12 @@ Task<bool> AnatomyManager::SwitchTo(std::string bundleID) {
         co_return false;
     }
 
+    const auto linksBefore = mViewModel->CurrentExtensionList.Value();
     const std::string pathBefore = BeginLoad(bundleID);
     if (!co_await LoadShower(bundleID)) {
         GiveUpLoad();
         mViewModel->LoadModelPath = pathBefore;
+        mViewModel->CurrentExtensionList.SetValue(linksBefore);
         if (!mStack.empty())
             Resume();
         co_return false;
@@ -151,6 +153,10 @@ Task<bool> AnatomyManager::SwitchTo(std::string bundleID) {
 /// Gives the path that the view model held.
 std::string AnatomyManager::BeginLoad(const std::string& bundleID) {
     mViewModel->LoadReset();
+    // The strip holds the links of the model that is shown, and those lead to one of its own or else away from it. So
+    // a model is framed with the same windows whether it was opened first or from the strip of another.
+    if (!bundleID.contains(SubModelMark))
+        mViewModel->CurrentExtensionList.SetValue(RowsOf(nullptr));
     mViewModel->CurrentSelectedCount.SetValue(-1);
     mViewModel->CmdStackCount.SetValue(-1);
     mShowsWaitPage = true;

@@ -6,6 +6,7 @@
 #include "camera/CameraManage.h"
 #include "camera/ICameraController.h"
 #include "display/raycast/RayCast.h"
+#include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
 #include "framework/bus/ManagerCenter.h"
 #include "framework/services/SimpleContext.h"
@@ -89,11 +90,13 @@ void AnatomyModelShower::SetListening(bool listening) {
         answer(rayCast->ClickEvent, &AnatomyModelShower::ClickObject);
         answer(rayCast->ClickEvent, &AnatomyModelShower::ClickedObject);
         answer(rayCast->ClickDownEvent, &AnatomyModelShower::LockCameraForDrag);
-        answer(rayCast->ClickUpEvent, &AnatomyModelShower::UnlockCamera);
+        answer(rayCast->ClickUpEvent, &AnatomyModelShower::PointerLifted);
     }
     // The caster of the authoring builds keeps a release to itself while Ctrl is held.
     if (auto* touch = SimpleContext::Get<ITouchEvent>())
-        answer(touch->TouchReleaseAction, &AnatomyModelShower::UnlockCamera);
+        answer(touch->TouchReleaseAction, &AnatomyModelShower::PointerLifted);
+    // A finger that the system takes away is released nowhere.
+    answer(Pointers::OnCancelled(), &AnatomyModelShower::PointerLifted);
     mMessenger->SetListener(listening, AnatomyMessageType::FORCUS, this, &AnatomyModelShower::Forcus);
     mMessenger->SetListener(listening, AnatomyMessageType::DRAG_MOVE, this, &AnatomyModelShower::DragModeChanged);
 }
@@ -184,6 +187,11 @@ void AnatomyModelShower::LockCameraForDrag() {
         return;
     mHasLockedCamera = true;
     ManagerCenter::Dispatch(AreaCode::CAMERA, CameraEventCode::CAM_LOCK);
+}
+
+void AnatomyModelShower::PointerLifted() {
+    if (std::ranges::none_of(Pointers::All(), &Pointer::held))
+        UnlockCamera();
 }
 
 void AnatomyModelShower::UnlockCamera() {

@@ -57,6 +57,8 @@ private:
     void PickFromMenu(const Any& picked, bool selected);
     void SyncMarkClick(SceneObject& object, const IMarkSelection* marks);
     void LockCameraForDrag();
+    /// The camera stays locked while any pointer is still down: a second finger that lifts leaves the first dragging.
+    void PointerLifted();
     void UnlockCamera();
     void DragModeChanged(bool enabled);
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <set>
 
+#include "engine/core/Clock.h"
+
 namespace soma {
 namespace {
 
@@ -79,9 +81,11 @@ void Take(const TouchEvent& event) {
     Touch* touch = FindTouch(event.finger);
     if (!touch) {
         if (event.phase == TouchPhase::Began)
-            state.touches.push_back({event.finger, event.phase, event.position});
+            state.touches.push_back({event.finger, event.phase, event.position, {}, Clock::UnscaledTime()});
         return;
     }
+    if (event.position != touch->position)
+        touch->movedAt = Clock::UnscaledTime();
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
@@ -167,6 +171,11 @@ const std::vector<Touch>& Input::Touches() {
     return state.touches;
 }
 
+void Input::CancelTouch(int finger) {
+    if (Touch* touch = FindTouch(finger))
+        touch->phase = TouchPhase::Cancelled;
+}
+
 void Input::BeginFrame() {
     state.taken.clear();
     state.buttons.BeginFrame();
@@ -174,7 +183,7 @@ void Input::BeginFrame() {
     state.mouseDelta = state.wheel = {};
     std::erase_if(state.touches, IsOver);
     for (Touch& touch : state.touches)
-        touch = {touch.finger, TouchPhase::Stationary, touch.position};
+        touch = {touch.finger, TouchPhase::Stationary, touch.position, {}, touch.movedAt};
 
     while (HasPending() && !MustWait(state.queue.front())) {
         state.taken.push_back(std::move(state.queue.front()));

@@ -11,6 +11,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
     Vec2 delta; ///< Since the last frame.
+    /// The unscaled time of its press or of its last movement.
+    double movedAt = 0;
 };
 
 /// Mouse, keys and fingers as they are in this frame. The window and tests feed the same queue.
@@ -46,6 +48,9 @@ public:
 
     /// Oldest first. A finger is still there in the frame in which it ends.
     static const std::vector<Touch>& Touches();
+    /// Ends a finger whose end the system has lost: it is cancelled in this frame, and what comes of it after is
+    /// ignored up to its next press.
+    static void CancelTouch(int finger);
 
     /// For the frame loop.
     static void BeginFrame();

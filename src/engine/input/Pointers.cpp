@@ -1,5 +1,6 @@
 #include "engine/input/Pointers.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileDialog.h"
@@ -44,6 +45,26 @@ Pointer FromMouse(Vec2 lastPosition) {
             .released = Input::WasReleased(MouseButton::Left)};
 }
 
+/// A finger that has rested this long while the mouse is used has been lost: a palm resting on a board, or a lift that
+/// the system dropped.
+constexpr double LostFingerSeconds = 3;
+
+void CancelLostFingers(const Pointer& mouse) {
+    const auto& touches = Input::Touches();
+    const auto isLost = [](const Touch& touch) {
+        return touch.phase == TouchPhase::Stationary && Clock::UnscaledTime() - touch.movedAt >= LostFingerSeconds;
+    };
+    // The mouse moves with a finger that moves, where a system makes a mouse of it; not with one that rests.
+    if ((mouse.moved || mouse.pressed) && !touches.empty() && std::ranges::all_of(touches, isLost))
+        for (const Touch& touch : touches)
+            Input::CancelTouch(touch.finger);
+}
+
+bool IsAnyFingerDown() {
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.phase != TouchPhase::Cancelled; });
+}
+
 void Raise(const Pointers::Event& event, bool Pointer::* flag) {
     std::vector<Pointer> concerned;
     for (const Pointer& pointer : Pointers::All())
@@ -85,17 +106,18 @@ Pointers::Event& Pointers::OnCancelled() {
 
 void Pointers::RaisePressesAndMoves() {
     State& state = TheState();
+    const Pointer mouse = FromMouse(state.lastMouse);
+    state.lastMouse = mouse.position;
+    CancelLostFingers(mouse);
     state.pointers.clear();
     for (const Touch& touch : Input::Touches())
         state.pointers.push_back(FromTouch(touch));
-    const Pointer mouse = FromMouse(state.lastMouse);
-    state.lastMouse = mouse.position;
     // A system may move its pointer to where a finger touches, where it then rests and would keep a control lit: the
     // mouse counts again only once it moves while no finger is down. A file dialog has taken it away too.
     const int dialogs = FileDialog::Openings();
     if (std::exchange(state.dialogs, dialogs) != dialogs || FileDialog::IsOpen())
         state.mouseSeen = false;
-    else if (Input::Touches().empty())
+    else if (!IsAnyFingerDown())
         state.mouseSeen |= mouse.moved || mouse.pressed;
     else if (!mouse.held && !mouse.released)
         state.mouseSeen = false;
