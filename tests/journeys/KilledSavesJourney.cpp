@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 
 using Contents = FolderContents;
 
@@ -51,6 +52,13 @@ Set Compare(const Contents& old, const Contents& whole, const Contents& now) {
             return Set::Mixed;
     }
     return changed == 0 ? Set::Old : kept == 0 ? Set::New : Set::Mixed;
+}
+
+int Mentions(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 std::vector<std::string> NamesOf(const Contents& files) {
@@ -173,10 +181,10 @@ protected:
         return mixed;
     }
 
-    /// Through the single-package window of the asset tool, into "small.zip" beside the folder.
-    Contents Publish() {
-        std::ignore = Files::Remove(model + ".zip");
-        const auto published = RunAfresh({"asset-tool"}, fmt::format(R"(
+    /// Through the single-package window of the asset tool, into "small.zip" beside the folder, with `steps` after
+    /// the packing was asked for.
+    ProcessResult Pack(std::string_view steps) {
+        return RunAfresh({"asset-tool"}, fmt::format(R"(
             settle
             click Button_打开
             settle
@@ -185,9 +193,13 @@ protected:
             settle
             click Button_打包
             settle
-            click Button_save
-            settle)",
-                                                                     model));
+            {})",
+                                                     model, steps));
+    }
+
+    Contents Publish() {
+        std::ignore = Files::Remove(model + ".zip");
+        const ProcessResult published = Pack("click Button_save \n settle");
         EXPECT_EQ(published.exitCode, 0) << published.err;
         return Unpacked(model + ".zip", "small");
     }
@@ -243,6 +255,46 @@ TEST_F(KilledSaves, LeaveTheCardAndItsPictureAllOldOrAllNew) {
     ASSERT_TRUE(old.contains("A.jpg"));
     EXPECT_GT(BreakEachStep([this](std::string_view faults) { return Place(home / "B.jpg", faults); }, old, "保存失败"),
               0);
+}
+
+/// A folder from outside, such as an archive that other tools unpacked, may hold what looks like a journal that a
+/// process left, with a link out of the folder. Opening the folder or packing it replaces nothing outside it.
+TEST_F(KilledSaves, AJournalReplacesNothingOutsideItsFolder) {
+    const std::string secret = home.Write("secret", "the user's own\n");
+    ASSERT_EQ(symlink("../..", (model + "/h").c_str()), 0);
+    home.Write("models/small/.soma-2147483646-1.tmp", "planted");
+    const std::string journal = "models/small/.soma-2147483646-2.set";
+    home.Write(journal, "file set 1\n.soma-2147483646-1.tmp\th/secret\nend\n");
+
+    const ProcessResult opened = RunAfresh({"player", model}, "settle");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_EQ(home.Read("secret"), "the user's own\n");
+    EXPECT_EQ(Mentions(opened.err, home / journal), 1) << "one warning: " << opened.err;
+
+    const ProcessResult packed = Pack("click Button_save \n settle");
+    EXPECT_EQ(home.Read("secret"), "the user's own\n");
+    EXPECT_THAT(packed.err, HasSubstr(home / journal));
+}
+
+/// What is too large to be a journal, or does not begin as one, is not read further, and the folder opens.
+TEST_F(KilledSaves, AJournalIsReadOnlyAsFarAsAJournalReaches) {
+    const auto peak = [](const ProcessResult& run) {
+        return std::stol(strings::Split(strings::Trim(run.out), '\n').back());
+    };
+    const ProcessResult clean = RunAfresh({"player", model}, "settle \n peak");
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+
+    const std::string newlines = home.Write("models/small/.soma-2147483646-3.set", std::string(64 << 20, '\n'));
+    const std::string sparse = home / "models/small/.soma-2147483646-4.set";
+    ASSERT_EQ(truncate(home.Write("models/small/.soma-2147483646-4.set", "").c_str(), std::int64_t{100} << 30), 0);
+    const ProcessResult opened = RunAfresh({"player", model}, "settle \n peak");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_THAT(opened.err, Not(HasSubstr("no model")));
+    EXPECT_LT(peak(opened), peak(clean) + 16) << "MiB";
+    for (const std::string& journal : {newlines, sparse}) {
+        EXPECT_EQ(Mentions(opened.err, journal), 1) << "one warning: " << opened.err;
+        EXPECT_TRUE(Files::IsFile(journal)) << "left as it is";
+    }
 }
 
 TEST_F(KilledSaves, AFolderThatHasGoneIsNotMadeAnew) {

@@ -67,6 +67,14 @@ Process::~Process() {
         Terminate();
 }
 
+int EndedProcessId() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 bool Process::HasEnded() const {
     siginfo_t ended{};
     return mId == 0 || waitid(P_PID, mId, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;

@@ -45,6 +45,9 @@ private:
     int mInput = -1;
 };
 
+/// The id of a process that has ended, which no process has until the system gives it out again.
+int EndedProcessId();
+
 /// The path of a program of this build: "soma", "soma-pack".
 std::string ProgramPath(std::string_view name);
 /// Runs a program of this build to its end.

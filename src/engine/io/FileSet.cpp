@@ -1,13 +1,17 @@
 #include "engine/io/FileSet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -32,13 +36,21 @@ std::unexpected<std::string> Cannot(const std::string& path, int error = errno) 
 }
 
 /// Sets in one folder are replaced one at a time, also by different processes, and a sweep never takes what a
-/// living process is replacing. Closing the folder, or dying, lets go.
+/// living process is replacing. Closing the folder, or dying, lets go. Any account that can read the folder can hold
+/// the same lock, so it is waited for only a while.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder)
         : mDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        constexpr auto Patience = std::chrono::seconds(3);
+        const auto end = std::chrono::steady_clock::now() + Patience;
         // Where the file system has no locks, sets are still whole when only one process writes at a time.
-        while (mDescriptor >= 0 && flock(mDescriptor, LOCK_EX) != 0 && errno == EINTR) {
+        while (mDescriptor >= 0 && flock(mDescriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() > end)
+                mIsBusy = true;
+            if (mIsBusy || (errno != EWOULDBLOCK && errno != EINTR))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -47,9 +59,17 @@ public:
             close(mDescriptor);
     }
 
+    /// Another program held it all the time that was waited.
+    bool IsBusy() const { return mIsBusy; }
+
 private:
     int mDescriptor;
+    bool mIsBusy = false;
 };
+
+std::string Busy(const std::string& folder) {
+    return fmt::format("another program is using {}", folder);
+}
 
 /// One member on its way: the paths of its temporary file, of the file it replaces, and of a second name for the old
 /// file while the set is replaced, so that a failure can put it back.
@@ -66,23 +86,55 @@ std::string JournalText(const std::string& folder, const std::vector<Step>& step
     return text + fmt::format("{}\n", JournalEnd);
 }
 
-/// A journal names only temporary files of its folder, and files below it. None for one that was cut short.
-std::optional<std::vector<Step>> ReadJournal(const std::string& folder, const std::string& path) {
-    const auto text = Files::ReadText(path);
+/// Room for the largest set, with a line for each member that names two temporary files and a path.
+constexpr std::size_t MostJournalBytes = 64 << 10;
+
+/// None for a journal that was cut short, whose set was never begun; the reason for one that is no journal of ours.
+std::expected<std::optional<std::string>, std::string> ReadJournalText(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::unexpected(std::generic_category().message(errno));
+    std::string text(MostJournalBytes + 1, '\0');
+    struct stat status;
+    ssize_t count = -1;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        std::cmp_less_equal(status.st_size, MostJournalBytes))
+        count = read(descriptor, text.data(), text.size());
+    close(descriptor);
+    if (count < 0 || static_cast<std::size_t>(count) > MostJournalBytes)
+        return std::unexpected(fmt::format("it is not a file of at most {} KiB", MostJournalBytes >> 10));
+    text.resize(count);
+    if (!text.starts_with(fmt::format("{}\n", JournalHeader)))
+        return std::unexpected("it does not begin as a journal does");
+    if (!text.ends_with(fmt::format("\n{}\n", JournalEnd)))
+        return std::nullopt;
+    return text;
+}
+
+/// A journal names only temporary files of its folder, and files below it once their links are followed. None for
+/// one that was cut short; the reason for one that names anything else.
+Result<std::optional<std::vector<Step>>> ReadJournal(const std::string& folder, const std::string& path) {
+    const auto text = ReadJournalText(path);
     if (!text)
+        return Fail("{}", text.error());
+    if (!*text)
         return std::nullopt;
-    std::vector<std::string> lines = strings::Split(*text, '\n');
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    if (lines.size() < 2 || lines.front() != JournalHeader || lines.back() != JournalEnd)
-        return std::nullopt;
+    std::vector<std::string> lines = strings::Split(**text, '\n');
+    lines.pop_back();
     std::vector<Step> steps;
     for (auto line = lines.begin() + 1; line + 1 != lines.end(); ++line) {
         const std::vector<std::string> cells = strings::Split(*line, '\t');
-        const auto target = cells.size() == 2 ? paths::Inside(folder, cells[1]) : Fail("");
-        if (!target || !Files::IsTemporary(cells[0]) || cells[0].contains('/'))
-            return std::nullopt;
-        steps.push_back({paths::Join(folder, cells[0]), *target, {}});
+        if (cells.size() != 2 || !Files::IsTemporary(cells[0]) || cells[0].contains('/'))
+            return Fail("it names \"{}\", which is no temporary file of the folder", strings::Escaped(cells[0]));
+        const std::string temporary = paths::Join(folder, cells[0]);
+        // One that is gone was renamed already.
+        if (std::error_code error; fs::symlink_status(temporary, error).type() != fs::file_type::regular &&
+                                   fs::symlink_status(temporary, error).type() != fs::file_type::not_found)
+            return Fail("{} is not a file", cells[0]);
+        const auto target = Files::Inside(folder, cells[1]);
+        if (!target)
+            return Fail(target);
+        steps.push_back({temporary, *target, {}});
     }
     return steps;
 }
@@ -108,12 +160,17 @@ void SyncFoldersOf(const std::vector<Step>& steps) {
 /// can always be finished; a temporary file that is gone was renamed already.
 void FinishDeadSets(const std::string& folder) {
     for (const std::string& journal : DeadJournals(folder)) {
-        if (const auto steps = ReadJournal(folder, journal)) {
-            for (const Step& step : *steps)
+        const auto steps = ReadJournal(folder, journal);
+        if (!steps) {
+            Log::Warning("left {} as it is: {}", journal, steps.error());
+            continue;
+        }
+        if (*steps) {
+            for (const Step& step : **steps)
                 if (Files::IsFile(step.temporary) && rename(step.temporary.c_str(), step.target.c_str()) != 0)
                     Log::Error("{}", Cannot(step.target).error());
-            SyncFoldersOf(*steps);
-            Log::Info("finished replacing {} files in {}", steps->size(), folder);
+            SyncFoldersOf(**steps);
+            Log::Info("finished replacing {} files in {}", (*steps)->size(), folder);
         }
         unlink(journal.c_str());
     }
@@ -202,9 +259,13 @@ Result<> FileSet::Commit() {
     }
     if (written) {
         const FolderLock lock(folder);
-        FinishDeadSets(folder);
-        temporaries::RemoveDead(folder);
-        written = Replace(folder, steps);
+        if (lock.IsBusy())
+            written = Fail("cannot write {}: {}", steps.front().target, Busy(folder));
+        else {
+            FinishDeadSets(folder);
+            temporaries::RemoveDead(folder);
+            written = Replace(folder, steps);
+        }
     }
     for (const Step& step : steps) {
         unlink(step.temporary.c_str());
@@ -219,13 +280,17 @@ void FileSet::Recover(const std::string& folder) {
     if (DeadJournals(folder).empty())
         return;
     const FolderLock lock(folder);
+    if (lock.IsBusy())
+        return Log::Warning("left what a process half replaced in {} as it is: {}", folder, Busy(folder));
     FinishDeadSets(folder);
 }
 
 void temporaries::SweepDead(const std::string& folder) {
-    const FolderLock lock(folder);
-    FinishDeadSets(folder);
-    RemoveDead(folder);
+    // A write on its own is whole without the lock.
+    if (const FolderLock lock(folder); !lock.IsBusy()) {
+        FinishDeadSets(folder);
+        RemoveDead(folder);
+    }
 }
 
 } // namespace soma

@@ -2,6 +2,10 @@
 // the whole set before it or the whole set after it, once the next reader has finished what a kill left.
 
 #include <csignal>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +13,7 @@
 #include "engine/io/FileSet.h"
 #include "engine/io/WriteFaults.h"
 #include "support/FolderContents.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
@@ -132,22 +137,91 @@ TEST(FileSet, NeverMakesItsFolderNorFollowsAJournalOutOfIt) {
     write_faults::Disarm();
     EXPECT_FALSE(Files::IsFolder(parent / "new")) << "a set that fails takes away the folder it made";
 
-    // Journals of a process that has died: one that leads out of its folder and one that was cut short.
-    const pid_t dead = fork();
-    if (dead == 0)
-        _exit(0);
-    waitpid(dead, nullptr, 0);
+    // A journal of a process that has died, cut short.
+    const pid_t dead = EndedProcessId();
     const TempFolder folder;
     Put(folder, Old);
     const std::string temporary = fmt::format(".soma-{}-1.tmp", dead);
     folder.Write(temporary, "bad");
-    folder.Write(fmt::format(".soma-{}-2.set", dead), fmt::format("file set 1\n{}\t../escaped\nend\n", temporary));
     folder.Write(fmt::format(".soma-{}-3.set", dead), fmt::format("file set 1\n{}\ta.dat\n", temporary));
     FileSet::Recover(folder.Path());
     EXPECT_EQ(Take(folder.Path()), Old);
-    EXPECT_FALSE(Files::IsFile(paths::Join(paths::Parent(folder.Path()), "escaped")));
     ASSERT_TRUE(Files::Write(folder / "a.dat", "old a"));
     EXPECT_FALSE(HasTemporaries(folder.Path())) << "the next write sweeps what was refused";
+}
+
+/// A folder from outside may hold what looks like the journal of a process that died. It is followed only within its
+/// folder, by what its names lead to: a temporary file that is a link, or a target on the way through a link, is
+/// refused as a name that climbs out is.
+TEST(FileSet, FollowsAJournalOnlyWithinItsFolderLinksFollowed) {
+    const TempFolder outside;
+    const std::string secret = outside.Write("secret", "the user's own");
+    const std::string folder = outside / "model";
+    for (const auto& [name, content] : Old)
+        outside.Write("model/" + name, content);
+    ASSERT_EQ(symlink("..", (folder + "/up").c_str()), 0);
+    const pid_t dead = EndedProcessId();
+    const std::string planted = fmt::format(".soma-{}-1.tmp", dead), linked = fmt::format(".soma-{}-2.tmp", dead);
+    outside.Write("model/" + planted, "planted");
+    ASSERT_EQ(symlink("../secret", (folder + "/" + linked).c_str()), 0);
+
+    const std::pair<std::string, std::string> journals[] = {
+        {planted, "../secret"}, {planted, "up/secret"}, {linked, "a.dat"}};
+    for (int number = 3; const auto& [temporary, target] : journals)
+        outside.Write(fmt::format("model/.soma-{}-{}.set", dead, number++),
+                      fmt::format("file set 1\n{}\t{}\nend\n", temporary, target));
+    FileSet::Recover(folder);
+    EXPECT_EQ(Files::ReadText(secret), "the user's own");
+    EXPECT_EQ(Take(folder), Old);
+    ASSERT_TRUE(Files::Write(folder + "/a.dat", "newer a"));
+    EXPECT_EQ(Files::ReadText(secret), "the user's own") << "a.dat is no link out of the folder";
+    EXPECT_FALSE(HasTemporaries(folder)) << "the next write sweeps what was refused";
+}
+
+/// Whether `work` ends in a process of its own, well before a minute, with the code 0.
+bool EndsInTime(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    for (int waited = 0; waited < 600 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+        usleep(100'000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Any account that can read a folder can take its lock, and a process of ours may stall while it holds it: a set
+/// then fails, saying so, and an open or a single write goes on.
+TEST(FileSet, AFolderThatAnotherProgramHoldsNeverStopsASaveOrAnOpen) {
+    const TempFolder folder;
+    const int lastRename = CountSteps(folder);
+    Put(folder, Old);
+    KillAt(folder.Path(), lastRename);
+    const Contents left = TakeContents(folder.Path(), Temporaries::Listed);
+
+    const Process holder({"flock", folder.Path(), "sleep", "600"});
+    const int mine = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (flock(mine, LOCK_EX | LOCK_NB) == 0)
+        flock(mine, LOCK_UN);
+    close(mine);
+
+    EXPECT_TRUE(EndsInTime([&] {
+        const Result<> saved = Replace(folder.Path());
+        return !saved && saved.error().contains("another program is using " + folder.Path());
+    })) << "a save fails";
+    EXPECT_TRUE(EndsInTime([&] {
+        FileSet::Recover(folder.Path());
+        return true;
+    })) << "an open goes on";
+    EXPECT_TRUE(EndsInTime([&] { return bool(Files::Write(folder / "other.dat", "other")); })) << "a write goes on";
+    Contents expected = left;
+    expected["other.dat"] = "other";
+    EXPECT_EQ(TakeContents(folder.Path(), Temporaries::Listed), expected)
+        << "the failed save takes its temporary files away, and the rest waits for the lock";
 }
 
 } // namespace
