@@ -274,6 +274,8 @@ TEST_F(KilledSaves, AJournalReplacesNothingOutsideItsFolder) {
     const ProcessResult packed = Pack("click Button_save \n settle");
     EXPECT_EQ(home.Read("secret"), "the user's own\n");
     EXPECT_THAT(packed.err, HasSubstr(home / journal));
+    EXPECT_THAT(packed.err, HasSubstr(model + "/h: it is a link that leads out of " + model));
+    EXPECT_FALSE(Files::Exists(model + ".zip"));
 }
 
 /// What is too large to be a journal, or does not begin as one, is not read further, and the folder opens.
