@@ -85,34 +85,42 @@ protected:
                    R"({"InfoList":[{"Id":"12","NameCN":"简介甲","Type":"WORD","Content":"甲"}]})");
     }
 
-    /// In an editor of its own with the model open.
-    ProcessResult InEditor(std::string_view steps) {
-        return RunAfresh({"editor", "--size", "1280x720"}, fmt::format(R"(
+    /// Opens the model in the editor, then takes `steps`.
+    std::string Opened(std::string_view steps) const {
+        return fmt::format(R"(
             until Toggle_载入模型
             answer {}/manifest.dat
             click Toggle_载入模型
             frames 3
             settle
             {})",
-                                                                       model, steps));
+                           model, steps);
     }
+
+    /// In an editor of its own with the model open.
+    ProcessResult InEditor(std::string_view steps) {
+        return RunAfresh({"editor", "--size", "1280x720"}, Opened(steps));
+    }
+
+    /// In the editor with the model open: gives "Left" the summary "12".
+    static constexpr std::string_view GiveASummary = R"(
+        click Item_Left
+        frames 2
+        click Button_addResumInfo
+        click Button_数据管理
+        click ModelToolDataMgrWindow/Button_close
+        click Button_addResumInfo
+        frames 2
+        click Entry_12)";
 
     /// Gives "Left" the summary "12" and saves, with the writing broken as `faults` says.
     ProcessResult Save(std::string_view faults) {
-        return InEditor(fmt::format(R"(
-            click Item_Left
-            frames 2
-            click Button_addResumInfo
-            click Button_数据管理
-            click ModelToolDataMgrWindow/Button_close
-            click Button_addResumInfo
-            frames 2
-            click Entry_12
+        return InEditor(fmt::format(R"({}
             write_faults {}
             click Toggle_保存
             frames 2
             write_faults)",
-                                    faults));
+                                    GiveASummary, faults));
     }
 
     /// Takes a thumbnail and saves the pair, with the writing broken as `faults` says, and prints the message.
@@ -297,6 +305,55 @@ TEST_F(KilledSaves, AJournalIsReadOnlyAsFarAsAJournalReaches) {
         EXPECT_EQ(Mentions(opened.err, journal), 1) << "one warning: " << opened.err;
         EXPECT_TRUE(Files::IsFile(journal)) << "left as it is";
     }
+}
+
+/// The editor's save fails on its last rename, and is killed while it puts the tables back: the player that opens the
+/// folder next finishes putting them back.
+TEST_F(KilledSaves, LeaveTheTablesOfAFailedSaveWholeWhenTheyAreKilledWhilePutBack) {
+    const Contents old = Take(model);
+    const ProcessResult whole = Save("0 none");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const int steps = std::stoi(whole.out);
+    RestoreContents(model, old);
+    // After the failed third rename: the journal is turned back in two steps, then the second rename is undone.
+    const ProcessResult killed = Save(fmt::format("{} fail {} kill", steps, steps + 3));
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
+    ASSERT_FALSE(Take(model, Temporaries::Skipped) == old) << "killed half way";
+    const ProcessResult opened = RunAfresh({"player", model}, "settle");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_TRUE(Take(model) == old);
+}
+
+/// Another program may hold the folder: a save fails within seconds, saying so, and keeps the edits for a save once
+/// the folder is free; the player opens the folder all the same.
+TEST_F(KilledSaves, AFolderThatAnotherProgramHoldsStopsNeitherASaveNorAnOpen) {
+    const Contents old = Take(model);
+    ExpectError("another program is using " + model);
+    Start({"editor", "--size", "1280x720"});
+    Run(Opened(GiveASummary));
+    {
+        const LockHolder holder(model);
+        Run("click Toggle_保存 \n frames 2");
+        EXPECT_TRUE(Take(model) == old);
+    }
+    Run("click Button-确定 \n gone Button-确定 \n click Toggle_保存 \n frames 2");
+    EXPECT_THAT(Take(model).at("table_ModelRealtaionInfo.dat"), HasSubstr(R"("ResumeId":"12")"));
+
+    RestoreContents(model, old);
+    const int steps = std::stoi(Save("0 none").out);
+    const Contents saved = Take(model);
+    RestoreContents(model, old);
+    ASSERT_EQ(Save(fmt::format("{} kill", steps)).exitCode, 128 + SIGKILL);
+    const Contents killed = Take(model, Temporaries::Skipped);
+    {
+        const LockHolder holder(model);
+        const ProcessResult opened = RunAfresh({"player", model}, "settle");
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        EXPECT_THAT(opened.err, HasSubstr("another program is using " + model));
+        EXPECT_TRUE(Take(model, Temporaries::Skipped) == killed);
+    }
+    ASSERT_EQ(RunAfresh({"player", model}, "settle").exitCode, 0);
+    EXPECT_NE(Compare(old, saved, Take(model, Temporaries::Skipped)), Set::Mixed);
 }
 
 TEST_F(KilledSaves, AFolderThatHasGoneIsNotMadeAnew) {

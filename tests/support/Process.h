@@ -45,6 +45,16 @@ private:
     int mInput = -1;
 };
 
+/// Another program that holds the lock on a file or folder, as any account that can read it may, from when it is
+/// made until it is destroyed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path);
+
+private:
+    Process mProcess;
+};
+
 /// The id of a process that has ended, which no process has until the system gives it out again.
 int EndedProcessId();
 

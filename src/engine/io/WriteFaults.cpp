@@ -9,8 +9,6 @@
 namespace soma::write_faults {
 namespace {
 
-constexpr std::size_t MostBreaks = 4;
-
 std::atomic<bool> armed = false;
 std::atomic<int> counted = 0;
 std::array<std::atomic<int>, MostBreaks> fatalSteps;
@@ -18,12 +16,12 @@ std::array<std::atomic<Fault>, MostBreaks> fatalFaults;
 
 } // namespace
 
-void Arm(std::initializer_list<Break> breaks) {
+void Arm(std::span<const Break> breaks) {
     counted = 0;
     for (std::size_t index = 0; index < MostBreaks; ++index) {
         const bool isNamed = index < breaks.size();
-        fatalSteps[index] = isNamed ? std::data(breaks)[index].step : 0;
-        fatalFaults[index] = isNamed ? std::data(breaks)[index].fault : Fault::None;
+        fatalSteps[index] = isNamed ? breaks[index].step : 0;
+        fatalFaults[index] = isNamed ? breaks[index].fault : Fault::None;
     }
     armed = true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 
 // Breaks the writing of files on purpose, for the tests that prove a save whole or absent. Nothing but a test arms it.
 //
@@ -20,8 +22,13 @@ struct Break {
     Fault fault;
 };
 
-/// Counts from 0 again, and breaks each step named; up to four.
-void Arm(std::initializer_list<Break> breaks);
+constexpr std::size_t MostBreaks = 4;
+
+/// Counts from 0 again, and breaks each step named.
+void Arm(std::span<const Break> breaks);
+inline void Arm(std::initializer_list<Break> breaks) {
+    Arm(std::span(breaks.begin(), breaks.size()));
+}
 inline void Arm(int step, Fault fault) {
     Arm({{step, fault}});
 }

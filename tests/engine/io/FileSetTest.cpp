@@ -4,9 +4,7 @@
 #include <csignal>
 #include <functional>
 
-#include <fcntl.h>
 #include <sched.h>
-#include <sys/file.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -322,11 +320,7 @@ TEST(FileSet, AFolderThatAnotherProgramHoldsNeverStopsASaveOrAnOpen) {
     KillAt(folder.Path(), lastRename);
     const Contents left = TakeContents(folder.Path(), Temporaries::Listed);
 
-    const Process holder({"flock", folder.Path(), "sleep", "600"});
-    const int mine = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    while (flock(mine, LOCK_EX | LOCK_NB) == 0)
-        flock(mine, LOCK_UN);
-    close(mine);
+    const LockHolder holder(folder.Path());
 
     EXPECT_TRUE(EndsInTime([&] {
         const Result<> saved = Replace(folder.Path());
