@@ -97,9 +97,9 @@ private:
 /// only a while.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder) : mFolder(folder, O_RDONLY | O_DIRECTORY) {
-        constexpr auto Patience = std::chrono::seconds(3);
-        const auto end = std::chrono::steady_clock::now() + Patience;
+    explicit FolderLock(const std::string& folder, std::chrono::milliseconds patience = std::chrono::seconds(3))
+        : mFolder(folder, O_RDONLY | O_DIRECTORY) {
+        const auto end = std::chrono::steady_clock::now() + patience;
         while (*mFolder >= 0 && flock(*mFolder, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() > end)
                 mIsBusy = true;
@@ -323,21 +323,31 @@ Result<> Finish(const std::string& folder, const Journal& journal) {
     return {};
 }
 
-/// The journals that writers left in `folder`: all of them under its lock, else those whose writer's number has died.
-std::vector<std::string> LeftJournals(const std::string& folder, bool isLocked) {
-    std::vector<std::string> journals;
+/// What `folder` holds that is named as temporary files are, in one listing.
+std::vector<std::string> TemporariesIn(const std::string& folder) {
+    std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-        if (const std::string name = at->path().filename();
-            name.ends_with(JournalSuffix) && OwnerOf(name) && (isLocked || IsDead(name)))
-            journals.push_back(at->path());
+        if (std::string name = at->path().filename(); IsTemporary(name))
+            names.push_back(std::move(name));
+    return names;
+}
+
+/// Of `names`, the journals that writers left: all of them under the folder's lock, else those whose writer's number
+/// has died.
+std::vector<std::string> LeftJournals(const std::vector<std::string>& names, bool isLocked) {
+    std::vector<std::string> journals;
+    for (const std::string& name : names)
+        if (name.ends_with(JournalSuffix) && (isLocked || IsDead(name)))
+            journals.push_back(name);
     return journals;
 }
 
 /// Gives the names that the journals which could not be finished still need.
-std::set<std::string> FinishLeftSets(const std::string& folder, bool isLocked) {
+std::set<std::string> FinishLeftSets(const std::string& folder, const std::vector<std::string>& names, bool isLocked) {
     std::set<std::string> needed;
-    for (const std::string& path : LeftJournals(folder, isLocked)) {
+    for (const std::string& name : LeftJournals(names, isLocked)) {
+        const std::string path = paths::Join(folder, name);
         const auto journal = ReadJournal(folder, path);
         if (!journal) {
             Log::Warning("left {} as it is: {}", path, journal.error());
@@ -345,7 +355,7 @@ std::set<std::string> FinishLeftSets(const std::string& folder, bool isLocked) {
         }
         if (const Result<> finished = Finish(folder, *journal); !finished) {
             Log::Warning("left what a process half replaced in {} as it is: {}", folder, finished.error());
-            needed.insert(paths::FileName(path));
+            needed.insert(name);
             for (const Step& step : journal->steps)
                 needed.insert({paths::FileName(step.temporary), paths::FileName(step.backup)});
         }
@@ -353,16 +363,16 @@ std::set<std::string> FinishLeftSets(const std::string& folder, bool isLocked) {
     return needed;
 }
 
-/// What was left in `folder` by processes that died while writing, such as a temporary file and the library's own
-/// beside it, but for what a journal still needs. What a living process has there may still be in hand.
-void RemoveDead(const std::string& folder, const std::set<std::string>& needed) {
-    std::vector<fs::path> dead;
+/// Finishes the sets that writers left in `folder`, then removes what processes that died while writing left there,
+/// such as a temporary file and the library's own beside it, but for what a journal still needs. What a living
+/// process has there may still be in hand.
+void Sweep(const std::string& folder, bool isLocked) {
+    const std::vector<std::string> names = TemporariesIn(folder);
+    const std::set<std::string> needed = FinishLeftSets(folder, names, isLocked);
     std::error_code error;
-    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-        if (const std::string name = at->path().filename(); IsDead(name) && !needed.contains(name))
-            dead.push_back(at->path());
-    for (const fs::path& path : dead)
-        fs::remove_all(path, error);
+    for (const std::string& name : names)
+        if (IsDead(name) && !needed.contains(name))
+            fs::remove_all(paths::Join(folder, name), error);
 }
 
 /// The old file keeps a second name: a link where the file system has them, else a copy.
@@ -495,7 +505,7 @@ void SyncFolder(const std::string& folder) {
 Result<> Replace(const std::string& folder, const std::vector<Member>& members) {
     const FolderLock lock(folder);
     if (!lock.IsBusy()) {
-        RemoveDead(folder, FinishLeftSets(folder, lock.IsHeld()));
+        Sweep(folder, lock.IsHeld());
         return ReplaceLocked(folder, members);
     }
     for (const Member& member : members)
@@ -504,18 +514,19 @@ Result<> Replace(const std::string& folder, const std::vector<Member>& members) 
 }
 
 void Recover(const std::string& folder) {
-    if (LeftJournals(folder, true).empty())
+    const std::vector<std::string> names = TemporariesIn(folder);
+    if (LeftJournals(names, true).empty())
         return;
     const FolderLock lock(folder);
     if (lock.IsBusy())
         return Log::Warning("left what a process half replaced in {} as it is: {}", folder, Busy(folder));
-    FinishLeftSets(folder, lock.IsHeld());
+    FinishLeftSets(folder, names, lock.IsHeld());
 }
 
 void SweepDead(const std::string& folder) {
-    // A write on its own is whole without the lock.
-    if (const FolderLock lock(folder); !lock.IsBusy())
-        RemoveDead(folder, FinishLeftSets(folder, lock.IsHeld()));
+    // A write on its own is whole without the lock, so it waits for none.
+    if (const FolderLock lock(folder, {}); !lock.IsBusy())
+        Sweep(folder, lock.IsHeld());
 }
 
 } // namespace soma::temporaries

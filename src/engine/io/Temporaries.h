@@ -35,7 +35,8 @@ struct Member {
 
 /// Finishes what writers that have gone left half replaced in `folder`. It waits a little for a writer that lives.
 void Recover(const std::string& folder);
-/// `Recover`, then removes what processes that have died left there, unless another program holds the folder.
+/// `Recover`, then removes what processes that have died left there, unless another program holds the folder: then
+/// it does nothing.
 void SweepDead(const std::string& folder);
 
 } // namespace soma::temporaries
