@@ -301,6 +301,8 @@ TEST_F(KilledSaves, AJournalIsReadOnlyAsFarAsAJournalReaches) {
     EXPECT_EQ(opened.exitCode, 0) << opened.err;
     EXPECT_THAT(opened.err, Not(HasSubstr("no model")));
     EXPECT_LT(peak(opened), peak(clean) + 16) << "MiB";
+    RecordProperty("MiB without journals", static_cast<int>(peak(clean)));
+    RecordProperty("MiB with them", static_cast<int>(peak(opened)));
     for (const std::string& journal : {newlines, sparse}) {
         EXPECT_EQ(Mentions(opened.err, journal), 1) << "one warning: " << opened.err;
         EXPECT_TRUE(Files::IsFile(journal)) << "left as it is";
