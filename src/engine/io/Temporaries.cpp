@@ -79,7 +79,6 @@ bool IsMissing(const std::string& path) {
 /// A file closed when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int descriptor) : mDescriptor(descriptor) {}
     Descriptor(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
