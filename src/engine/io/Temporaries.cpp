@@ -36,6 +36,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view Prefix = ".soma-";
 constexpr std::string_view JournalSuffix = ".set";
 constexpr std::string_view JournalHeader = "file set 2";
+/// Of the builds before, which named only each temporary file and its target, and went forward only.
+constexpr std::string_view FirstJournalHeader = "file set 1";
 /// Of one length, as the one is written over the other.
 constexpr std::string_view Forward = "forward", Back = "reverse";
 /// The last line: a journal without it is no journal of ours, for a journal gets its name only once it is whole.
@@ -189,6 +191,8 @@ struct Journal {
     std::string path;
     bool isGoingBack = false;
     std::vector<Step> steps;
+    /// Whether the steps say what their targets held; a journal of an earlier build does not.
+    bool isMarked = true;
 };
 
 std::string JournalText(const std::string& folder, const std::vector<Step>& steps) {
@@ -212,7 +216,8 @@ Result<std::string> ReadJournalText(const std::string& path) {
     if (count < 0 || std::cmp_greater(count, MostJournalBytes))
         return Fail("it is not a file of at most {} KiB", MostJournalBytes >> 10);
     text.resize(count);
-    if (!text.starts_with(fmt::format("{}\n", JournalHeader)))
+    if (!text.starts_with(fmt::format("{}\n", JournalHeader)) &&
+        !text.starts_with(fmt::format("{}\n", FirstJournalHeader)))
         return Fail("it does not begin as a journal does");
     if (!text.ends_with(fmt::format("\n{}\n", JournalEnd)))
         return Fail("it was cut short");
@@ -231,6 +236,21 @@ Result<std::string> TemporaryIn(const std::string& folder, const std::string& na
     return path;
 }
 
+Result<Journal> ReadFirstJournal(const std::string& folder, const std::string& path,
+                                 const std::vector<std::string>& lines) {
+    Journal journal{path, false, {}, false};
+    for (auto line = lines.begin() + 1; line + 1 != lines.end(); ++line) {
+        const std::vector<std::string> cells = strings::Split(*line, '\t');
+        const auto temporary =
+            cells.size() == 2 ? TemporaryIn(folder, cells[0]) : Fail("a line of it is not one of a journal");
+        const auto target = temporary ? Files::Inside(folder, cells[1]) : Fail(temporary);
+        if (!target)
+            return Fail(target);
+        journal.steps.push_back({*temporary, "", *target, {}, {}});
+    }
+    return journal;
+}
+
 /// Every name in it leads to a place in its folder once links are followed, and every temporary file is one.
 Result<Journal> ReadJournal(const std::string& folder, const std::string& path) {
     const auto text = ReadJournalText(path);
@@ -238,6 +258,8 @@ Result<Journal> ReadJournal(const std::string& folder, const std::string& path) 
         return Fail(text);
     std::vector<std::string> lines = strings::Split(*text, '\n');
     lines.pop_back();
+    if (lines.front() == FirstJournalHeader)
+        return ReadFirstJournal(folder, path, lines);
     if (lines.size() < 3 || (lines[1] != Forward && lines[1] != Back))
         return Fail("it does not say which way its set goes");
     Journal journal{path, lines[1] == Back, {}};
@@ -297,7 +319,7 @@ Result<> Finish(const std::string& folder, const Journal& journal) {
         for (const Step& step : journal.steps) {
             if (IsMissing(step.temporary))
                 continue;
-            if (!Holds(step.target, step.old))
+            if (journal.isMarked && !Holds(step.target, step.old))
                 changed.push_back(step.target);
             else if ((write_faults::Strike() || rename(step.temporary.c_str(), step.target.c_str()) != 0) && finished)
                 finished = Cannot("write", step.target);

@@ -293,6 +293,14 @@ TEST(FileSet, FollowsAJournalOnlyWithinItsFolderLinksFollowed) {
     ASSERT_TRUE(Files::Write(folder + "/a.dat", "newer a"));
     EXPECT_EQ(Files::ReadText(secret), "the user's own") << "a.dat is no link out of the folder";
     EXPECT_FALSE(HasTemporaries(folder)) << "the next write sweeps what was refused";
+
+    // A journal that an earlier build left, within its folder, is finished.
+    outside.Write(fmt::format("model/.soma-{}-9.tmp", dead), "new a");
+    outside.Write(fmt::format("model/.soma-{}-10.set", dead),
+                  fmt::format("file set 1\n.soma-{}-9.tmp\ta.dat\nend\n", dead));
+    FileSet::Recover(folder);
+    EXPECT_EQ(Files::ReadText(folder + "/a.dat"), "new a");
+    EXPECT_FALSE(HasTemporaries(folder));
 }
 
 /// Whether `work` ends in a process of its own, well before a minute, with the code 0.
