@@ -70,8 +70,9 @@ public:
     Hand& hand;
     std::string printed;
 
-private:
     std::string Word() { return Take(std::min(mLeft.find(' '), mLeft.size())); }
+
+private:
     std::string Take(std::size_t length) {
         if (length == 0)
             RefuseArguments();
@@ -159,11 +160,15 @@ void Where(Call& call) {
 void BreakWrites(Call& call) {
     if (!call.HasMore())
         return call.Print(std::to_string(write_faults::Counted()));
-    const int step = call.Integer();
-    const auto fault = ParseEnum<write_faults::Fault>(call.Rest());
-    if (!fault)
-        call.RefuseArguments();
-    write_faults::Arm(step, *fault);
+    std::vector<write_faults::Break> breaks;
+    while (call.HasMore()) {
+        const int step = call.Integer();
+        const auto fault = ParseEnum<write_faults::Fault>(call.Word());
+        if (!fault || breaks.size() == write_faults::MostBreaks)
+            call.RefuseArguments();
+        breaks.push_back({step, *fault});
+    }
+    write_faults::Arm(breaks);
 }
 
 void Monkey(Call& call) {
@@ -223,8 +228,9 @@ const Step Steps[] = {
      [](Call& c) { c.Print(strings::Fixed(c.driver.TakeLongestFrame(), 1)); }},
     {"shot", "FILE.png|jpg", "save the screen",
      [](Call& c) { Must(FrameRenderer::Current().ReadScreen().Save(c.Rest())); }},
-    {"write_faults", "[STEP none|fail|kill]",
-     "the STEPth step of writing files from now fails or kills; alone, print the steps since", BreakWrites},
+    {"write_faults", "[STEP none|fail|kill]...",
+     "the STEPth step of writing files from now fails or kills, for each STEP; alone, print the steps since",
+     BreakWrites},
     {"monkey", "SEED STEPS", "random clicks, drags and keys; fails on a caught exception or a stuck UI", Monkey},
 };
 

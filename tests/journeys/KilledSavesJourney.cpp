@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::Not;
 
 using Contents = FolderContents;
 
@@ -53,6 +54,13 @@ Set Compare(const Contents& old, const Contents& whole, const Contents& now) {
     return changed == 0 ? Set::Old : kept == 0 ? Set::New : Set::Mixed;
 }
 
+int Mentions(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 std::vector<std::string> NamesOf(const Contents& files) {
     std::vector<std::string> names;
     for (const auto& [name, content] : files)
@@ -77,34 +85,42 @@ protected:
                    R"({"InfoList":[{"Id":"12","NameCN":"简介甲","Type":"WORD","Content":"甲"}]})");
     }
 
-    /// In an editor of its own with the model open.
-    ProcessResult InEditor(std::string_view steps) {
-        return RunAfresh({"editor", "--size", "1280x720"}, fmt::format(R"(
+    /// Opens the model in the editor, then takes `steps`.
+    std::string Opened(std::string_view steps) const {
+        return fmt::format(R"(
             until Toggle_载入模型
             answer {}/manifest.dat
             click Toggle_载入模型
             frames 3
             settle
             {})",
-                                                                       model, steps));
+                           model, steps);
     }
+
+    /// In an editor of its own with the model open.
+    ProcessResult InEditor(std::string_view steps) {
+        return RunAfresh({"editor", "--size", "1280x720"}, Opened(steps));
+    }
+
+    /// In the editor with the model open: gives "Left" the summary "12".
+    static constexpr std::string_view GiveASummary = R"(
+        click Item_Left
+        frames 2
+        click Button_addResumInfo
+        click Button_数据管理
+        click ModelToolDataMgrWindow/Button_close
+        click Button_addResumInfo
+        frames 2
+        click Entry_12)";
 
     /// Gives "Left" the summary "12" and saves, with the writing broken as `faults` says.
     ProcessResult Save(std::string_view faults) {
-        return InEditor(fmt::format(R"(
-            click Item_Left
-            frames 2
-            click Button_addResumInfo
-            click Button_数据管理
-            click ModelToolDataMgrWindow/Button_close
-            click Button_addResumInfo
-            frames 2
-            click Entry_12
+        return InEditor(fmt::format(R"({}
             write_faults {}
             click Toggle_保存
             frames 2
             write_faults)",
-                                    faults));
+                                    GiveASummary, faults));
     }
 
     /// Takes a thumbnail and saves the pair, with the writing broken as `faults` says, and prints the message.
@@ -173,10 +189,10 @@ protected:
         return mixed;
     }
 
-    /// Through the single-package window of the asset tool, into "small.zip" beside the folder.
-    Contents Publish() {
-        std::ignore = Files::Remove(model + ".zip");
-        const auto published = RunAfresh({"asset-tool"}, fmt::format(R"(
+    /// Through the single-package window of the asset tool, into "small.zip" beside the folder, with `steps` after
+    /// the packing was asked for.
+    ProcessResult Pack(std::string_view steps) {
+        return RunAfresh({"asset-tool"}, fmt::format(R"(
             settle
             click Button_打开
             settle
@@ -185,9 +201,13 @@ protected:
             settle
             click Button_打包
             settle
-            click Button_save
-            settle)",
-                                                                     model));
+            {})",
+                                                     model, steps));
+    }
+
+    Contents Publish() {
+        std::ignore = Files::Remove(model + ".zip");
+        const ProcessResult published = Pack("click Button_save \n settle");
         EXPECT_EQ(published.exitCode, 0) << published.err;
         return Unpacked(model + ".zip", "small");
     }
@@ -243,6 +263,99 @@ TEST_F(KilledSaves, LeaveTheCardAndItsPictureAllOldOrAllNew) {
     ASSERT_TRUE(old.contains("A.jpg"));
     EXPECT_GT(BreakEachStep([this](std::string_view faults) { return Place(home / "B.jpg", faults); }, old, "保存失败"),
               0);
+}
+
+/// A folder from outside, such as an archive that other tools unpacked, may hold what looks like a journal that a
+/// process left, with a link out of the folder. Opening the folder or packing it replaces nothing outside it.
+TEST_F(KilledSaves, AJournalReplacesNothingOutsideItsFolder) {
+    const std::string secret = home.Write("secret", "the user's own\n");
+    ASSERT_EQ(symlink("../..", (model + "/h").c_str()), 0);
+    home.Write("models/small/.soma-2147483646-1.tmp", "planted");
+    const std::string journal = "models/small/.soma-2147483646-2.set";
+    home.Write(journal, "file set 1\n.soma-2147483646-1.tmp\th/secret\nend\n");
+
+    const ProcessResult opened = RunAfresh({"player", model}, "settle");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_EQ(home.Read("secret"), "the user's own\n");
+    EXPECT_EQ(Mentions(opened.err, home / journal), 1) << "one warning: " << opened.err;
+
+    const ProcessResult packed = Pack("click Button_save \n settle");
+    EXPECT_EQ(home.Read("secret"), "the user's own\n");
+    EXPECT_THAT(packed.err, HasSubstr(home / journal));
+    EXPECT_THAT(packed.err, HasSubstr(model + "/h: it is a link that leads out of " + model));
+    EXPECT_FALSE(Files::Exists(model + ".zip"));
+}
+
+/// What is too large to be a journal, or does not begin as one, is not read further, and the folder opens.
+TEST_F(KilledSaves, AJournalIsReadOnlyAsFarAsAJournalReaches) {
+    const auto peak = [](const ProcessResult& run) {
+        return std::stol(strings::Split(strings::Trim(run.out), '\n').back());
+    };
+    const ProcessResult clean = RunAfresh({"player", model}, "settle \n peak");
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+
+    const std::string newlines = home.Write("models/small/.soma-2147483646-3.set", std::string(64 << 20, '\n'));
+    const std::string sparse = home / "models/small/.soma-2147483646-4.set";
+    ASSERT_EQ(truncate(home.Write("models/small/.soma-2147483646-4.set", "").c_str(), std::int64_t{100} << 30), 0);
+    const ProcessResult opened = RunAfresh({"player", model}, "settle \n peak");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_THAT(opened.err, Not(HasSubstr("no model")));
+    EXPECT_LT(peak(opened), peak(clean) + 16) << "MiB";
+    RecordProperty("MiB without journals", static_cast<int>(peak(clean)));
+    RecordProperty("MiB with them", static_cast<int>(peak(opened)));
+    for (const std::string& journal : {newlines, sparse}) {
+        EXPECT_EQ(Mentions(opened.err, journal), 1) << "one warning: " << opened.err;
+        EXPECT_TRUE(Files::IsFile(journal)) << "left as it is";
+    }
+}
+
+/// The editor's save fails on its last rename, and is killed while it puts the tables back: the player that opens the
+/// folder next finishes putting them back.
+TEST_F(KilledSaves, LeaveTheTablesOfAFailedSaveWholeWhenTheyAreKilledWhilePutBack) {
+    const Contents old = Take(model);
+    const ProcessResult whole = Save("0 none");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const int steps = std::stoi(whole.out);
+    RestoreContents(model, old);
+    // After the failed third rename: the journal is turned back in two steps, then the second rename is undone.
+    const ProcessResult killed = Save(fmt::format("{} fail {} kill", steps, steps + 3));
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << killed.err;
+    ASSERT_FALSE(Take(model, Temporaries::Skipped) == old) << "killed half way";
+    const ProcessResult opened = RunAfresh({"player", model}, "settle");
+    EXPECT_EQ(opened.exitCode, 0) << opened.err;
+    EXPECT_TRUE(Take(model) == old);
+}
+
+/// Another program may hold the folder: a save fails within seconds, saying so, and keeps the edits for a save once
+/// the folder is free; the player opens the folder all the same.
+TEST_F(KilledSaves, AFolderThatAnotherProgramHoldsStopsNeitherASaveNorAnOpen) {
+    const Contents old = Take(model);
+    ExpectError("another program is using " + model);
+    Start({"editor", "--size", "1280x720"});
+    Run(Opened(GiveASummary));
+    {
+        const LockHolder holder(model);
+        Run("click Toggle_保存 \n frames 2");
+        EXPECT_TRUE(Take(model) == old);
+    }
+    Run("click Button-确定 \n gone Button-确定 \n click Toggle_保存 \n frames 2");
+    EXPECT_THAT(Take(model).at("table_ModelRealtaionInfo.dat"), HasSubstr(R"("ResumeId":"12")"));
+
+    RestoreContents(model, old);
+    const int steps = std::stoi(Save("0 none").out);
+    const Contents saved = Take(model);
+    RestoreContents(model, old);
+    ASSERT_EQ(Save(fmt::format("{} kill", steps)).exitCode, 128 + SIGKILL);
+    const Contents killed = Take(model, Temporaries::Skipped);
+    {
+        const LockHolder holder(model);
+        const ProcessResult opened = RunAfresh({"player", model}, "settle");
+        EXPECT_EQ(opened.exitCode, 0) << opened.err;
+        EXPECT_THAT(opened.err, HasSubstr("another program is using " + model));
+        EXPECT_TRUE(Take(model, Temporaries::Skipped) == killed);
+    }
+    ASSERT_EQ(RunAfresh({"player", model}, "settle").exitCode, 0);
+    EXPECT_NE(Compare(old, saved, Take(model, Temporaries::Skipped)), Set::Mixed);
 }
 
 TEST_F(KilledSaves, AFolderThatHasGoneIsNotMadeAnew) {

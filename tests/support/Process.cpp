@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,23 @@ Process::~Process() {
         CloseInput();
     if (mId != 0)
         Terminate();
+}
+
+LockHolder::LockHolder(const std::string& path) : mProcess({"flock", path, "cat"}, Process::Piped()) {
+    const int mine = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (flock(mine, LOCK_EX | LOCK_NB) == 0 && !mProcess.HasEnded()) {
+        flock(mine, LOCK_UN);
+        usleep(1000);
+    }
+    close(mine);
+}
+
+int EndedProcessId() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 bool Process::HasEnded() const {

@@ -45,6 +45,19 @@ private:
     int mInput = -1;
 };
 
+/// Another program that holds the lock on a file or folder, as any account that can read it may, from when it is
+/// made until it is destroyed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path);
+
+private:
+    Process mProcess;
+};
+
+/// The id of a process that has ended, which no process has until the system gives it out again.
+int EndedProcessId();
+
 /// The path of a program of this build: "soma", "soma-pack".
 std::string ProgramPath(std::string_view name);
 /// Runs a program of this build to its end.

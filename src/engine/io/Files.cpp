@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,7 +12,6 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
-#include "engine/io/Locations.h"
 #include "engine/io/Temporaries.h"
 #include "engine/io/WriteFaults.h"
 
@@ -91,23 +88,9 @@ public:
     }
 
     /// A test may break it after half the bytes.
-    bool Write(ByteView bytes) const {
-        const std::size_t half = bytes.size() / 2;
-        return WriteAll(bytes.first(half)) && !write_faults::Strike() && WriteAll(bytes.subspan(half));
-    }
+    bool Write(ByteView bytes) const { return temporaries::WriteWhole(mDescriptor, bytes); }
 
 private:
-    bool WriteAll(ByteView bytes) const {
-        while (IsOpen() && !bytes.empty()) {
-            const ssize_t count = write(mDescriptor, bytes.data(), bytes.size());
-            if (count >= 0)
-                bytes = bytes.subspan(count);
-            else if (errno != EINTR)
-                return false;
-        }
-        return IsOpen();
-    }
-
     int mDescriptor;
 };
 
@@ -116,26 +99,6 @@ fs::path Resolved(const std::string& path) {
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(Files::Absolute(path), error);
     return error ? fs::path(path) : resolved;
-}
-
-/// Temporary files and work folders are ".soma-PID-…", so that a later process can tell whose they were.
-constexpr std::string_view TemporaryPrefix = ".soma-";
-
-std::optional<pid_t> OwnerOf(std::string_view name) {
-    if (!name.starts_with(TemporaryPrefix))
-        return std::nullopt;
-    name.remove_prefix(TemporaryPrefix.size());
-    pid_t owner = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
-    if (error != std::errc{} || end == name.data() || owner <= 0 || name.size() - (end - name.data()) < 2 ||
-        *end != '-')
-        return std::nullopt;
-    return owner;
-}
-
-/// A process of another user is alive too: that answer is EPERM.
-bool HasDied(pid_t process) {
-    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
 }
 
 std::string TemporaryBeside(const fs::path& target) {
@@ -251,23 +214,6 @@ Result<std::uint64_t> Files::SpaceLeft(const std::string& folder) {
     return space.available;
 }
 
-bool Files::LeadsWithin(const std::string& folder, const std::string& path) {
-    if (!paths::IsWithin(folder, path))
-        return false;
-    std::error_code error, folderError;
-    const fs::path place = fs::weakly_canonical(Absolute(path), error);
-    const fs::path top = fs::weakly_canonical(Absolute(folder), folderError);
-    return !error && !folderError && paths::IsWithin(top.string(), place.string());
-}
-
-Result<std::string> Files::Inside(const std::string& folder, std::string_view name) {
-    auto place = paths::Inside(folder, name);
-    if (place && !paths::IsRemote(*place) && !locations::IsInArchive(*place) &&
-        !LeadsWithin(Absolute(folder), Absolute(*place)))
-        return Fail("\"{}\" leads out of {} through a link", strings::Escaped(name), folder);
-    return place;
-}
-
 bool Files::Exists(const std::string& path) {
     std::error_code ignored;
     const fs::file_type type = fs::symlink_status(path, ignored).type();
@@ -290,12 +236,6 @@ Result<std::uint64_t> Files::SizeOf(const std::string& path) {
     if (error)
         return Cannot("read", path, error);
     return size;
-}
-
-std::string Files::Absolute(const std::string& path) {
-    std::error_code ignored;
-    const std::string absolute = fs::absolute(path.empty() ? "." : path, ignored).lexically_normal();
-    return std::string(paths::WithoutTrailingSeparators(absolute));
 }
 
 Result<std::vector<FolderEntry>> Files::List(const std::string& folder, Depth depth) {
@@ -329,11 +269,11 @@ Result<std::string> Files::CreateUniqueFolder(const std::string& prefix) {
 
 Result<std::string> Files::CreateWorkFolder(const std::string& parent) {
     temporaries::SweepDead(parent);
-    return CreateUniqueFolder(paths::Join(parent, fmt::format("{}{}-", TemporaryPrefix, getpid())));
+    return CreateUniqueFolder(temporaries::NewName(parent, "-"));
 }
 
 bool Files::IsTemporary(std::string_view name) {
-    return OwnerOf(name).has_value();
+    return temporaries::IsTemporary(name);
 }
 
 Result<> Files::Copy(const std::string& from, const std::string& to) {
@@ -392,44 +332,6 @@ Result<> Files::RemoveAll(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return Outcome("remove", path, error);
-}
-
-std::string temporaries::NewName(const std::string& folder, std::string_view suffix) {
-    static std::atomic<int> count = 0;
-    return fs::path(folder) / fmt::format("{}{}-{}{}", TemporaryPrefix, getpid(), ++count, suffix);
-}
-
-bool temporaries::IsDead(std::string_view name) {
-    const auto owner = OwnerOf(name);
-    return owner && HasDied(*owner);
-}
-
-Result<> temporaries::WriteSynced(const std::string& path, ByteView bytes, const std::string& like) {
-    const std::string& shown = like.empty() ? path : like;
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!file.Write(bytes))
-        return Cannot("write", shown);
-    if (struct stat old; stat(like.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        chmod(path.c_str(), old.st_mode & 0777);
-    if (write_faults::Strike() || !file.Sync())
-        return Cannot("write", shown);
-    return {};
-}
-
-void temporaries::SyncFolder(const std::string& folder) {
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
-}
-
-/// What was left in `folder` by processes that died while writing, such as a temporary file and the library's own
-/// beside it. What a living process has there may still be in hand.
-void temporaries::RemoveDead(const std::string& folder) {
-    std::vector<fs::path> dead;
-    std::error_code error;
-    for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error))
-        if (IsDead(at->path().filename().native()))
-            dead.push_back(at->path());
-    for (const fs::path& path : dead)
-        fs::remove_all(path, error);
 }
 
 } // namespace soma

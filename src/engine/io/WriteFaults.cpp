@@ -1,5 +1,7 @@
 #include "engine/io/WriteFaults.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -9,15 +11,18 @@ namespace {
 
 std::atomic<bool> armed = false;
 std::atomic<int> counted = 0;
-std::atomic<int> fatalStep = 0;
-std::atomic<Fault> fatalFault = Fault::None;
+std::array<std::atomic<int>, MostBreaks> fatalSteps;
+std::array<std::atomic<Fault>, MostBreaks> fatalFaults;
 
 } // namespace
 
-void Arm(int step, Fault fault) {
+void Arm(std::span<const Break> breaks) {
     counted = 0;
-    fatalStep = step;
-    fatalFault = fault;
+    for (std::size_t index = 0; index < MostBreaks; ++index) {
+        const bool isNamed = index < breaks.size();
+        fatalSteps[index] = isNamed ? breaks[index].step : 0;
+        fatalFaults[index] = isNamed ? breaks[index].fault : Fault::None;
+    }
     armed = true;
 }
 
@@ -32,11 +37,14 @@ int Counted() {
 bool Strike() {
     if (!armed.load(std::memory_order_relaxed))
         return false;
-    if (++counted != fatalStep)
+    const int step = ++counted;
+    const auto named = std::ranges::find(fatalSteps, step, [](const std::atomic<int>& each) { return each.load(); });
+    if (named == fatalSteps.end())
         return false;
-    if (fatalFault == Fault::Kill)
+    const Fault fault = fatalFaults[named - fatalSteps.begin()];
+    if (fault == Fault::Kill)
         std::raise(SIGKILL);
-    if (fatalFault != Fault::Fail)
+    if (fault != Fault::Fail)
         return false;
     errno = EIO;
     return true;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
 // Breaks the writing of files on purpose, for the tests that prove a save whole or absent. Nothing but a test arms it.
 //
 // The steps of writing are counted across all of `Files`: each write into a temporary file (after half of its bytes),
-// each sync of one, and each rename.
+// each sync of one, each rename, and each step of putting back what a failed set had renamed.
 namespace soma::write_faults {
 
 enum class Fault {
@@ -12,8 +16,22 @@ enum class Fault {
     Kill, ///< The process dies there, by SIGKILL.
 };
 
-/// Counts from 0 again; the `step`th step from now, counted from 1, meets `fault`.
-void Arm(int step, Fault fault);
+/// The `step`th step from now, counted from 1.
+struct Break {
+    int step;
+    Fault fault;
+};
+
+constexpr std::size_t MostBreaks = 4;
+
+/// Counts from 0 again, and breaks each step named.
+void Arm(std::span<const Break> breaks);
+inline void Arm(std::initializer_list<Break> breaks) {
+    Arm(std::span(breaks.begin(), breaks.size()));
+}
+inline void Arm(int step, Fault fault) {
+    Arm({{step, fault}});
+}
 /// Neither counts nor breaks anything any more.
 void Disarm();
 /// Since the last `Arm`.

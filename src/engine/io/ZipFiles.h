@@ -22,7 +22,9 @@ struct Progress {
 };
 using ProgressHandler = std::function<void(const Progress&)>;
 
-/// Replaces `path` only once the new archive is whole. Names are flagged as UTF-8.
+/// Replaces `path` only once the new archive is whole. Names are flagged as UTF-8. An item, and all that it holds,
+/// must lead within the folder that holds it once links are followed: a link to a file there is packed as that file,
+/// and one that leads out, or to a folder that is being packed around it, fails the archive.
 [[nodiscard]] Result<> Write(const std::string& path, const std::vector<Item>& items,
                              const ProgressHandler& progress = {});
 /// An archive of one entry.

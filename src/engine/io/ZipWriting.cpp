@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <list>
 
@@ -13,6 +14,8 @@
 
 namespace soma::zips {
 namespace {
+
+namespace fs = std::filesystem;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -137,15 +140,18 @@ class Writer {
 public:
     Writer(zip_t* archive, const ProgressHandler& progress) : mProgress(progress), mArchive(archive, zip_discard) {}
 
-    /// A temporary file of the writer is left out: it is either debris or not yet what it will be.
-    Result<> Add(const Item& item) {
+    /// A temporary file of the writer is left out: it is either debris or not yet what it will be. What the item is,
+    /// and all it holds, must lead within `folder` once links are followed.
+    Result<> Add(const Item& item, const std::string& folder) {
         if (Files::IsTemporary(paths::FileName(item.path)))
             return {};
+        if (!Files::LeadsWithin(folder, item.path))
+            return Fail("cannot pack {}: it is a link that leads out of {}", item.path, folder);
         struct stat status;
         if (stat(item.path.c_str(), &status) != 0 || !(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode)))
             return Fail("cannot pack {}: it is neither a file nor a folder", item.path);
         if (S_ISDIR(status.st_mode))
-            return AddFolder(item, status.st_mtime);
+            return AddFolder(item, folder, status.st_mtime);
         FileSource& source = mSources.emplace_back(item, status, mProgress);
         return AddEntry(mArchive.get(), item.name, zip_source_function(mArchive.get(), FileSource::Serve, &source),
                         IsWorthDeflating(item.path, status.st_size));
@@ -160,23 +166,37 @@ public:
 
 private:
     /// With the folder's own time, not the library's clock, so that the same files make the same package. A set that
-    /// a process left half replaced there is finished first.
-    Result<> AddFolder(const Item& folder, std::time_t modified) {
-        FileSet::Recover(folder.path);
-        const auto entries = Files::List(folder.path);
+    /// a process left half replaced there is finished first. A link to a folder that is being packed around it would
+    /// never end.
+    Result<> AddFolder(const Item& item, const std::string& folder, std::time_t modified) {
+        std::error_code ignored;
+        const std::string place = fs::weakly_canonical(item.path, ignored);
+        if (std::ranges::find(mEntered, place) != mEntered.end())
+            return Fail("cannot pack {}: it is a link to a folder that holds it", item.path);
+        mEntered.push_back(place);
+        Result<> added = AddEntries(item, folder, modified);
+        mEntered.pop_back();
+        return added;
+    }
+
+    Result<> AddEntries(const Item& item, const std::string& folder, std::time_t modified) {
+        FileSet::Recover(item.path);
+        const auto entries = Files::List(item.path);
         if (!entries)
             return Fail(entries);
-        const zip_int64_t index = zip_dir_add(mArchive.get(), folder.name.c_str(), ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_dir_add(mArchive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8);
         if (index < 0 || zip_file_set_mtime(mArchive.get(), index, modified, 0) != 0)
-            return Fail("cannot pack {}: {}", folder.name, zip_strerror(mArchive.get()));
+            return Fail("cannot pack {}: {}", item.name, zip_strerror(mArchive.get()));
         if (auto set = SetMode(mArchive.get(), index, S_IFDIR | 0755); !set)
             return set;
         for (const FolderEntry& entry : *entries)
-            if (auto added = Add({folder.name + '/' + entry.name, entry.path}); !added)
+            if (auto added = Add({item.name + '/' + entry.name, entry.path}, folder); !added)
                 return added;
         return {};
     }
 
+    /// The folders on the way to the entry being added, links followed.
+    std::vector<std::string> mEntered;
     const ProgressHandler& mProgress;
     /// The archive points to them until it is gone.
     std::list<FileSource> mSources;
@@ -194,7 +214,7 @@ Result<> Write(const std::string& path, const std::vector<Item>& items, const Pr
             return Fail("cannot write {}", path);
         Writer writer(archive, progress);
         for (const Item& item : items)
-            if (auto added = writer.Add(item); !added)
+            if (auto added = writer.Add(item, paths::Parent(Files::Absolute(item.path))); !added)
                 return added;
         return writer.Finish();
     });

@@ -14,6 +14,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Zip.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/ZipFile.h"
 
@@ -120,17 +121,8 @@ TEST(Files, WritingKeepsLinksAndPermissionsAndReportsWhatCannotBe) {
     EXPECT_FALSE(Files::Write(folder / "sub/a/c", "c", Files::Parents::Create));
 }
 
-/// The id of a process that has ended.
-pid_t Ended() {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST(Files, AWriteRemovesWhatDeadProcessesLeftInItsFolder) {
-    const pid_t dead = Ended(), living = getppid(), self = getpid();
+    const pid_t dead = EndedProcessId(), living = getppid(), self = getpid();
     // A temporary file, the library's own beside it, and a work folder.
     const std::string left[] = {fmt::format(".soma-{}-3.tmp", dead), fmt::format(".soma-{}-3.tmp.Ab12Cd", dead),
                                 fmt::format(".soma-{}-Ab12Cd", dead)};

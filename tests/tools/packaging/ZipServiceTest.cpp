@@ -153,6 +153,34 @@ TEST_F(ZipService, PackagesHoldNoTemporaryFilesAndUnzipAsTheOwnerAloneWrites) {
     EXPECT_THAT(FilesIn("out"), ElementsAre("heart/Config.dat"));
 }
 
+/// A link in a model folder may lead to a secret, or climb out without end. Packing takes nothing through one that
+/// leads out of the folder, nor enters one that leads to a folder around it, and then writes nothing; a link to a file
+/// in the folder is packed as that file.
+TEST_F(ZipService, PackingTakesNothingThroughALinkOutOfTheFolder) {
+    folder.Write("secret", "the user's own");
+    folder.Write("heart/model/a.bundle", "a");
+    ASSERT_EQ(symlink("model/a.bundle", (folder / "heart/same.bundle").c_str()), 0);
+    ASSERT_TRUE(StartPacking());
+    Wait();
+    ASSERT_TRUE(zip.CompressMultiSuccess()) << zip.Failure();
+    ASSERT_EQ(Process({"unzip", "-q", package, "-d", folder / "unzipped"}).Wait().exitCode, 0);
+    EXPECT_EQ(folder.Read("unzipped/heart/same.bundle"), "a");
+
+    folder.Write("heart_pc.zip", "old");
+    for (const auto& [link, to] : {std::pair{"heart/id_rsa", "../secret"},
+                                   {"heart/up", ".."},
+                                   {"heart/model/secret", "../../secret"},
+                                   {"heart/model/again", ".."}}) {
+        ASSERT_EQ(symlink(to, (folder / link).c_str()), 0);
+        ASSERT_TRUE(StartPacking());
+        Wait();
+        EXPECT_FALSE(zip.CompressMultiSuccess()) << link;
+        EXPECT_THAT(zip.Failure(), HasSubstr(folder / link));
+        EXPECT_TRUE(folder.Read("heart_pc.zip") == "old") << link;
+        ASSERT_TRUE(Files::Remove(folder / link));
+    }
+}
+
 TEST_F(ZipService, ExtractionReplacesTheRootOrLeavesWhatExists) {
     folder.Write("out/heart/Config.dat", "old");
     folder.Write("out/heart/stale.dat", "old");
