@@ -1,8 +1,11 @@
 #include "engine/import/ModelFile.h"
 
+#include <filesystem>
+
 #include <assimp/MemoryIOWrapper.h>
 
 #include "engine/core/Strings.h"
+#include "engine/import/Model.h"
 #include "engine/io/Files.h"
 
 namespace soma::import {
@@ -21,21 +24,27 @@ bool IsGltf1Binary(ByteView start) {
            start[7] == 0;
 }
 
-/// Gives the second object of a name, and those after it, a mark and a number after the name.
-std::string MarkRepeatedObjects(std::string_view text) {
+/// Gives the second object of a name, and those after it, a mark and a number after the name. Spaces in a name are
+/// marked too, since the importer would end the name at the first.
+std::string MarkObjectNames(std::string_view text) {
     std::string marked;
     std::map<std::string, int, std::less<>> seen;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view line = text.substr(at, end - at);
-        marked += line;
         const std::string_view trimmed = strings::Trim(line);
         if (trimmed.size() > 2 && trimmed[0] == 'o' && (trimmed[1] == ' ' || trimmed[1] == '\t')) {
-            const std::string_view rest = strings::Trim(trimmed.substr(2));
-            const std::string_view name = rest.substr(0, rest.find_first_of(" \t"));
-            const std::size_t nameEnd = static_cast<std::size_t>(name.data() + name.size() - line.data());
+            const std::string_view name = strings::Trim(trimmed.substr(2));
+            const std::size_t nameStart = static_cast<std::size_t>(name.data() - line.data());
+            std::string spelt(name);
+            std::ranges::replace_if(spelt, [](char c) { return c == ' ' || c == '\t'; }, ModelFile::SpaceMark);
             if (const int count = ++seen[std::string(name)]; count > 1)
-                marked.insert(marked.size() - line.size() + nameEnd, fmt::format("{}{}", ModelFile::RepeatMark, count));
+                spelt += fmt::format("{}{}", ModelFile::RepeatMark, count);
+            marked += line.substr(0, nameStart);
+            marked += spelt;
+            marked += line.substr(nameStart + name.size());
+        } else {
+            marked += line;
         }
         if (end < text.size())
             marked += '\n';
@@ -50,6 +59,7 @@ Result<std::unique_ptr<ModelFile>> ModelFile::Load(const std::string& path) {
     const std::string extension = strings::Lower(paths::Extension(path));
     auto file = std::make_unique<ModelFile>();
     file->mPath = path;
+    file->mFolder = paths::Parent(Files::Absolute(path));
     if (extension != ".obj" && extension != ".gltf" && extension != ".glb")
         return file;
     const auto bytes = Files::Read(path);
@@ -59,15 +69,53 @@ Result<std::unique_ptr<ModelFile>> ModelFile::Load(const std::string& path) {
         return Fail("{} is a glTF 1.0 binary, which is not read: save it as glTF 2.0", path);
     if (extension != ".glb" && IsUtf16(*bytes))
         return Fail("{} is UTF-16 text, whose encoding cannot be read: save it as UTF-8", path);
-    if (extension == ".obj")
-        file->mText = MarkRepeatedObjects(AsText(*bytes));
+    if (extension == ".obj") {
+        file->mText = MarkObjectNames(AsText(*bytes));
+        return file;
+    }
+    auto outline = GltfOutline::Read(*bytes);
+    if (!outline)
+        return Fail("cannot read {}: {}", path, outline.error());
+    if (outline->depth > Model::MostDepth)
+        return Fail("cannot read {}: its nodes are nested {} deep, and a model may have {} levels at most", path,
+                    outline->depth, Model::MostDepth);
+    file->mOutline = std::move(*outline);
     return file;
 }
 
+std::string ModelFile::NameInFile(std::string_view name) {
+    std::string spelt(name.substr(0, name.find(RepeatMark)));
+    std::ranges::replace(spelt, SpaceMark, ' ');
+    return spelt;
+}
+
+bool ModelFile::MayOpen(const std::string& file) const {
+    return Files::LeadsWithin(mFolder, Files::Absolute(file));
+}
+
+bool ModelFile::Exists(const char* file) const {
+    return file == mPath || (MayOpen(file) && DefaultIOSystem::Exists(file));
+}
+
 Assimp::IOStream* ModelFile::Open(const char* file, const char* mode) {
-    if (mText.empty() || file != mPath)
-        return DefaultIOSystem::Open(file, mode);
-    return new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(mText.data()), mText.size());
+    if (file == mPath)
+        return mText.empty()
+                   ? DefaultIOSystem::Open(file, mode)
+                   : new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(mText.data()), mText.size());
+    const bool allowed = MayOpen(file);
+    Assimp::IOStream* stream = allowed ? DefaultIOSystem::Open(file, mode) : nullptr;
+    // When the material file that an OBJ names cannot be read, the importer looks for one named after the model.
+    const bool isFallback = !mText.empty() && file == mPath.substr(0, mPath.size() - 3) + "mtl";
+    if (!stream && !(allowed && isFallback)) {
+        const std::string name =
+            paths::IsRooted(file) && !paths::IsWithin(mFolder, file)
+                ? std::string(file)
+                : std::filesystem::path(Files::Absolute(file)).lexically_relative(mFolder).string();
+        // The importer may ask for a file more than once.
+        if (std::ranges::find(mMissed, name, &Missed::name) == mMissed.end())
+            mMissed.push_back({name, !allowed});
+    }
+    return stream;
 }
 
 } // namespace soma::import
