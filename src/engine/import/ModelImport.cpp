@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/import/AssimpSpace.h"
 #include "engine/import/MeshImport.h"
 #include "engine/import/ModelFile.h"
@@ -256,15 +257,7 @@ void TellMissedFiles(const import::ModelFile& files) {
                      missed.isOutside ? Outside : std::string_view("it cannot be opened"));
 }
 
-} // namespace
-
-Result<Model> ImportModel(const std::string& path) {
-    const std::string extension = strings::Lower(paths::Extension(path));
-    if (!Files::IsFile(path))
-        return Fail("{} is not a file", path);
-    if (extension != ".glb" && extension != ".gltf" && extension != ".fbx" && extension != ".obj")
-        return Fail("{} is not a glTF, FBX or OBJ file", path);
-
+Result<Model> ImportHere(const std::string& path) {
     auto file = import::ModelFile::Load(path);
     if (!file)
         return Fail(file);
@@ -290,6 +283,22 @@ Result<Model> ImportModel(const std::string& path) {
     auto model = SceneImport(*scene, path).Run();
     if (!model)
         return Fail("cannot use {}: {}", path, model.error());
+    return model;
+}
+
+} // namespace
+
+Result<Model> ImportModel(const std::string& path) {
+    const std::string extension = strings::Lower(paths::Extension(path));
+    if (!Files::IsFile(path))
+        return Fail("{} is not a file", path);
+    if (extension != ".glb" && extension != ".gltf" && extension != ".fbx" && extension != ".obj")
+        return Fail("{} is not a glTF, FBX or OBJ file", path);
+    // The importer walks the nodes by recursion, and frees them so, with about a kilobyte of stack for each level,
+    // where a level takes some tens of bytes of the file. What it has read is checked for depth only afterwards.
+    constexpr std::uint64_t LeastStack = 16 << 20, StackPerFileByte = 64;
+    Result<Model> model;
+    RunWithStack(LeastStack + Files::SizeOf(path).value_or(0) * StackPerFileByte, [&] { model = ImportHere(path); });
     return model;
 }
 

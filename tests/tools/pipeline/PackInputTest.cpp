@@ -45,6 +45,22 @@ std::string Chain(int depth) {
                                  nodes));
 }
 
+/// The same in FBX, whose importer is not told the depth before it reads.
+std::string FbxChain(int depth) {
+    std::string objects = R"(Geometry: 1, "Geometry::", "Mesh" {
+        Vertices: *9 { a: 0,0,0,100,0,0,0,0,100 }
+        PolygonVertexIndex: *3 { a: 0,1,-3 }
+    })";
+    std::string connections = fmt::format("C: \"OO\",1,{}\n", depth + 1);
+    for (int node = 0; node < depth; ++node) {
+        objects += fmt::format("\nModel: {}, \"Model::Level{}\", \"Mesh\" {{ Version: 232 }}", node + 2, node);
+        connections += fmt::format("C: \"OO\",{},{}\n", node + 2, node == 0 ? 0 : node + 1);
+    }
+    return fmt::format("; FBX 7.4.0 project file\nFBXHeaderExtension: {{ FBXVersion: 7400 }}\nObjects: {{\n{}\n}}\n"
+                       "Connections: {{\n{}}}\n",
+                       objects, connections);
+}
+
 std::string Word(std::uint32_t value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
@@ -80,6 +96,8 @@ TEST_F(PackInput, ANestedTreeIsRefusedBeforeTheImporterWalksIt) {
         else
             ExpectRefused("deep.gltf", fmt::format("cannot read deep.gltf: its nodes are nested {} deep", depth));
     }
+    temp.Write("deep.fbx", FbxChain(20000));
+    ExpectRefused("deep.fbx", "cannot use deep.fbx: its nodes are nested more than 250 deep");
 }
 
 TEST_F(PackInput, ABinarysSizesAreHeldToTheFileBeforeAnythingIsAllocated) {
