@@ -23,6 +23,8 @@ Result<std::string_view> JsonOfBinary(ByteView file) {
     const std::uint64_t length = Word(file, 8);
     if (length > file.size())
         return Fail("its header claims {} bytes, and the file has {}", length, file.size());
+    if (length < HeaderBytes + ChunkHeaderBytes)
+        return Fail("its header claims {} bytes, too few for its JSON", length);
     for (std::uint64_t at = HeaderBytes; at < length;) {
         if (length - at < ChunkHeaderBytes)
             return Fail("a chunk at byte {} is cut off", at);

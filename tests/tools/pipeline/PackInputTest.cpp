@@ -109,10 +109,12 @@ TEST_F(PackInput, ABinarysSizesAreHeldToTheFileBeforeAnythingIsAllocated) {
     temp.Write("claims.glb", binary(size, 0x40000000));
     temp.Write("huge.glb", binary(size, 0xfffffff0));
     temp.Write("long.glb", binary(0x7fffffff, json.size()));
+    temp.Write("short.glb", binary(12, 0x40000000));
     for (const auto& [name, told] : std::vector<std::pair<const char*, const char*>>{
              {"claims.glb", "a chunk at byte 12 claims 1073741824 bytes, and 4128 follow"},
              {"huge.glb", "a chunk at byte 12 claims 4294967280 bytes"},
-             {"long.glb", "its header claims 2147483647 bytes, and the file has 4148"}}) {
+             {"long.glb", "its header claims 2147483647 bytes, and the file has 4148"},
+             {"short.glb", "its header claims 12 bytes, too few for its JSON"}}) {
         SCOPED_TRACE(name);
         ExpectRefused(name, told);
     }
