@@ -89,6 +89,38 @@ std::string ModelFile::NameInFile(std::string_view name) {
     return spelt;
 }
 
+/// A stream that the file system knows of until it is closed or deleted, which the importer does either way.
+class ModelFile::Stream : public Assimp::IOStream {
+public:
+    Stream(ModelFile& owner, Assimp::IOStream* inner) : mOwner(owner), mInner(inner) { owner.mOpen.insert(this); }
+    Stream(const Stream&) = delete;
+    ~Stream() override { mOwner.mOpen.erase(this); }
+
+    std::size_t Read(void* buffer, std::size_t size, std::size_t count) override {
+        return mInner->Read(buffer, size, count);
+    }
+    std::size_t Write(const void* buffer, std::size_t size, std::size_t count) override {
+        return mInner->Write(buffer, size, count);
+    }
+    aiReturn Seek(std::size_t offset, aiOrigin origin) override { return mInner->Seek(offset, origin); }
+    std::size_t Tell() const override { return mInner->Tell(); }
+    std::size_t FileSize() const override { return mInner->FileSize(); }
+    void Flush() override { mInner->Flush(); }
+
+private:
+    ModelFile& mOwner;
+    std::unique_ptr<Assimp::IOStream> mInner;
+};
+
+ModelFile::~ModelFile() {
+    while (!mOpen.empty())
+        delete *mOpen.begin();
+}
+
+Assimp::IOStream* ModelFile::Tracked(Assimp::IOStream* stream) {
+    return stream ? new Stream(*this, stream) : nullptr;
+}
+
 bool ModelFile::MayOpen(const std::string& file) const {
     return Files::LeadsWithin(mFolder, Files::Absolute(file));
 }
@@ -99,11 +131,11 @@ bool ModelFile::Exists(const char* file) const {
 
 Assimp::IOStream* ModelFile::Open(const char* file, const char* mode) {
     if (file == mPath)
-        return mText.empty()
-                   ? DefaultIOSystem::Open(file, mode)
-                   : new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(mText.data()), mText.size());
+        return Tracked(mText.empty() ? DefaultIOSystem::Open(file, mode)
+                                     : new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(mText.data()),
+                                                                  mText.size()));
     const bool allowed = MayOpen(file);
-    Assimp::IOStream* stream = allowed ? DefaultIOSystem::Open(file, mode) : nullptr;
+    Assimp::IOStream* stream = allowed ? Tracked(DefaultIOSystem::Open(file, mode)) : nullptr;
     // When the material file that an OBJ names cannot be read, the importer looks for one named after the model.
     const bool isFallback = !mText.empty() && file == mPath.substr(0, mPath.size() - 3) + "mtl";
     if (!stream && !(allowed && isFallback)) {

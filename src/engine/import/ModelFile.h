@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <assimp/DefaultIOSystem.h>
 
 #include "engine/core/Result.h"
@@ -12,6 +14,11 @@ namespace soma::import {
 /// are opened, links followed.
 class ModelFile : public Assimp::DefaultIOSystem {
 public:
+    ModelFile() = default;
+    ModelFile(const ModelFile&) = delete;
+    /// Closes what the importer left open, as it does when a file is shorter than the model says.
+    ~ModelFile() override;
+
     /// Fails for a file that the importer cannot read as it stands: one in UTF-16, a glTF 1.0 binary, glTF that is
     /// broken or nested deeper than a model may be, or a binary whose sizes are larger than the file.
     static Result<std::unique_ptr<ModelFile>> Load(const std::string& path);
@@ -39,11 +46,14 @@ public:
     const std::vector<Missed>& MissedFiles() const { return mMissed; }
 
 private:
+    class Stream;
     bool MayOpen(const std::string& file) const;
+    Assimp::IOStream* Tracked(Assimp::IOStream* stream);
 
     std::string mPath, mFolder, mText;
     std::optional<GltfOutline> mOutline;
     std::vector<Missed> mMissed;
+    std::set<Stream*> mOpen;
 };
 
 } // namespace soma::import
