@@ -53,6 +53,26 @@ std::string MarkObjectNames(std::string_view text) {
     return marked;
 }
 
+/// Statements before the first material belong to none, and the importer would follow a null material for a texture
+/// among them.
+std::string_view FromFirstMaterial(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = strings::Trim(text.substr(at, end - at));
+        if (line.starts_with("newmtl") && (line.size() == 6 || line[6] == ' ' || line[6] == '\t'))
+            return text.substr(at);
+        at = end + 1;
+    }
+    return {};
+}
+
+/// A stream that owns a copy of `text`.
+Assimp::IOStream* StreamOf(std::string_view text) {
+    auto* bytes = new std::uint8_t[text.size()];
+    std::ranges::copy(text, bytes);
+    return new Assimp::MemoryIOStream(bytes, text.size(), true);
+}
+
 } // namespace
 
 Result<std::unique_ptr<ModelFile>> ModelFile::Load(const std::string& path) {
@@ -129,13 +149,21 @@ bool ModelFile::Exists(const char* file) const {
     return file == mPath || (MayOpen(file) && DefaultIOSystem::Exists(file));
 }
 
+/// Of an OBJ file, only material files are opened.
+Assimp::IOStream* ModelFile::OpenAllowed(const char* file, const char* mode) {
+    if (mText.empty())
+        return DefaultIOSystem::Open(file, mode);
+    const auto bytes = Files::Read(file);
+    return bytes ? StreamOf(FromFirstMaterial(AsText(*bytes))) : nullptr;
+}
+
 Assimp::IOStream* ModelFile::Open(const char* file, const char* mode) {
     if (file == mPath)
         return Tracked(mText.empty() ? DefaultIOSystem::Open(file, mode)
                                      : new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(mText.data()),
                                                                   mText.size()));
     const bool allowed = MayOpen(file);
-    Assimp::IOStream* stream = allowed ? Tracked(DefaultIOSystem::Open(file, mode)) : nullptr;
+    Assimp::IOStream* stream = allowed ? Tracked(OpenAllowed(file, mode)) : nullptr;
     // When the material file that an OBJ names cannot be read, the importer looks for one named after the model.
     const bool isFallback = !mText.empty() && file == mPath.substr(0, mPath.size() - 3) + "mtl";
     if (!stream && !(allowed && isFallback)) {

@@ -49,6 +49,7 @@ private:
     class Stream;
     bool MayOpen(const std::string& file) const;
     Assimp::IOStream* Tracked(Assimp::IOStream* stream);
+    Assimp::IOStream* OpenAllowed(const char* file, const char* mode);
 
     std::string mPath, mFolder, mText;
     std::optional<GltfOutline> mOutline;

@@ -137,9 +137,14 @@ TEST_F(PackInput, OnlyTheModelsOwnFilesAreRead) {
     temp.Write("model/up.obj", "mtllib ../outside/evil.mtl\n" + triangle);
     temp.Write("model/linked.obj", "mtllib link.mtl\n" + triangle);
     temp.Write("model/missing.obj", "mtllib nothere.mtl\n" + triangle);
+    temp.Write("model/loose.obj", "mtllib loose.mtl\n" + triangle);
+    temp.Write("model/loose.mtl", "map_Kd before.png\nnewmtl skin\nKd 1 0 0\n");
 
-    EXPECT_EQ(Run("model/inside.gltf out"), 0) << Errors();
-    EXPECT_EQ(Errors(), "");
+    for (const char* name : {"model/inside.gltf", "model/loose.obj"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Run(fmt::format("{} out", name)), 0) << Errors();
+        EXPECT_EQ(Errors(), "");
+    }
     for (const char* name : {"model/up.gltf", "model/linked.gltf", "system.gltf"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Run(fmt::format("{} out", name)), 1);
