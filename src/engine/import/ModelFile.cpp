@@ -1,6 +1,7 @@
 #include "engine/import/ModelFile.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include <assimp/MemoryIOWrapper.h>
 
@@ -53,6 +54,36 @@ std::string MarkObjectNames(std::string_view text) {
     return marked;
 }
 
+/// The importer throws out a corner whose vertex is not in the file, and leaks the meshes it has made by then.
+Result<> CheckCorners(std::string_view text) {
+    const auto isStatement = [](std::string_view line, std::string_view keyword) {
+        return line.starts_with(keyword) && line.size() > keyword.size() &&
+               (line[keyword.size()] == ' ' || line[keyword.size()] == '\t');
+    };
+    std::vector<std::string_view> lines;
+    std::int64_t vertices = 0;
+    for (std::size_t at = 0; at < text.size(); at = std::min(text.find('\n', at), text.size()) + 1) {
+        lines.push_back(strings::Trim(text.substr(at, std::min(text.find('\n', at), text.size()) - at)));
+        vertices += isStatement(lines.back(), "v");
+    }
+    std::int64_t before = 0;
+    for (std::size_t number = 0; number < lines.size(); ++number) {
+        const std::string_view line = lines[number];
+        before += isStatement(line, "v");
+        if (!isStatement(line, "f") && !isStatement(line, "l") && !isStatement(line, "p"))
+            continue;
+        std::istringstream corners{std::string(line.substr(2))};
+        for (std::string corner; corners >> corner;) {
+            const auto vertex = strings::Parse<std::int64_t>(corner.substr(0, corner.find('/')));
+            if (vertex && *vertex > vertices)
+                return Fail("line {} names the vertex {}, and the file has {}", number + 1, *vertex, vertices);
+            if (vertex && -*vertex > before)
+                return Fail("line {} names the vertex {}, and {} come before it", number + 1, *vertex, before);
+        }
+    }
+    return {};
+}
+
 /// Statements before the first material belong to none, and the importer would follow a null material for a texture
 /// among them.
 std::string_view FromFirstMaterial(std::string_view text) {
@@ -90,6 +121,8 @@ Result<std::unique_ptr<ModelFile>> ModelFile::Load(const std::string& path) {
     if (extension != ".glb" && IsUtf16(*bytes))
         return Fail("{} is UTF-16 text, whose encoding cannot be read: save it as UTF-8", path);
     if (extension == ".obj") {
+        if (const auto checked = CheckCorners(AsText(*bytes)); !checked)
+            return Fail("cannot read {}: {}", path, checked.error());
         file->mText = MarkObjectNames(AsText(*bytes));
         return file;
     }

@@ -203,6 +203,8 @@ TEST_F(PackInput, WhatIsLeftOutIsToldAndWhatIsWrongIsSaidInOurWords) {
     temp.Write("large.gltf", strings::Replace(still, "\"scenes\"", "\"extras\":1e309,\"scenes\""));
     temp.Write("empty.gltf", "");
     temp.Write("infinite.obj", "v 0 0 0\nv 1e39 0 0\nv 0 1 0\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 4 5 6\n");
+    temp.Write("corner.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 1 2 99\nf -1 -2 -4\n");
+    temp.Write("before.obj", "v 0 0 0\nv 1 0 0\nf 1 2 -3\nv 0 1 0\nf 1 2 3\n");
     temp.Write("nan.obj", "v 0 0 0\nv nan 0 0\nv 0 1 0\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nf 4 5 6\n");
 
     EXPECT_EQ(Run("still.gltf still"), 0) << Errors();
@@ -218,7 +220,9 @@ TEST_F(PackInput, WhatIsLeftOutIsToldAndWhatIsWrongIsSaidInOurWords) {
              {"large.gltf", "cannot read large.gltf: its JSON is broken: a number too large at line 2"},
              {"empty.gltf", "cannot read empty.gltf: its JSON is empty"},
              {"infinite.obj", "a vertex that is infinite or not a number"},
-             {"nan.obj", "a vertex that is infinite or not a number"}}) {
+             {"nan.obj", "a vertex that is infinite or not a number"},
+             {"corner.obj", "cannot read corner.obj: line 5 names the vertex 99, and the file has 3"},
+             {"before.obj", "cannot read before.obj: line 3 names the vertex -3, and 2 come before it"}}) {
         SCOPED_TRACE(name);
         ExpectRefused(name, told);
     }
