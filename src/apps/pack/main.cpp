@@ -3,6 +3,7 @@
 #include "apps/Program.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/import/ModelImport.h"
 #include "engine/io/Paths.h"
 #include "tools/pipeline/ModelFolder.h"
@@ -27,19 +28,33 @@ PackProgress ProgressLines() {
     };
 }
 
-/// A mistyped id would otherwise name nothing, unseen.
+/// A mistyped id would otherwise name nothing, unseen. A names file for many models names many parts that are not in
+/// this one, and those are told in one line; an id with a "/" is likely a name as the file has it, and is told alone.
 void WarnOfUnknownIds(const NameList& names, const ModelFolder& content, const std::string& path) {
+    constexpr std::size_t MostLines = 3;
     std::set<std::string> known{content.identifier};
     for (const ModelNode& node : content.model.nodes)
         if (node.mesh)
             known.insert(node.name);
-    std::vector<std::pair<int, std::string>> unknown;
+    std::vector<std::pair<int, std::string>> unknown, slashed;
     for (const auto& [id, entry] : names)
         if (!known.contains(id))
-            unknown.emplace_back(entry.line, id);
+            (id.contains('/') ? slashed : unknown).emplace_back(entry.line, id);
     std::ranges::sort(unknown);
-    for (const auto& [line, id] : unknown)
-        Log::Warning("{}, line {}: the model has no part \"{}\"", path, line, id);
+    std::ranges::sort(slashed);
+    for (const auto& [line, id] : slashed)
+        Log::Warning("{}, line {}: the model has no part \"{}\"; a \"/\" in a name becomes \"_\", so write \"{}\"",
+                     path, line, id, strings::Replace(id, "/", "_"));
+    if (unknown.size() <= MostLines) {
+        for (const auto& [line, id] : unknown)
+            Log::Warning("{}, line {}: the model has no part \"{}\"", path, line, id);
+        return;
+    }
+    std::vector<std::string> first;
+    for (const auto& [line, id] : std::span(unknown).first(MostLines))
+        first.push_back(fmt::format("\"{}\" (line {})", id, line));
+    Log::Warning("{}: {} ids name no part of the model, among them {}", path, unknown.size(),
+                 fmt::format("{}", fmt::join(first, ", ")));
 }
 
 Result<> Pack(const Options& options) {

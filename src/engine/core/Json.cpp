@@ -108,11 +108,21 @@ bool Reader::Take(Json value) {
     return true;
 }
 
-bool Reader::parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) {
+bool Reader::parse_error(std::size_t byte, const std::string& token, const nlohmann::detail::exception& error) {
     constexpr int NumberOverflow = 406;
     mFlaw = error.id == NumberOverflow ? Flaw::NumberTooLarge : Flaw::Syntax;
-    mByte = byte;
+    // The place is after the token that does not fit, and a reader looks for where it begins.
+    mByte = byte >= token.size() && !token.empty() ? byte - token.size() + 1 : byte;
     return false;
+}
+
+/// "line 3, column 7" of the character that ends at `byte`, counted from 1, as an editor shows it.
+std::string PlaceOf(std::string_view text, std::size_t byte) {
+    const std::string_view before = text.substr(0, byte > 0 ? byte - 1 : 0);
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; };
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1,
+                       std::ranges::count_if(before.substr(lineStart), isLead) + 1);
 }
 
 Native ToNative(const Json& json) {
@@ -150,9 +160,9 @@ Result<Json> Json::Parse(std::string_view text) {
     case Reader::Flaw::TooDeep:
         return Fail("not valid JSON: nested more than {} deep", MostLevels);
     case Reader::Flaw::NumberTooLarge:
-        return Fail("not valid JSON: a number too large at byte {}", reader.Byte());
+        return Fail("not valid JSON: a number too large at {}", PlaceOf(text, reader.Byte()));
     default:
-        return Fail("not valid JSON at byte {}", reader.Byte());
+        return Fail("not valid JSON at {}", PlaceOf(text, reader.Byte()));
     }
 }
 

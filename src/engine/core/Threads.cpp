@@ -1,5 +1,9 @@
 #include "engine/core/Threads.h"
 
+#include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -187,6 +191,46 @@ void Workers::ForEachPiece(std::size_t size, const std::function<void(std::size_
 
 void Workers::Shutdown() {
     pool.Shutdown();
+}
+
+void RunWithStack(std::size_t bytes, const std::function<void()>& work) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t size = (bytes + page - 1) / page * page;
+    // Without a reservation, a stack the size of a large input costs only the pages that the recursion reaches.
+    void* mapped = mmap(nullptr, size + page, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (mapped == MAP_FAILED) {
+        work();
+        return;
+    }
+    auto* bottom = static_cast<std::byte*>(mapped);
+    mprotect(bottom, page, PROT_NONE);
+    struct Run {
+        const std::function<void()>* work;
+        std::exception_ptr failure;
+    } run{&work, nullptr};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstack(&attributes, bottom + page, size);
+    pthread_t thread;
+    const auto body = [](void* argument) -> void* {
+        auto& running = *static_cast<Run*>(argument);
+        try {
+            (*running.work)();
+        } catch (...) {
+            running.failure = std::current_exception();
+        }
+        return nullptr;
+    };
+    const bool started = pthread_create(&thread, &attributes, body, &run) == 0;
+    pthread_attr_destroy(&attributes);
+    if (started)
+        pthread_join(thread, nullptr);
+    munmap(mapped, size + page);
+    if (!started)
+        work();
+    else if (run.failure)
+        std::rethrow_exception(run.failure);
 }
 
 } // namespace soma

@@ -56,6 +56,11 @@ public:
     static void Shutdown();
 };
 
+/// Runs `work` on a thread of its own whose stack holds `bytes`, and returns once it has: for a library that recurses
+/// as deep as its input goes. Pages of the stack are taken only as they are used, and one past its end stops an
+/// overflow. The first exception is thrown again here. Where no such stack can be had, `work` runs on this thread.
+void RunWithStack(std::size_t bytes, const std::function<void()>& work);
+
 /// `auto bytes = co_await OnWorker([path] { return Files::Read(path); });`
 ///
 /// The job must own what it uses: it runs to its end even when its waiter is stopped. A job that ends within the

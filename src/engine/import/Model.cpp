@@ -35,6 +35,14 @@ Result<> ValidateNode(const Model& model, int index) {
 
 } // namespace
 
+std::vector<bool> DrawnVertices(const MeshData& mesh) {
+    std::vector<bool> drawn(mesh.positions.size());
+    for (const std::uint32_t corner : mesh.indices)
+        if (corner < drawn.size())
+            drawn[corner] = true;
+    return drawn;
+}
+
 std::string Model::PathOf(int node) const {
     const auto& parent = nodes[node].parent;
     return parent ? PathOf(*parent) + '/' + nodes[node].name : nodes[node].name;
@@ -49,11 +57,15 @@ std::vector<Mat4> Model::WorldMatrices() const {
 
 Result<> Model::Validate() const {
     std::unordered_set<std::string_view> names;
+    std::vector<int> depths;
     for (int i = 0; std::cmp_less(i, nodes.size()); ++i) {
         if (const auto valid = ValidateNode(*this, i); !valid)
             return Fail("node \"{}\": {}", nodes[i].name, valid.error());
         if (!names.insert(nodes[i].name).second)
             return Fail("two nodes are named \"{}\"", nodes[i].name);
+        depths.push_back(nodes[i].parent ? depths[*nodes[i].parent] + 1 : 1);
+        if (depths.back() > MostDepth)
+            return Fail("its nodes are nested more than {} deep", MostDepth);
     }
     for (const MeshData& mesh : meshes)
         if (const auto valid = mesh.Validate(); !valid)

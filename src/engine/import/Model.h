@@ -36,8 +36,14 @@ struct ModelNode {
     std::vector<int> bones;
 };
 
+/// Whether a triangle uses each vertex of the mesh: only those are drawn, so only they may frame a model.
+std::vector<bool> DrawnVertices(const MeshData& mesh);
+
 /// A model on its way into a bundle, as plain data in the engine's space. Its lists refer to each other by index.
 struct Model {
+    /// Levels of nodes, counting the top: a template in a bundle holds no more.
+    static constexpr int MostDepth = 250;
+
     std::vector<ModelNode> nodes;
     std::vector<MeshData> meshes;
     std::vector<ModelMaterial> materials;

@@ -7,9 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Threads.h"
 #include "engine/import/AssimpSpace.h"
 #include "engine/import/MeshImport.h"
 #include "engine/import/ModelFile.h"
+#include "engine/import/SceneChecks.h"
 #include "engine/io/Files.h"
 
 namespace soma {
@@ -41,8 +43,10 @@ void MakeUnique(const std::vector<std::string*>& names) {
 /// Whether a triangle spans more than a line, against the size of the mesh.
 bool HasArea(const MeshData& mesh) {
     Bounds bounds;
-    for (const Vec3& position : mesh.positions)
-        bounds.Include(position);
+    const std::vector<bool> drawn = DrawnVertices(mesh);
+    for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex)
+        if (drawn[vertex])
+            bounds.Include(mesh.positions[vertex]);
     const Vec3 extent = bounds.Extent();
     const float smallest = 1e-10f * glm::dot(extent, extent);
     for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
@@ -236,6 +240,52 @@ std::optional<int> SceneImport::FindNode(const std::string& nameInFile) {
     return nodes.empty() ? std::nullopt : std::optional(nodes.front());
 }
 
+constexpr std::string_view Outside = "it is not in the model's folder, links followed";
+
+/// The importer's own words, and which of the files it asked for were refused, which it cannot know.
+std::string WhyNotRead(const Assimp::Importer& importer, const import::ModelFile& files) {
+    std::string why = strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " ");
+    for (const import::ModelFile::Missed& missed : files.MissedFiles())
+        if (missed.isOutside)
+            why += fmt::format("; \"{}\" is not read: {}", missed.name, Outside);
+    return why;
+}
+
+void TellMissedFiles(const import::ModelFile& files) {
+    for (const import::ModelFile::Missed& missed : files.MissedFiles())
+        Log::Warning("the file \"{}\" is left out: {}", missed.name,
+                     missed.isOutside ? Outside : std::string_view("it cannot be opened"));
+}
+
+Result<Model> ImportHere(const std::string& path) {
+    auto file = import::ModelFile::Load(path);
+    if (!file)
+        return Fail(file);
+    const import::ModelFile& files = **file;
+    Assimp::Importer importer;
+    importer.SetIOHandler(file->release());
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 80);
+    const aiScene* scene = importer.ReadFile(path, 0);
+    if (!scene)
+        return Fail("cannot read {}: {}", path, WhyNotRead(importer, files));
+    TellMissedFiles(files);
+    if (const auto checked = import::CheckScene(*scene); !checked)
+        return Fail("cannot use {}: {}", path, checked.error());
+    // The scene is the importer's until it is freed, and made to be worked on by the steps that follow.
+    import::LeaveOutEmptyClips(const_cast<aiScene&>(*scene));
+    if (files.Outline())
+        import::TellDroppedTriangles(*scene, *files.Outline());
+    scene = importer.ApplyPostProcessing(aiProcess_ValidateDataStructure | aiProcess_Triangulate |
+                                         aiProcess_SortByPType | aiProcess_GenSmoothNormals);
+    if (!scene)
+        return Fail("cannot read {}: {}", path, strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " "));
+    auto model = SceneImport(*scene, path).Run();
+    if (!model)
+        return Fail("cannot use {}: {}", path, model.error());
+    return model;
+}
+
 } // namespace
 
 Result<Model> ImportModel(const std::string& path) {
@@ -244,21 +294,11 @@ Result<Model> ImportModel(const std::string& path) {
         return Fail("{} is not a file", path);
     if (extension != ".glb" && extension != ".gltf" && extension != ".fbx" && extension != ".obj")
         return Fail("{} is not a glTF, FBX or OBJ file", path);
-
-    auto file = import::ModelFile::Load(path);
-    if (!file)
-        return Fail(file);
-    Assimp::Importer importer;
-    importer.SetIOHandler(file->release());
-    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 80);
-    const aiScene* scene = importer.ReadFile(path, aiProcess_ValidateDataStructure | aiProcess_Triangulate |
-                                                       aiProcess_SortByPType | aiProcess_GenSmoothNormals);
-    if (!scene)
-        return Fail("cannot read {}: {}", path, strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " "));
-    auto model = SceneImport(*scene, path).Run();
-    if (!model)
-        return Fail("cannot use {}: {}", path, model.error());
+    // The importer walks the nodes by recursion, and frees them so, with about a kilobyte of stack for each level,
+    // where a level takes some tens of bytes of the file. What it has read is checked for depth only afterwards.
+    constexpr std::uint64_t LeastStack = 16 << 20, StackPerFileByte = 64;
+    Result<Model> model;
+    RunWithStack(LeastStack + Files::SizeOf(path).value_or(0) * StackPerFileByte, [&] { model = ImportHere(path); });
     return model;
 }
 

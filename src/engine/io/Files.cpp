@@ -220,6 +220,11 @@ bool Files::Exists(const std::string& path) {
     return type != fs::file_type::not_found && type != fs::file_type::none;
 }
 
+bool Files::IsLink(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(path, ignored);
+}
+
 bool Files::IsFile(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

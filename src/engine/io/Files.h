@@ -47,6 +47,8 @@ public:
     static bool IsFolder(const std::string& path);
     /// Anything by that name, a link that leads nowhere included.
     static bool Exists(const std::string& path);
+    /// A symbolic link itself, whatever it leads to.
+    static bool IsLink(const std::string& path);
     static Result<std::uint64_t> SizeOf(const std::string& path);
     /// Normalised, and from the working folder if it was relative.
     static std::string Absolute(const std::string& path);

@@ -123,13 +123,23 @@ Result<> Replace(const std::string& folder, ModelFolder content, const std::stri
     return placed;
 }
 
+/// What the folder keeps is copied into the new one, and a copy would carry in what a link leads to.
+Result<> CheckHasNoLinks(const std::string& folder) {
+    const auto entries = Files::List(folder, Files::Depth::All);
+    for (const FolderEntry& entry : entries.value_or(std::vector<FolderEntry>()))
+        if (Files::IsLink(entry.path))
+            return Fail("{} holds a link, \"{}\", which would be packed as what it leads to: remove it", folder,
+                        strings::Escaped(entry.name));
+    return {};
+}
+
 Result<> CheckTarget(const std::string& folder) {
     if (Files::IsFile(folder))
         return Fail("{} is a file", folder);
     const auto entries = Files::List(folder);
     if (entries && !entries->empty() && !Files::IsFile(paths::Join(folder, BundleInfoData::FileName)))
         return Fail("{} is neither empty nor a model folder", folder);
-    return {};
+    return CheckHasNoLinks(folder);
 }
 
 } // namespace

@@ -12,16 +12,22 @@ constexpr float FieldOfView = 60;
 /// The bars at the top and bottom of the screen leave less of its height than of its width.
 const Vec2 FilledShare{0.94f, 0.84f};
 
-/// Every vertex where it is drawn before any clip plays.
+/// Every vertex that a triangle uses, where it is drawn before any clip plays.
 template <class F>
 void ForEachPoint(const Model& model, F visit) {
     const std::vector<Mat4> world = model.WorldMatrices();
+    std::map<int, std::vector<bool>> drawnOf;
     for (std::size_t index = 0; index < model.nodes.size(); ++index) {
         const ModelNode& node = model.nodes[index];
         if (!node.mesh)
             continue;
         const MeshData& mesh = model.meshes[*node.mesh];
+        const auto [known, isNew] = drawnOf.try_emplace(*node.mesh);
+        if (isNew)
+            known->second = DrawnVertices(mesh);
         for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+            if (!known->second[vertex])
+                continue;
             Mat4 matrix = mesh.skin.empty() ? world[index] : Mat4(0);
             for (int i = 0; i < 4 && !mesh.skin.empty(); ++i) {
                 const auto& [bones, weights] = mesh.skin[vertex];
@@ -96,9 +102,11 @@ void CentrePivots(Model& model) {
         if (!node.mesh || fixed.contains(index))
             continue;
         std::vector<Vec3>& positions = model.meshes[*node.mesh].positions;
+        const std::vector<bool> drawn = DrawnVertices(model.meshes[*node.mesh]);
         Bounds bounds;
-        for (const Vec3& position : positions)
-            bounds.Include(position);
+        for (std::size_t vertex = 0; vertex < positions.size(); ++vertex)
+            if (drawn[vertex])
+                bounds.Include(positions[vertex]);
         for (Vec3& position : positions)
             position -= bounds.Center();
         node.pose.position = TransformPoint(node.pose.Matrix(), bounds.Center());

@@ -12,6 +12,10 @@ int GltfFile::Joints(const std::vector<std::uint16_t>& values) {
     return Add("VEC4", 5123, values.size(), std::as_bytes(std::span(values)));
 }
 
+int GltfFile::Indices(const std::vector<std::uint16_t>& values) {
+    return Add("SCALAR", 5123, values.size(), std::as_bytes(std::span(values)));
+}
+
 int GltfFile::Add(std::string_view type, int componentType, std::size_t components, std::span<const std::byte> bytes) {
     const int number = static_cast<int>(mViews.size());
     const int width = type == "SCALAR" ? 1 : type == "MAT4" ? 16 : type.back() - '0';

@@ -13,6 +13,7 @@ public:
     /// Both give the number of the accessor. `type` is "SCALAR", "VEC3", "MAT4" and so on.
     int Floats(std::string_view type, const std::vector<float>& values);
     int Joints(const std::vector<std::uint16_t>& values);
+    int Indices(const std::vector<std::uint16_t>& values);
 
     /// `members` is the rest of the file, as the text between its outer braces.
     std::string Text(std::string_view members) const;

@@ -198,6 +198,36 @@ TEST_F(Pack, TexturesStandUpright) {
     EXPECT_THAT(temp.Read("errors"), HasSubstr("flag.png"));
 }
 
+TEST_F(Pack, OnlyWhatTrianglesUseFramesTheModel) {
+    const auto share = [&](const Picture& seen) {
+        int drawn = 0;
+        for (int y = 0; y < Screen.y; ++y)
+            for (int x = 0; x < Screen.x; ++x)
+                drawn += seen.GetPixel(x, y) != colors::Black;
+        return static_cast<float>(drawn) / static_cast<float>(Screen.x * Screen.y);
+    };
+    camera.clear = ClearMode::Color;
+    camera.backgroundColor = colors::Black;
+    std::optional<float> alone;
+    for (const float unused : {0.f, 50.f, 1e6f}) {
+        SCOPED_TRACE(unused);
+        // A unit square, and a fifth vertex that no triangle uses.
+        GltfFile file;
+        file.Floats("VEC3", {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, unused, unused, 0});
+        file.Indices({0, 1, 2, 0, 2, 3});
+        temp.Write("sheet.gltf", file.Text(R"("scenes":[{"nodes":[0]}],"nodes":[{"name":"Sheet","mesh":0}],
+            "meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1}]}])"));
+        ASSERT_EQ(Run("sheet.gltf out"), 0) << temp.Read("errors");
+        SceneObject& root = Show(temp / "out");
+        const float seen = share(camera.Capture(Screen));
+        alone = alone.value_or(seen);
+        EXPECT_GT(seen, 0.2f);
+        EXPECT_NEAR(seen, *alone, 0.01f);
+        EXPECT_LT(glm::distance(OnScreen("Sheet"), Vec2(Screen) / 2.f), 2);
+        root.DestroyNow();
+    }
+}
+
 TEST_F(Pack, ASkinFollowsItsClipInTheNewUnits) {
     // The top edge hangs on a bone one unit up. The clip lifts it by one more, and moves the whole rig to the front.
     GltfFile file;
