@@ -207,6 +207,17 @@ void Layout::Rebuild(SceneObject& object) {
     Pass(1).Run(object);
 }
 
+int Layout::GridColumns(const LayoutGroup& grid) {
+    return ColumnCount(grid);
+}
+
+Vec2 Layout::GridCell(const LayoutGroup& grid) {
+    if (!grid.stretch || grid.cell.x <= 0 || grid.cell.y <= 0)
+        return grid.cell;
+    const float width = ColumnShare(grid);
+    return {width, grid.cell.y * width / grid.cell.x};
+}
+
 void Layout::Update() {
     for (Canvas* canvas : Canvas::Roots()) {
         canvas->FitToScreen();

@@ -4,6 +4,8 @@
 
 namespace soma {
 
+class LayoutGroup;
+
 /// Applies layout groups and fitting. Each frame does so before it draws.
 class Layout {
 public:
@@ -12,6 +14,12 @@ public:
 
     /// For the frame loop: fits the screen canvases to the screen and lays out every canvas.
     static void Update();
+
+    /// How many columns a grid has at its present width, whatever its members: a long list that keeps objects only for
+    /// the rows near the view works out from it where the others would stand.
+    static int GridColumns(const LayoutGroup& grid);
+    /// The size that a grid's cells have at its present width, for a grid whose cell has a width and a height.
+    static Vec2 GridCell(const LayoutGroup& grid);
 
 private:
     class Pass;
