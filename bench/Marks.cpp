@@ -130,7 +130,8 @@ Row MeasureMarks(int count, const std::string& folder, bool editor) {
 }
 
 void MeasureApart(const std::vector<int>& counts) {
-    fmt::print("{:<10}{:>18}{:>22}{:>18}\n", "marks", "player turning", "editor's tab opens", "editor turning");
+    fmt::print("{:<10}{:>20}{:>20}{:>20}\n", "marks", "player turning", "editor's tab opens", "editor turning");
+    std::optional<std::pair<double, double>> first;
     for (const int count : counts) {
         const test::TempFolder site;
         Must(Files::Copy(Folders::Share() + "/samples/Eye", site / "Eye"));
@@ -143,7 +144,11 @@ void MeasureApart(const std::vector<int>& counts) {
             for (const std::string& value : strings::Split(strings::Trim(run.out), ' '))
                 values.push_back(strings::Parse<double>(value).value());
         }
-        fmt::print("{:<10}{:>15.1f} ms{:>19.0f} ms{:>15.1f} ms\n", count, values.at(0), values.at(4), values.at(5));
+        // Beside each frame, how many times as long as that of the first row, the fewest marks.
+        if (!first)
+            first = {values.at(0), values.at(5)};
+        fmt::print("{:<10}{:>11.1f} ms {:>4.1f}x{:>17.0f} ms{:>11.1f} ms {:>4.1f}x\n", count, values.at(0),
+                   values.at(0) / first->first, values.at(4), values.at(5), values.at(5) / first->second);
         std::fflush(stdout);
     }
 }

@@ -34,13 +34,14 @@ std::string EyeWithMarks(const TempFolder& site, int count) {
     return folder;
 }
 
-/// The real milliseconds of a frame while a drag turns the model with its marks shown, in a process of its own.
-double TurningFrame(int marks) {
-    const TempFolder site, home;
+/// The real milliseconds of a frame while a drag turns the model, in a process of its own that first takes `steps`.
+double TurningFrame(const std::vector<std::string>& arguments, const std::string& steps) {
+    const TempFolder home;
     constexpr int Frames = 30;
-    const std::string steps = fmt::format("settle \n {} \n clock \n drag 400 360 880 360 {} \n clock \n",
-                                          marks > 0 ? "click Toggle_标识 \n settle" : "", Frames);
-    Process run({ProgramPath("soma-drive"), "player", EyeWithMarks(site, marks), "--home", home.Path()}, steps);
+    std::vector<std::string> command{ProgramPath("soma-drive")};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    command.insert(command.end(), {"--home", home.Path()});
+    Process run(command, fmt::format("{} \n clock \n drag 520 360 840 360 {} \n clock \n", steps, Frames));
     const ProcessResult ended = run.Wait();
     EXPECT_EQ(ended.exitCode, 0) << ended.err;
     const auto lines = strings::Split(strings::Trim(ended.out), '\n');
@@ -49,11 +50,30 @@ double TurningFrame(int marks) {
     return (strings::Parse<double>(lines[1]).value_or(0) - strings::Parse<double>(lines[0]).value_or(0)) / Frames;
 }
 
+/// With "标识" on in the player.
+double PlayerFrame(int marks) {
+    const TempFolder site;
+    return TurningFrame({"player", EyeWithMarks(site, marks)},
+                        marks > 0 ? "settle \n click Toggle_标识 \n settle" : "settle");
+}
+
+/// On the editor's tab of marks.
+double EditorFrame(int marks) {
+    const TempFolder site;
+    return TurningFrame({"editor"},
+                        fmt::format("until Toggle_载入模型 \n answer {}/manifest.dat \n click Toggle_载入模型 "
+                                    "\n settle \n click Toggle_标注编辑 \n settle",
+                                    EyeWithMarks(site, marks)));
+}
+
 TEST(ManyMarks, FourHundredTurnWithTheModelInLessThanTwiceItsFrame) {
-    const double bare = TurningFrame(0);
-    const double marked = TurningFrame(400);
-    ASSERT_GT(bare, 0);
-    EXPECT_LT(marked, 2 * bare) << bare << " ms a frame without marks";
+    for (const auto& [build, frame] : {std::pair{"player", &PlayerFrame}, {"editor", &EditorFrame}}) {
+        SCOPED_TRACE(build);
+        const double bare = frame(0);
+        const double marked = frame(400);
+        ASSERT_GT(bare, 0);
+        EXPECT_LT(marked, 2 * bare) << bare << " ms a frame without marks";
+    }
 }
 
 } // namespace
