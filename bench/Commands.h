@@ -12,5 +12,7 @@ void AddTrackCommand(CLI::App& program);
 void AddHostLineCommand(CLI::App& program);
 void AddBookCommand(CLI::App& program);
 void AddJsonCommand(CLI::App& program);
+void AddLibraryCommand(CLI::App& program);
+void AddMarksCommand(CLI::App& program);
 
 } // namespace soma::bench

@@ -93,9 +93,11 @@ void ModelListPanel::KeepNearRows(LayoutGroup& grid) {
     // The rows put away above and below keep their room.
     const int columns = Layout::GridColumns(grid);
     const float pitch = Layout::GridCell(grid).y + grid.gap.y;
-    const auto rowsBefore = [columns](std::size_t entries) { return static_cast<float>((entries + columns - 1) / columns); };
-    grid.padding.top = mPadding.top + rowsBefore(kept.first) * pitch;
-    grid.padding.bottom = mPadding.bottom + (rowsBefore(mEntries.size()) - rowsBefore(kept.last)) * pitch;
+    const auto rowsOf = [columns](std::size_t entries) {
+        return std::ceil(static_cast<float>(entries) / static_cast<float>(columns));
+    };
+    grid.padding.top = mPadding.top + rowsOf(kept.first) * pitch;
+    grid.padding.bottom = mPadding.bottom + (rowsOf(mEntries.size()) - rowsOf(kept.last)) * pitch;
     mKept = kept;
 }
 

@@ -24,6 +24,8 @@ public:
     void Hide() override;
     void OnUpdate() override;
     void Dispose() override;
+    /// Null while it is hidden.
+    const MarkPin* ShownPin() const { return State() && mPin.Exists() ? &mPin : nullptr; }
 
 protected:
     /// The folder of its templates in "Markpoint".

@@ -98,6 +98,7 @@ void AnatomyMarkPointCtrl::DisposeMarks() {
     mRenderers.clear();
     mSelectedIcon.reset();
     mSelectedIconName.clear();
+    mBatch.Draw({});
     for (auto& mark : std::exchange(mMarks, {})) {
         mark->Dispose();
         World::KeepUntilEndOfFrame(std::move(mark));
@@ -105,7 +106,13 @@ void AnatomyMarkPointCtrl::DisposeMarks() {
 }
 
 void AnatomyMarkPointCtrl::Update() {
-    std::ranges::for_each(mMarks, &AnatomyCircleMark::OnUpdate);
+    std::vector<const MarkPin*> shown;
+    for (const auto& mark : mMarks) {
+        mark->OnUpdate();
+        if (const MarkPin* pin = mark->ShownPin())
+            shown.push_back(pin);
+    }
+    mBatch.Draw(shown);
 }
 
 bool AnatomyMarkPointCtrl::GetMarkState(const std::string& name) const {

@@ -49,6 +49,7 @@ private:
     Handle<AnatomyViewModel> mViewModel;
     bool mPointShow = false;
     std::vector<std::unique_ptr<AnatomyCircleMark>> mMarks;
+    MarkPinBatch mBatch;
     /// Of the markers that can be selected, by id.
     std::map<std::string, Handle<Renderer>> mRenderers;
     /// The selected markers, with the material that each goes back to.

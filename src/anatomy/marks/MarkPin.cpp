@@ -1,6 +1,7 @@
 #include "anatomy/marks/MarkPin.h"
 
 #include "engine/assets/Builtin.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/WorldScale.h"
 #include "framework/util/Util.h"
@@ -45,6 +46,12 @@ Result<MarkPin> MarkPin::Make(SceneObject& root, const HotPointInfo& record, std
     pin.button = Instantiate(*Piece(style, "CircleButton"), pin.holder);
     pin.button->SetName(record.Id);
     pin.buttonSize = pin.button->LocalScale();
+    pin.stemPiece = pin.stem->GetInChildren<Renderer>()->Owner();
+    pin.isRound = pin.button->Find("Ring") != nullptr;
+    for (SceneObject* drawn : {pin.stem.Get(), pin.isRound ? pin.button.Get() : nullptr})
+        if (drawn)
+            for (Renderer* renderer : drawn->GetAllInChildren<Renderer>(Search::InactiveToo))
+                renderer->drawnByBatch = true;
     pin.Resize(1, 1);
     return pin;
 }
@@ -85,6 +92,40 @@ void MarkPin::Destroy() const {
     for (SceneObject* object : {stem, holder})
         if (object)
             object->DestroyNow();
+}
+
+PinBatch::Pin MarkPin::ToPin() const {
+    const auto radiusOf = [](const SceneObject& object) { return glm::length(Vec3(object.WorldMatrix()[0])) / 2; };
+    PinBatch::Pin pin{.foot = stem->Position(), .tip = button->Position(), .up = stem->Forward()};
+    pin.stemRadius = stemPiece ? radiusOf(*stemPiece) : 0;
+    if (isRound) {
+        const Material& look = button->Get<Renderer>()->MaterialFor(0);
+        pin.radius = radiusOf(*button);
+        pin.color = {look.baseColor.r + look.emission.r, look.baseColor.g + look.emission.g,
+                     look.baseColor.b + look.emission.b, 1};
+    } else {
+        pin.tip = holder->Position();
+    }
+    return pin;
+}
+
+MarkPinBatch::~MarkPinBatch() {
+    if (mObject)
+        mObject->Destroy();
+}
+
+void MarkPinBatch::Draw(const std::vector<const MarkPin*>& pins) {
+    if (!mObject && pins.empty())
+        return;
+    if (!mObject) {
+        mObject = SceneObject::Create("MarkPins");
+        mObject->Add<PinBatch>();
+    }
+    std::vector<PinBatch::Pin>& drawn = mObject->Get<PinBatch>()->pins;
+    drawn.clear();
+    for (const MarkPin* pin : pins)
+        if (pin->Exists() && pin->button && pin->stem->IsActiveInHierarchy())
+            drawn.push_back(pin->ToPin());
 }
 
 } // namespace soma::anatomy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/render/PinBatch.h"
 #include "engine/scene/SceneObject.h"
 #include "resources/tables/HotPointInfo.h"
 
@@ -16,13 +17,18 @@ struct MarkPlace {
     static Result<MarkPlace> Of(const HotPointInfo& record);
 };
 
-/// The objects of a round marker: a stem that stands on a part, and at its tip a holder with the button.
+/// The objects of a round marker: a stem that stands on a part, and at its tip a holder with the button. The objects
+/// take clicks and carry the looks, but a `MarkPinBatch` draws the stem and a round button, with those of the other
+/// markers; a button of another shape draws itself.
 struct MarkPin {
     Handle<SceneObject> stem, holder;
     /// Named after the record.
     Handle<SceneObject> button;
     /// The scale of the button's template.
     Vec3 buttonSize{1};
+    /// The stem's mesh.
+    Handle<SceneObject> stemPiece;
+    bool isRound = false;
 
     /// From the built-in templates of that style, or else of style 0.
     static Result<MarkPin> Make(SceneObject& root, const HotPointInfo& record, std::string_view style);
@@ -37,6 +43,22 @@ struct MarkPin {
     void Listen(const Object& owner, float resting, float hovered, float pressed, Action<> released) const;
     void SetActive(bool active) const;
     void Destroy() const;
+    /// As it stands now. The button's colour is that of its material, glow and all.
+    PinBatch::Pin ToPin() const;
+};
+
+/// Draws the pins of a set of markers in one call.
+class MarkPinBatch {
+public:
+    MarkPinBatch() = default;
+    MarkPinBatch(const MarkPinBatch&) = delete;
+    ~MarkPinBatch();
+
+    /// Once a frame, after the pins have moved: the pins that are shown.
+    void Draw(const std::vector<const MarkPin*>& pins);
+
+private:
+    Handle<SceneObject> mObject;
 };
 
 } // namespace soma::anatomy

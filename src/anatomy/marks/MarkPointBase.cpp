@@ -49,9 +49,13 @@ constexpr SteadySize PinSize{1, 0.5f, 1.5f};
 
 void MarkPointCircleButton::OnUpdate() {
     const Camera* camera = Camera::Main();
+    std::vector<const MarkPin*> shown;
     for (const MarkPin& pin : mPins)
-        if (camera && pin.Exists())
+        if (camera && pin.Exists()) {
             pin.Resize(PinSize.At(pin.Face(camera->Owner().Position())), 1);
+            shown.push_back(&pin);
+        }
+    mBatch.Draw(shown);
 }
 
 void MarkPointCircleButton::Clear() {

@@ -34,6 +34,7 @@ private:
     Result<> AddMarker(SceneObject& root, const HotPointInfo& record) override;
 
     std::vector<MarkPin> mPins;
+    MarkPinBatch mBatch;
 };
 
 class MarkPointSphereShot final : public MarkPointBase {

@@ -82,7 +82,7 @@ void Renderer::Describe(Fields& fields) {
 }
 
 void Renderer::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(sortingOrder);
+    fingerprint.Add(sortingOrder, drawnByBatch);
 }
 
 void Renderer::AddPlacementTo(Fingerprint& fingerprint) const {

@@ -36,6 +36,9 @@ public:
 
     /// Of two blended things the one with the greater order is drawn later, whatever their distances.
     int sortingOrder = 0;
+    /// Left out of the pictures, as something else draws it for many renderers at once, such as a `PinBatch`. Its
+    /// bounds, and so its place for a search or a test, stay as they are.
+    bool drawnByBatch = false;
 
     void Describe(Fields& fields) override;
 

@@ -1,5 +1,7 @@
 #include "tools/editor/MarkerBall.h"
 
+#include <map>
+
 #include "engine/core/Fields.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -14,10 +16,20 @@ void MarkerBall::Describe(Fields& fields) {
 }
 
 void MarkerBall::Created() {
-    MeshData ball = PrimitiveMesh(Shape::Sphere)->Data();
-    for (Vec3& position : ball.positions)
-        position *= diameter;
-    Owner().GetOrAdd<MeshRenderer>().SetMesh(std::make_shared<Mesh>(std::move(ball)));
+    // All the markers of a model share one ball, which is drawn from its levels of detail as they are small.
+    static std::map<float, std::weak_ptr<Mesh>> balls;
+    std::shared_ptr<Mesh> shared = balls[diameter].lock();
+    if (!shared) {
+        MeshData ball = PrimitiveMeshWithLevels(Shape::Sphere)->Data();
+        for (Vec3& position : ball.positions)
+            position *= diameter;
+        for (SubMesh& subMesh : ball.subMeshes)
+            for (MeshLevel& level : subMesh.levels)
+                level.error *= diameter;
+        shared = std::make_shared<Mesh>(std::move(ball));
+        balls[diameter] = shared;
+    }
+    Owner().GetOrAdd<MeshRenderer>().SetMesh(std::move(shared));
 }
 
 } // namespace soma

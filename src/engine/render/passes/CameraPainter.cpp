@@ -47,7 +47,7 @@ Rect CameraPainter::Paint(const Job& job) {
         if (drawable->DrawnObject().IsOnLayers(job.camera.layers))
             list.Add(*drawable);
     for (const Renderer* renderer : Renderer::All())
-        if (renderer->Owner().IsOnLayers(job.camera.layers))
+        if (!renderer->drawnByBatch && renderer->Owner().IsOnLayers(job.camera.layers))
             list.Add(*renderer);
     list.Sort();
 

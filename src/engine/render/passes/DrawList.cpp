@@ -85,13 +85,7 @@ void AddAll(const std::vector<const T*>& objects, std::size_t size, Fingerprint&
 
 } // namespace
 
-DrawList::DrawList(const View& view, float tolerance) : mView(view), mTolerance(tolerance) {
-    const Mat4 rows = glm::transpose(view.worldToClip);
-    for (int i = 0; i < 3; ++i) {
-        mPlanes[2 * i] = rows[3] + rows[i];
-        mPlanes[2 * i + 1] = rows[3] - rows[i];
-    }
-}
+DrawList::DrawList(const View& view, float tolerance) : mView(view), mTolerance(tolerance), mPlanes(view.Planes()) {}
 
 bool DrawList::IsInView(const Bounds& bounds) const {
     const Vec4 center(bounds.Center(), 1);
