@@ -1,3 +1,4 @@
+#include "engine/assets/BundleManifest.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -29,14 +30,14 @@ protected:
             throw std::runtime_error(copied.error());
     }
 
-    /// The most memory that the player held, in MiB, as the process itself counts it. A run that would take far more
-    /// is held to a few GiB of data, so that it fails before it troubles the machine.
-    long Peak(const std::string& model) {
+    /// The most memory that the player held by the end of `steps`, in MiB, as the process itself counts it. A run that
+    /// would take far more is held to a few GiB of data, so that it fails before it troubles the machine.
+    long Peak(const std::string& model, std::string_view steps = "settle\n") {
         const std::string limit = IsSanitized ? "unlimited" : std::to_string(4 << 20);
         Process run({"sh", "-c", R"(ulimit -d "$0" && exec "$@")", limit, ProgramPath("soma-drive"), "player", model,
                      "--home", home.Path()},
-                    "settle\npeak\n");
-        const ProcessResult ended = run.Wait();
+                    std::string(steps) + "peak\n");
+        ended = run.Wait();
         EXPECT_EQ(ended.exitCode, 0) << ended.err;
         const auto lines = strings::Split(strings::Trim(ended.out), '\n');
         const long peak = strings::Parse<long>(lines.back()).value_or(-1);
@@ -45,6 +46,7 @@ protected:
     }
 
     TempFolder library, home;
+    ProcessResult ended;
 
 private:
     int mRuns = 0;
@@ -72,6 +74,20 @@ TEST_F(PeakMemory, TablesThatNeverEndAndHugePreviewsTakeLittleMore) {
     const long previewed = Peak(library / "Eye");
     EXPECT_GT(previewed, 0);
     EXPECT_LT(previewed, usual + MostMebibytesMore) << previews << " huge previews";
+}
+
+TEST_F(PeakMemory, ABundleFromAServerIsReadNoFurtherThanItsCatalogSays) {
+    constexpr std::string_view OpenTheLinkedModel = "settle \n click Toggle_link Pupil \n settle \n";
+    HttpServer server(library.Path());
+    const long usual = Peak(server.Address("Eye"), OpenTheLinkedModel);
+    ASSERT_GT(usual, 0);
+
+    const BundleInfo bundle = BundleManifest::Load(library / "Pupil/manifest.dat").value().bundleInfos.at(0);
+    server.SetFault(HttpServer::Fault::Endless, bundle.filename);
+    const long endless = Peak(server.Address("Eye"), OpenTheLinkedModel);
+    EXPECT_GT(endless, 0);
+    EXPECT_LT(endless, usual + MostMebibytesMore);
+    EXPECT_THAT(ended.err, testing::HasSubstr(fmt::format("it is larger than {} bytes", bundle.fileSize)));
 }
 
 } // namespace

@@ -102,7 +102,9 @@ private:
     static std::size_t Receive(const char* data, std::size_t, std::size_t count, Request* request) {
         Bytes& body = request->mBody;
         if (body.size() + count > request->mTransfer->mostBytes) {
-            request->mRefusal = fmt::format("it is larger than {} MB", request->mTransfer->mostBytes >> 20);
+            const std::size_t most = request->mTransfer->mostBytes;
+            request->mRefusal = most % (1 << 20) == 0 ? fmt::format("it is larger than {} MB", most >> 20)
+                                                      : fmt::format("it is larger than {} bytes", most);
             return CURL_WRITEFUNC_ERROR;
         }
         if (const auto held = request->mHeld.Add(count); !held) {
