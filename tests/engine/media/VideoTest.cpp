@@ -6,6 +6,7 @@
 #include "support/Films.h"
 #include "support/HttpServer.h"
 #include "support/Pictures.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/ZipFile.h"
 
@@ -164,6 +165,23 @@ TEST_F(VideoTest, AVideoReadWholeIsCountedWithTheDownloadsUnderWay) {
         Finish(WebLoader::Fetch(server.Address("bundle"), {}, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle));
     EXPECT_TRUE(bundle) << bundle.error();
     Download::SetMostBytesInFlight(std::size_t{3} << 30);
+}
+
+TEST_F(VideoTest, AVideoFromAServerKeepsTheRulesOfEveryOtherDownload) {
+    ASSERT_TRUE(Files::Copy(film, folder / "film.mp4"));
+    ASSERT_EQ(Process({"gzip", "-k", folder / "film.mp4"}).Wait().exitCode, 0);
+    HttpServer plain(folder.Path()), secure(folder.Path(), HttpServer::Scheme::Https);
+    setenv("SSL_CERT_FILE", secure.CertificateFile().c_str(), 1);
+
+    secure.RedirectTo(plain.Address());
+    EXPECT_EQ(PlayThrough(secure.Address("film.mp4")), State::Closed) << "from https down to plain http";
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+    secure.RedirectTo("");
+    EXPECT_EQ(PlayThrough(secure.Address("film.mp4")), State::Ended);
+
+    plain.SetFault(HttpServer::Fault::Gzip);
+    EXPECT_EQ(PlayThrough(plain.Address("film.mp4.gz")), State::Closed) << "compressed, though nobody asked for it";
+    unsetenv("SSL_CERT_FILE");
 }
 
 TEST_F(VideoTest, BadVideosFailAndReachNothingElse) {
