@@ -4,6 +4,7 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Picture.h"
 #include "support/EngineTest.h"
+#include "support/Films.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -88,6 +89,20 @@ TEST_F(PeakMemory, ABundleFromAServerIsReadNoFurtherThanItsCatalogSays) {
     EXPECT_GT(endless, 0);
     EXPECT_LT(endless, usual + MostMebibytesMore);
     EXPECT_THAT(ended.err, testing::HasSubstr(fmt::format("it is larger than {} bytes", bundle.fileSize)));
+}
+
+TEST_F(PeakMemory, ASoundAtARateThatNoSoundCardPlaysIsRefusedBeforeItIsDecoded) {
+    constexpr std::string_view PlayTheHotspotsSound =
+        "settle \n click Toggle_热点 \n settle \n click hot_Pupil \n settle \n click Cell 0 \n settle \n"
+        "click Cell 3 \n settle \n";
+    const long usual = Peak(library / "Eye", PlayTheHotspotsSound);
+    ASSERT_GT(usual, 0);
+
+    library.Write("Eye/media/eye.wav", Wave(1, 1, std::vector<std::int16_t>(1600, 1000)));
+    const long slow = Peak(library / "Eye", PlayTheHotspotsSound);
+    EXPECT_GT(slow, 0);
+    EXPECT_LT(slow, usual + MostMebibytesMore);
+    EXPECT_THAT(ended.err, testing::HasSubstr("sample rate of 1 Hz"));
 }
 
 } // namespace

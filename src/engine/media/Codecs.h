@@ -34,6 +34,8 @@ struct Input {
     std::stop_token stop;
     /// How many seconds a device may stay silent.
     float timeout = 10;
+    /// Where the sound is kept whole: the most seconds of it, beyond which it fails before it is converted. 0 for any.
+    double mostSoundSeconds = 0;
 };
 
 /// The pixels of a `Picture`: RGBA, bottom row first.
