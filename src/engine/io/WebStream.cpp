@@ -53,6 +53,10 @@ struct WebStream::Answer {
     static std::size_t Receive(const char* data, std::size_t, std::size_t count, Answer* answer) {
         answer->lastHeard = steady_clock::now();
         const bool isWhole = answer->Status() == Whole;
+        if (isWhole && answer->mostWholeBytes == 0) {
+            answer->refusal = "the server no longer sends a part of the file alone";
+            return CURL_WRITEFUNC_ERROR;
+        }
         if (answer->body.size() + count > (isWhole ? answer->mostWholeBytes : PartBytes)) {
             answer->refusal = isWhole ? fmt::format("the server sends it only whole, and it is larger than {} MB",
                                                     answer->mostWholeBytes >> 20)
