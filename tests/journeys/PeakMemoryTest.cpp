@@ -1,8 +1,10 @@
+#include "engine/assets/BundleManifest.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Picture.h"
 #include "support/EngineTest.h"
+#include "support/Films.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -29,14 +31,14 @@ protected:
             throw std::runtime_error(copied.error());
     }
 
-    /// The most memory that the player held, in MiB, as the process itself counts it. A run that would take far more
-    /// is held to a few GiB of data, so that it fails before it troubles the machine.
-    long Peak(const std::string& model) {
+    /// The most memory that the player held by the end of `steps`, in MiB, as the process itself counts it. A run that
+    /// would take far more is held to a few GiB of data, so that it fails before it troubles the machine.
+    long Peak(const std::string& model, std::string_view steps = "settle\n") {
         const std::string limit = IsSanitized ? "unlimited" : std::to_string(4 << 20);
         Process run({"sh", "-c", R"(ulimit -d "$0" && exec "$@")", limit, ProgramPath("soma-drive"), "player", model,
                      "--home", home.Path()},
-                    "settle\npeak\n");
-        const ProcessResult ended = run.Wait();
+                    std::string(steps) + "peak\n");
+        ended = run.Wait();
         EXPECT_EQ(ended.exitCode, 0) << ended.err;
         const auto lines = strings::Split(strings::Trim(ended.out), '\n');
         const long peak = strings::Parse<long>(lines.back()).value_or(-1);
@@ -45,6 +47,7 @@ protected:
     }
 
     TempFolder library, home;
+    ProcessResult ended;
 
 private:
     int mRuns = 0;
@@ -72,6 +75,34 @@ TEST_F(PeakMemory, TablesThatNeverEndAndHugePreviewsTakeLittleMore) {
     const long previewed = Peak(library / "Eye");
     EXPECT_GT(previewed, 0);
     EXPECT_LT(previewed, usual + MostMebibytesMore) << previews << " huge previews";
+}
+
+TEST_F(PeakMemory, ABundleFromAServerIsReadNoFurtherThanItsCatalogSays) {
+    constexpr std::string_view OpenTheLinkedModel = "settle \n click Toggle_link Pupil \n settle \n";
+    HttpServer server(library.Path());
+    const long usual = Peak(server.Address("Eye"), OpenTheLinkedModel);
+    ASSERT_GT(usual, 0);
+
+    const BundleInfo bundle = BundleManifest::Load(library / "Pupil/manifest.dat").value().bundleInfos.at(0);
+    server.SetFault(HttpServer::Fault::Endless, bundle.filename);
+    const long endless = Peak(server.Address("Eye"), OpenTheLinkedModel);
+    EXPECT_GT(endless, 0);
+    EXPECT_LT(endless, usual + MostMebibytesMore);
+    EXPECT_THAT(ended.err, testing::HasSubstr(fmt::format("it is larger than {} bytes", bundle.fileSize)));
+}
+
+TEST_F(PeakMemory, ASoundAtARateThatNoSoundCardPlaysIsRefusedBeforeItIsDecoded) {
+    constexpr std::string_view PlayTheHotspotsSound =
+        "settle \n click Toggle_热点 \n settle \n click hot_Pupil \n settle \n click Cell 0 \n settle \n"
+        "click Cell 3 \n settle \n";
+    const long usual = Peak(library / "Eye", PlayTheHotspotsSound);
+    ASSERT_GT(usual, 0);
+
+    library.Write("Eye/media/eye.wav", Wave(1, 1, std::vector<std::int16_t>(1600, 1000)));
+    const long slow = Peak(library / "Eye", PlayTheHotspotsSound);
+    EXPECT_GT(slow, 0);
+    EXPECT_LT(slow, usual + MostMebibytesMore);
+    EXPECT_THAT(ended.err, testing::HasSubstr("sample rate of 1 Hz"));
 }
 
 } // namespace

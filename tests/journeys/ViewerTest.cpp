@@ -6,7 +6,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "framework/binding/ViewModelBinder.h"
+#include "resources/tables/ModelExtensionInfo.h"
 #include "support/Framing.h"
+#include "support/HttpServer.h"
 #include "support/Process.h"
 #include "support/SharedAnatomy.h"
 #include "support/TempFolder.h"
@@ -229,6 +231,31 @@ TEST_F(ViewerJourney, ASubModelOpensGoesBackAndABrokenLinkLeavesTheParentUsable)
     ExpectError("");
     Run("click Toggle_link Pupil \n settle \n click Retina");
     EXPECT_EQ(TextOf("NameCN"), "视网膜\nRetina");
+}
+
+TEST_F(ViewerJourney, AModelFromAServerLinksOnlyToFoldersOnThatServer) {
+    const TempFolder library, local;
+    ASSERT_TRUE(Files::Copy(paths::Join(Folders::Share(), "samples"), library.Path()));
+    ASSERT_TRUE(Files::Copy(Sample("Pupil"), local / "LocalOnly"));
+    const std::string table = std::string("Eye/") + table_names::Links + table_names::Extension;
+    auto links = FromJson<ModelExtensionInfoList>(library.Read(table)).value();
+    const std::pair<std::string, std::string> added[] = {{"LocalOnly", local / "LocalOnly"},
+                                                         {"Away", "../../../Away/Pupil"}};
+    for (const auto& [id, content] : added) {
+        auto& row = *links.InfoList.emplace_back(std::make_shared<ModelExtensionInfo>(*links.InfoList.back()));
+        row.Id = id;
+        row.Content = content;
+    }
+    library.Write(table, ToJson(links));
+
+    const HttpServer server(library.Path());
+    Open(server.Address("Eye"));
+    EXPECT_FALSE(IsVisible("Toggle_link LocalOnly"));
+    EXPECT_FALSE(IsVisible("Toggle_link Away"));
+    EXPECT_TRUE(HasLogged("\"LocalOnly\" names \"" + local / "LocalOnly"));
+    Run("click Toggle_link Pupil \n settle");
+    EXPECT_EQ(ShownIdentifier(), "Pupil");
+    EXPECT_THAT(server.Requests(), testing::Contains("/Pupil/Config.dat"));
 }
 
 TEST_F(ViewerJourney, TheMenuComesBackAfterTheSummaryHasClosedIt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <numbers>
+#include <span>
 
 #include "engine/media/Film.h"
 
@@ -15,6 +16,33 @@ inline Sound Tone(double seconds) {
         tone.samples.insert(tone.samples.end(), Sound::Channels, static_cast<std::int16_t>(16384 * wave));
     }
     return tone;
+}
+
+/// A WAV file of 16-bit samples, their channels interleaved, whose header claims `rate` samples a second.
+inline std::string Wave(std::uint32_t rate, std::uint16_t channels, std::span<const std::int16_t> samples) {
+    std::string wave;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int at = 0; at < bytes; ++at)
+            wave.push_back(static_cast<char>(value >> (8 * at)));
+    };
+    const auto data = static_cast<std::uint32_t>(2 * samples.size());
+    wave += "RIFF";
+    put(36 + data, 4);
+    wave += "WAVEfmt ";
+    const std::uint32_t frameBytes = 2u * channels;
+    for (const auto [value, bytes] : {std::pair{16u, 4},
+                                      {1u, 2},
+                                      {std::uint32_t{channels}, 2},
+                                      {rate, 4},
+                                      {rate * frameBytes, 4},
+                                      {frameBytes, 2},
+                                      {16u, 2}})
+        put(value, bytes);
+    wave += "data";
+    put(data, 4);
+    for (const std::int16_t sample : samples)
+        put(static_cast<std::uint16_t>(sample), 2);
+    return wave;
 }
 
 inline std::string Saved(const Film& film, std::string path) {

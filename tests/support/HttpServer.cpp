@@ -46,6 +46,11 @@ public:
 
     std::string CertificateFile() const { return mKeys / "certificate.pem"; }
 
+    void RedirectTo(std::string root) {
+        const std::scoped_lock lock(mMutex);
+        mRedirectRoot = std::move(root);
+    }
+
     std::string root;
 
 private:
@@ -67,7 +72,9 @@ private:
     void Answer(const std::string& path, httplib::Response& response) {
         const Fault fault = Note(path);
         const auto file = Files::Read(mFolder + path);
-        if (fault == Fault::ServerError)
+        if (const std::string elsewhere = RedirectRoot(); !elsewhere.empty())
+            response.set_redirect(elsewhere + path.substr(1));
+        else if (fault == Fault::ServerError)
             response.status = 500;
         else if (fault == Fault::NotFound || !file)
             response.status = 404;
@@ -75,11 +82,19 @@ private:
             SendWhole(std::string(AsText(*file)), response);
         else if (fault == Fault::Endless)
             SendForever(std::string(AsText(*file)), response);
-        else if (!file->empty())
+        else if (fault == Fault::Gzip) {
+            response.set_header("Content-Encoding", "gzip");
+            SendWhole(std::string(AsText(*file)), response);
+        } else if (!file->empty())
             response.set_content_provider(file->size(), "application/octet-stream",
                                           [this, fault, body = *file](auto, auto, httplib::DataSink& sink) {
                                               return Send(AsText(body), fault, sink);
                                           });
+    }
+
+    std::string RedirectRoot() {
+        const std::scoped_lock lock(mMutex);
+        return mRedirectRoot;
     }
 
     static void SendWhole(std::string body, httplib::Response& response) {
@@ -121,6 +136,7 @@ private:
     std::string mFaultyPathEnd;
     bool mIsFaultyAnywhere = false;
     std::vector<std::string> mRequests;
+    std::string mRedirectRoot;
     std::unique_ptr<httplib::Server> mServer;
     std::jthread mThread;
 };
@@ -144,6 +160,10 @@ void HttpServer::SetFault(Fault fault, std::string pathEnd) {
 
 void HttpServer::SetFaultWhere(Fault fault, std::string part) {
     mServing->SetFault(fault, std::move(part), true);
+}
+
+void HttpServer::RedirectTo(std::string root) {
+    mServing->RedirectTo(std::move(root));
 }
 
 std::vector<std::string> HttpServer::Requests() const {

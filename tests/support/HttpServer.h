@@ -18,6 +18,7 @@ public:
         Drop,     ///< Sends half the file and hangs up.
         NoRanges, ///< Sends every file whole, in pieces of unknown length, whatever part was asked for.
         Endless,  ///< Sends the file over and over, in pieces of unknown length, until the client hangs up.
+        Gzip,     ///< Sends the file whole and says it is compressed with gzip, as a file named "….gz" is.
     };
 
     explicit HttpServer(std::string folder, Scheme scheme = Scheme::Http);
@@ -32,6 +33,9 @@ public:
     void SetFault(Fault fault, std::string pathEnd = {});
     /// For the paths that hold `part` anywhere.
     void SetFaultWhere(Fault fault, std::string part);
+    /// Answers every request with a redirect to the same path under `root`, such as another server's `Address()`; an
+    /// empty root ends that.
+    void RedirectTo(std::string root);
     /// The decoded paths that were asked for, such as "/heart/Config.dat".
     std::vector<std::string> Requests() const;
 

@@ -23,6 +23,12 @@ float RoomFor(const Text& caption) {
     return std::min(squares, caption.PreferredWidth() + 2 * Spacing);
 }
 
+/// A model from a server links only to folders on that server, however its table names them.
+bool StaysOnServer(const std::string& modelFolder, const std::string& content, const std::string& folder) {
+    return !paths::IsRemote(modelFolder) ||
+           (!paths::IsRooted(content) && paths::IsWithin(paths::Server(modelFolder), folder));
+}
+
 } // namespace
 
 std::string GetName(const std::string& nameCN, const std::string& nameEN) {
@@ -37,9 +43,17 @@ void LinkStrip::Show(const Rows& rows, const std::string& modelFolder) {
         return;
 
     float maxTextLength = 0;
-    for (std::size_t i = rows.size(); i-- > 0;)
-        if (std::ranges::find(mLinks, rows[i]->Id, &Link::id) == mLinks.end())
-            maxTextLength = std::max(maxTextLength, CreateIconButton(*rows[i], modelFolder, i == 0));
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        const ModelExtensionInfo& row = *rows[i];
+        if (std::ranges::find(mLinks, row.Id, &Link::id) != mLinks.end())
+            continue;
+        if (!StaysOnServer(modelFolder, row.Content, paths::Join(modelFolder, row.Content))) {
+            Log::Warning("the link \"{}\" names \"{}\", which is not on the model's server", row.Id,
+                         strings::Escaped(row.Content));
+            continue;
+        }
+        maxTextLength = std::max(maxTextLength, CreateIconButton(row, modelFolder, i == 0));
+    }
     Spread(maxTextLength);
 }
 

@@ -44,9 +44,16 @@ std::shared_ptr<Asset> UnpackPicture(ByteReader reader) {
     return texture;
 }
 
-std::shared_ptr<Asset> UnpackFile(ByteReader reader, std::string_view path) {
-    if (AudioClip::IsSoundFile(path))
-        return std::make_shared<AudioClip>(reader.ReadArray<std::uint8_t>());
+/// A bundle opened off the frame's thread, as a model's is, decodes its clips there, as a fetched clip is decoded: a
+/// first play would wait for it. The built-in ones open at start-up, which does not wait for the codecs.
+std::shared_ptr<Asset> UnpackFile(ByteReader reader, std::string_view path, bool decodes) {
+    if (AudioClip::IsSoundFile(path)) {
+        auto clip = std::make_shared<AudioClip>(reader.ReadArray<std::uint8_t>());
+        clip->name = asset_path::Name(path);
+        if (decodes)
+            clip->Samples();
+        return clip;
+    }
     auto file = std::make_shared<TextAsset>();
     file->bytes = reader.ReadArray<std::uint8_t>();
     return file;
@@ -84,7 +91,8 @@ Result<std::shared_ptr<Bundle>> Bundle::Open(ByteView bytes, std::string name) {
             payloads.push_back(bundle->ReadEntry(reader));
         reader.ExpectEnd();
         // Unpacking the meshes is most of the time it takes to open a model, and each mesh unpacks by itself.
-        Workers::ForEach(payloads.size(), [&](std::size_t i) { Unpack(bundle->mEntries[i], payloads[i]); });
+        const bool decodes = !MainThread::IsCurrent();
+        Workers::ForEach(payloads.size(), [&](std::size_t i) { Unpack(bundle->mEntries[i], payloads[i], decodes); });
         for (std::size_t i = 0; i < payloads.size(); ++i)
             bundle->List(i);
     } catch (const FormatError& error) {
@@ -98,7 +106,7 @@ ByteView Bundle::ReadEntry(ByteReader& reader) {
     return reader.ReadBytes();
 }
 
-void Bundle::Unpack(Entry& entry, ByteView payload) {
+void Bundle::Unpack(Entry& entry, ByteView payload, bool decodesClips) {
     switch (entry.kind) {
     case EntryKind::Template:
     case EntryKind::Data:
@@ -111,7 +119,7 @@ void Bundle::Unpack(Entry& entry, ByteView payload) {
         entry.unpacked = UnpackPicture(ByteReader(payload));
         break;
     case EntryKind::File:
-        entry.unpacked = UnpackFile(ByteReader(payload), entry.path);
+        entry.unpacked = UnpackFile(ByteReader(payload), entry.path, decodesClips);
         break;
     default:
         throw FormatError("an unknown kind of asset");

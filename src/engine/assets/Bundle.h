@@ -18,7 +18,8 @@ class ByteReader;
 /// them, stay good after the bundle has been let go.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
-    /// From deciphered bytes, which it does not keep. May run on any thread; all else belongs to the main thread.
+    /// From deciphered bytes, which it does not keep. May run on any thread, and off the main thread decodes its sound
+    /// clips too; all else belongs to the main thread.
     static Result<std::shared_ptr<Bundle>> Open(ByteView bytes, std::string name = {});
     ~Bundle();
 
@@ -58,7 +59,7 @@ private:
     /// Adds the entry, and gives its payload to unpack.
     ByteView ReadEntry(ByteReader& reader);
     /// May run beside the unpacking of other entries.
-    static void Unpack(Entry& entry, ByteView payload);
+    static void Unpack(Entry& entry, ByteView payload, bool decodesClips);
     void List(std::size_t index);
     std::shared_ptr<Asset> FirstOf(const Index& index, const std::string& key, AssetType isWanted);
     Result<std::shared_ptr<Asset>> Get(Entry& entry);

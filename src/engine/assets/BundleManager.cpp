@@ -48,7 +48,11 @@ Task<Result<std::shared_ptr<Bundle>>> Fetch(BundleInfo info, BundleSource source
         size && info.fileSize > 0 && *size > static_cast<std::uint64_t>(info.fileSize))
         co_return Fail("bundle \"{}\": the file has {} bytes, more than the {} of its catalog", info.name, *size,
                        info.fileSize);
-    auto bytes = co_await WebLoader::Fetch(*location, progress, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle);
+    // A server is held to the catalog's size too: what it sends beyond that could never pass the checksum.
+    const std::size_t most = info.fileSize > 0
+                                 ? std::min(WebLoader::Most::Bundle, static_cast<std::size_t>(info.fileSize))
+                                 : WebLoader::Most::Bundle;
+    auto bytes = co_await WebLoader::Fetch(*location, progress, WebLoader::DefaultTimeout(), most);
     co_return co_await OnWorker(
         [bytes = std::move(bytes), info = std::move(info), source = std::move(source)]() mutable {
             return Unpack(std::move(bytes), info, source);

@@ -14,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
 #include "engine/io/Cipher.h"
+#include "engine/io/WebRules.h"
 
 namespace soma {
 
@@ -48,24 +49,10 @@ class Request {
 public:
     Request(CURLM* multi, std::shared_ptr<Download::Transfer> transfer)
         : mMulti(multi), mTransfer(std::move(transfer)) {
-        const std::string url = Download::Escaped(mTransfer->address);
-        curl_easy_setopt(mEasy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR,
-                         strings::Lower(url).starts_with("https") ? "https" : "http,https");
-        curl_easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(mEasy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(mEasy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(mEasy, CURLOPT_NOSIGNAL, 1L);
-        // Giving up must not wait for a name look-up.
-        curl_easy_setopt(mEasy, CURLOPT_QUICK_EXIT, 1L);
+        web::ApplyRules(mEasy, Download::Escaped(mTransfer->address), mError);
         curl_easy_setopt(mEasy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(mEasy, CURLOPT_ERRORBUFFER, mError);
         curl_easy_setopt(mEasy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(mEasy, CURLOPT_WRITEDATA, this);
-        if (const char* authorities = std::getenv("SSL_CERT_FILE"))
-            curl_easy_setopt(mEasy, CURLOPT_CAINFO, authorities);
-        if (IsLoopback(url))
-            curl_easy_setopt(mEasy, CURLOPT_PROXY, "");
         curl_multi_add_handle(mMulti, mEasy);
     }
     Request(const Request&) = delete;
@@ -102,7 +89,9 @@ private:
     static std::size_t Receive(const char* data, std::size_t, std::size_t count, Request* request) {
         Bytes& body = request->mBody;
         if (body.size() + count > request->mTransfer->mostBytes) {
-            request->mRefusal = fmt::format("it is larger than {} MB", request->mTransfer->mostBytes >> 20);
+            const std::size_t most = request->mTransfer->mostBytes;
+            request->mRefusal = most % (1 << 20) == 0 ? fmt::format("it is larger than {} MB", most >> 20)
+                                                      : fmt::format("it is larger than {} bytes", most);
             return CURL_WRITEFUNC_ERROR;
         }
         if (const auto held = request->mHeld.Add(count); !held) {
@@ -204,6 +193,22 @@ private:
 };
 
 } // namespace
+
+void web::ApplyRules(CURL* easy, const std::string& url, char* error) {
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, strings::Lower(url).starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Giving up must not wait for a name look-up.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+    if (const char* authorities = std::getenv("SSL_CERT_FILE"))
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
+    if (IsLoopback(url))
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+}
 
 std::string Download::Escaped(std::string_view address) {
     const std::size_t host = address.find("://") + 3;

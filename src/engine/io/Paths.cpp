@@ -34,6 +34,13 @@ bool IsRemote(std::string_view path) {
     return start.starts_with("http://") || start.starts_with("https://");
 }
 
+std::string Server(std::string_view address) {
+    if (!IsRemote(address))
+        return "";
+    const std::size_t host = address.find("://") + 3;
+    return std::string(address.substr(0, std::min(address.find_first_of(Separators, host), address.size())));
+}
+
 std::string Join(std::string_view first, std::string_view second) {
     if (second.empty())
         return std::string(first);

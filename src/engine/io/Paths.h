@@ -13,6 +13,9 @@ bool IsRooted(std::string_view path);
 /// "http://…" or "https://…", in any case.
 bool IsRemote(std::string_view path);
 
+/// The scheme and host of an address, "http://host:port" of "http://host:port/a/b"; empty for a path.
+std::string Server(std::string_view address);
+
 /// An empty part gives the other unchanged, and a rooted `second` stands alone.
 std::string Join(std::string_view first, std::string_view second);
 /// Whether a path holds NUL or another control character, which the system would cut at or a log would carry raw: a

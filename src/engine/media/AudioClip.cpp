@@ -33,12 +33,14 @@ Task<Result<std::shared_ptr<AudioClip>>> AudioClip::Fetch(std::string address) {
 }
 
 Result<Sound> AudioClip::Decode(Bytes file) {
-    const auto decoder =
-        codecs::Open({.kind = codecs::Input::Kind::Memory, .bytes = std::move(file), .wantsSound = true});
+    const auto decoder = codecs::Open({.kind = codecs::Input::Kind::Memory,
+                                       .bytes = std::move(file),
+                                       .wantsSound = true,
+                                       .mostSoundSeconds = MostMinutes * 60});
     if (!decoder)
         return Fail(decoder);
     Sound sound;
-    while (sound.Seconds() <= MostMinutes * 60) {
+    for (;;) {
         const auto next = (*decoder)->NextSamples();
         if (!next)
             return Fail(next);
@@ -47,7 +49,6 @@ Result<Sound> AudioClip::Decode(Bytes file) {
         const auto& samples = (*next)->sound.samples;
         sound.samples.insert(sound.samples.end(), samples.begin(), samples.end());
     }
-    return Fail("it is longer than {} minutes", MostMinutes);
 }
 
 const std::shared_ptr<const Sound>& AudioClip::Samples() const {

@@ -14,7 +14,7 @@ namespace soma {
 class AudioClip : public Asset {
 public:
     AudioClip() = default;
-    /// Decoded on first use.
+    /// Decoded on first use; a bundle that opens off the main thread decodes its clips there.
     explicit AudioClip(Bytes file) : mFile(std::move(file)) {}
     explicit AudioClip(Sound sound) : mSound(std::make_shared<Sound>(std::move(sound))) {}
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 
@@ -14,25 +15,27 @@
 namespace soma::codecs {
 
 struct Input {
-    enum class Kind { File, Remote, Memory, Camera };
+    enum class Kind { File, Memory, Stream, Camera };
 
     Kind kind = Kind::File;
-    /// A path, an escaped http(s) address or a device.
+    /// A path or a device.
     std::string address;
     /// For `Memory`.
     Bytes bytes;
+    /// For `Stream`, which the engine reads for the module, from a server: its size, and a read of at most as many
+    /// bytes as the span holds, at an offset, that gives how many it read.
+    std::uint64_t size = 0;
+    std::function<Result<std::size_t>(std::uint64_t offset, std::span<std::uint8_t> to)> readAt;
     /// For `Camera`.
     Size cameraSize{0};
     /// A missing picture is an error. Missing sound is one only where no picture is wanted.
     bool wantsPictures = false, wantsSound = false;
-    /// Makes a call that waits for a server or a device fail at once.
+    /// Makes a call that waits for a device fail at once.
     std::stop_token stop;
-    /// How many seconds a server or a device may stay silent.
+    /// How many seconds a device may stay silent.
     float timeout = 10;
-    /// For `Remote`, where the server sends the file only whole and it is read into memory first: the most it may hold,
-    /// and a count of each piece on the way with the other downloads, whose failure ends the read.
-    std::size_t mostWholeBytes = 0;
-    std::function<Result<>(std::size_t count)> holdWhole;
+    /// Where the sound is kept whole: the most seconds of it, beyond which it fails before it is converted. 0 for any.
+    double mostSoundSeconds = 0;
 };
 
 /// The pixels of a `Picture`: RGBA, bottom row first.

@@ -1,9 +1,9 @@
 #include "engine/media/VideoFeed.h"
 
-#include "engine/io/Download.h"
 #include "engine/io/Locations.h"
 #include "engine/io/Paths.h"
 #include "engine/io/WebLoader.h"
+#include "engine/io/WebStream.h"
 
 namespace soma {
 namespace {
@@ -21,11 +21,20 @@ constexpr double Rounding = 1e-3;
 Result<std::unique_ptr<codecs::Decoder>> Open(const std::string& location, bool wantsSound, std::stop_token stop) {
     codecs::Input input{.wantsPictures = true, .wantsSound = wantsSound, .stop = std::move(stop)};
     if (paths::IsRemote(location)) {
-        input.kind = codecs::Input::Kind::Remote;
-        input.address = Download::Escaped(location);
-        input.timeout = WebLoader::DefaultTimeout();
-        input.mostWholeBytes = WebLoader::Most::Media;
-        input.holdWhole = [held = std::make_shared<Download::Held>()](std::size_t count) { return held->Add(count); };
+        auto opened = WebStream::Open(location, WebLoader::DefaultTimeout(), input.stop, WebLoader::Most::Media);
+        if (!opened)
+            return Fail(opened);
+        if (auto* whole = std::get_if<Bytes>(&*opened)) {
+            input.kind = codecs::Input::Kind::Memory;
+            input.bytes = std::move(*whole);
+        } else {
+            std::shared_ptr<WebStream> stream = std::move(std::get<std::unique_ptr<WebStream>>(*opened));
+            input.kind = codecs::Input::Kind::Stream;
+            input.size = stream->Size();
+            input.readAt = [stream](std::uint64_t offset, std::span<std::uint8_t> to) {
+                return stream->ReadAt(offset, to);
+            };
+        }
     } else if (locations::IsInArchive(location)) {
         auto bytes = locations::Read(location);
         if (!bytes)

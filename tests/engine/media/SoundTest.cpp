@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Threads.h"
 #include "engine/media/AudioSource.h"
 #include "support/EngineTest.h"
 #include "support/Films.h"
@@ -37,28 +38,39 @@ TEST_F(SoundTest, DecodesEveryFormat) {
 
 TEST_F(SoundTest, ALoneChannelIsHeardInBothAtItsFullLoudness) {
     const Sound tone = Tone(0.2);
-    std::string wave;
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int at = 0; at < bytes; ++at)
-            wave.push_back(static_cast<char>(value >> (8 * at)));
-    };
-    const std::uint32_t data = 2 * tone.Count();
-    wave += "RIFF";
-    put(36 + data, 4);
-    wave += "WAVEfmt ";
-    for (const auto [value, bytes] :
-         {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {Sound::Rate, 4}, {2u * Sound::Rate, 4}, {2u, 2}, {16u, 2}})
-        put(value, bytes);
-    wave += "data";
-    put(data, 4);
+    std::vector<std::int16_t> mono;
     for (std::size_t at = 0; at < tone.samples.size(); at += Sound::Channels)
-        put(static_cast<std::uint16_t>(tone.samples[at]), 2);
+        mono.push_back(tone.samples[at]);
+    const std::string wave = Wave(Sound::Rate, 1, mono);
 
     const ByteView file = AsBytes(wave);
     const Sound heard = AudioClip::Decode(Bytes(file.begin(), file.end())).value();
     ASSERT_EQ(heard.samples.size(), tone.samples.size());
     for (std::size_t at = 0; at < tone.samples.size(); ++at)
         ASSERT_NEAR(heard.samples[at], tone.samples[at], 1) << at;
+}
+
+TEST_F(SoundTest, ARateThatNoSoundCardPlaysIsRefusedBeforeItIsDecoded) {
+    const Sound tone = Tone(0.1);
+    std::vector<std::int16_t> left;
+    for (std::size_t at = 0; at < tone.samples.size(); at += Sound::Channels)
+        left.push_back(tone.samples[at]);
+    const auto decode = [&](std::uint32_t rate) {
+        const std::string wave = Wave(rate, 1, left);
+        const ByteView file = AsBytes(wave);
+        return AudioClip::Decode(Bytes(file.begin(), file.end()));
+    };
+    for (const std::uint32_t rate : {1u, 7'999u, 768'001u, 2'000'000'000u}) {
+        SCOPED_TRACE(rate);
+        const auto sound = decode(rate);
+        ASSERT_FALSE(sound);
+        EXPECT_THAT(sound.error(), HasSubstr(fmt::format("sample rate of {} Hz", rate)));
+    }
+    for (const std::uint32_t rate : {8'000u, 768'000u}) {
+        const auto sound = decode(rate);
+        ASSERT_TRUE(sound) << rate << ": " << sound.error();
+        EXPECT_NEAR(sound->Seconds(), static_cast<double>(left.size()) / rate, 0.01) << rate;
+    }
 }
 
 TEST_F(SoundTest, RefusesWhatIsNoSoundAndListsThatNameOtherFiles) {
@@ -69,20 +81,21 @@ TEST_F(SoundTest, RefusesWhatIsNoSoundAndListsThatNameOtherFiles) {
         EXPECT_FALSE(Finish(AudioClip::Fetch(folder.Write("bad.mp3", content)))) << content.substr(0, 20);
 }
 
-TEST_F(SoundTest, ABundlesClipsAreDecodedOnFirstUse) {
+TEST_F(SoundTest, ABundleOpenedOnAWorkerDecodesItsClipsThere) {
     BundleWriter writer;
     writer.AddFile("good.ogg", *Files::Read(WriteTone(folder / "a.ogg", 0.5)));
     writer.AddFile("bad.wav", AsBytes("no sound"));
-    const auto bundle = Bundle::Open(*writer.Finish()).value();
+    const Bytes file = *writer.Finish();
+    const auto bundle = Finish(OnWorker([&file] { return Bundle::Open(file); })).value();
+    Frames();
+    EXPECT_THAT(log.Lines(LogKind::Error), ElementsAre(HasSubstr("\"bad\"")));
     EXPECT_NEAR(bundle->Load<AudioClip>("good")->Length(), 0.5, 0.03);
 
     AudioSource& source = NewSource(1);
     source.clip = bundle->Load<AudioClip>("bad");
-    EXPECT_TRUE(log.Lines(LogKind::Error).empty());
-    source.Play();
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_THAT(log.Lines(LogKind::Error), ElementsAre(HasSubstr("\"bad\"")));
+    EXPECT_EQ(log.Lines(LogKind::Error).size(), 1u);
 }
 
 TEST_F(SoundTest, ASourceWaitsPlaysLoopsAndEndsByTheFrameClock) {

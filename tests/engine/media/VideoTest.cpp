@@ -1,3 +1,11 @@
+#include <array>
+#include <atomic>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/io/Download.h"
 #include "engine/io/WebLoader.h"
 #include "engine/media/FrameReader.h"
@@ -6,6 +14,7 @@
 #include "support/Films.h"
 #include "support/HttpServer.h"
 #include "support/Pictures.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/ZipFile.h"
 
@@ -13,6 +22,49 @@ namespace soma::test {
 namespace {
 
 using State = VideoPlayer::State;
+
+/// A server on the loopback interface that answers each request with a line over and over: a header, so that the
+/// headers never end, or a whole interim answer.
+class Repeating {
+public:
+    explicit Repeating(std::string line) : mLine(std::move(line)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        if (bind(mListener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(mListener, 4) != 0 ||
+            getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen on the loopback interface");
+        mPort = ntohs(address.sin_port);
+        mThread = std::thread([this] { Serve(); });
+    }
+    Repeating(const Repeating&) = delete;
+    ~Repeating() {
+        // Ends the wait for a client, and the answer to one that still listens.
+        mIsOver = true;
+        shutdown(mListener, SHUT_RDWR);
+        mThread.join();
+        close(mListener);
+    }
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}/film.mp4", mPort); }
+
+private:
+    void Serve() const {
+        for (int client = 0; (client = accept(mListener, nullptr, nullptr)) >= 0; close(client)) {
+            std::array<char, 4096> request{};
+            std::ignore = recv(client, request.data(), request.size(), 0);
+            const std::string start = mLine.starts_with("HTTP/") ? "" : "HTTP/1.1 200 OK\r\n";
+            bool isHeard = send(client, start.data(), start.size(), MSG_NOSIGNAL) >= 0;
+            while (isHeard && !mIsOver)
+                isHeard = send(client, mLine.data(), mLine.size(), MSG_NOSIGNAL) > 0;
+        }
+    }
+
+    const std::string mLine;
+    const int mListener = socket(AF_INET, SOCK_STREAM, 0);
+    int mPort = 0;
+    std::atomic<bool> mIsOver = false;
+    std::thread mThread;
+};
 
 class VideoTest : public EngineTest {
 protected:
@@ -164,6 +216,33 @@ TEST_F(VideoTest, AVideoReadWholeIsCountedWithTheDownloadsUnderWay) {
         Finish(WebLoader::Fetch(server.Address("bundle"), {}, WebLoader::DefaultTimeout(), WebLoader::Most::Bundle));
     EXPECT_TRUE(bundle) << bundle.error();
     Download::SetMostBytesInFlight(std::size_t{3} << 30);
+}
+
+TEST_F(VideoTest, AVideoFromAServerKeepsTheRulesOfEveryOtherDownload) {
+    ASSERT_TRUE(Files::Copy(film, folder / "film.mp4"));
+    ASSERT_EQ(Process({"gzip", "-k", folder / "film.mp4"}).Wait().exitCode, 0);
+    HttpServer plain(folder.Path()), secure(folder.Path(), HttpServer::Scheme::Https);
+    setenv("SSL_CERT_FILE", secure.CertificateFile().c_str(), 1);
+
+    secure.RedirectTo(plain.Address());
+    EXPECT_EQ(PlayThrough(secure.Address("film.mp4")), State::Closed) << "from https down to plain http";
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+    secure.RedirectTo("");
+    EXPECT_EQ(PlayThrough(secure.Address("film.mp4")), State::Ended);
+
+    plain.SetFault(HttpServer::Fault::Gzip);
+    EXPECT_EQ(PlayThrough(plain.Address("film.mp4.gz")), State::Closed) << "compressed, though nobody asked for it";
+    unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(VideoTest, AServerWhoseHeadersNeverEndIsGivenUp) {
+    for (const std::string& line :
+         {"X-Padding: " + std::string(1000, 'x') + "\r\n", std::string("HTTP/1.1 100 Continue\r\n\r\n")}) {
+        SCOPED_TRACE(line.substr(0, 20));
+        const Repeating server(line);
+        EXPECT_EQ(PlayThrough(server.Address()), State::Closed);
+    }
+    EXPECT_EQ(failures.size(), 2);
 }
 
 TEST_F(VideoTest, BadVideosFailAndReachNothingElse) {

@@ -4,9 +4,8 @@
 
 namespace soma::codecs {
 
-/// An open file, address or camera, read packet by packet. It reaches nothing but what it was given: no other
-/// protocol, and no format that names further files. What comes from a server that cannot send a part of a file is
-/// read whole into memory first.
+/// An open file, file in memory or camera, read packet by packet. It reaches nothing but what it was given: no other
+/// protocol, and no format that names further files. A file on a server is read by the engine for it.
 class Container {
 public:
     explicit Container(Input input);
@@ -21,22 +20,20 @@ public:
     void Seek(double time);
 
 private:
-    struct Disconnect {
-        void operator()(AVIOContext* connection) const { avio_closep(&connection); }
-    };
-
-    /// To a server, which the format then reads from.
-    void Connect();
     void Open();
     AVIOInterruptCB Interrupt();
     AVDictionary* Options() const;
-    int ReadMemory(std::uint8_t* buffer, int size);
-    std::int64_t SeekMemory(std::int64_t offset, int whence);
+    /// Of `Memory` and `Stream`.
+    int ReadBytes(std::uint8_t* buffer, int size);
+    std::int64_t SeekBytes(std::int64_t offset, int whence);
+    /// Throws as `Check` does, with what the engine's read told, if it failed.
+    int CheckRead(int code);
 
     Input mInput;
-    std::size_t mPlace = 0;
-    Owned<AVIOContext> mMemory;
-    std::unique_ptr<AVIOContext, Disconnect> mConnection;
+    std::uint64_t mPlace = 0;
+    /// Why the engine's read of a stream failed.
+    std::string mReadFailure;
+    Owned<AVIOContext> mBytes;
     Owned<AVFormatContext> mFormat;
 };
 

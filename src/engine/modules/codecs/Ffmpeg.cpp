@@ -60,7 +60,15 @@ Owned<AVFrame> Resampler::Convert(AVFrame& from) {
     return to;
 }
 
+void Resampler::CheckRate(int rate) {
+    constexpr int Lowest = 8'000, Highest = 768'000;
+    if (rate < Lowest || rate > Highest)
+        throw std::runtime_error(fmt::format(
+            "its sample rate of {} Hz lies outside the {} to {} Hz that sound cards play", rate, Lowest, Highest));
+}
+
 void Resampler::Configure(const AVFrame& from, const AVFrame& to) {
+    CheckRate(from.sample_rate);
     // A matrix of our own outlives a reconfiguration, so each input gets a context of its own.
     mContext = Own(swr_alloc());
     Check(swr_config_frame(mContext.get(), &to, &from));

@@ -71,6 +71,8 @@ public:
     Resampler(int rate, AVSampleFormat format) : mRate(rate), mFormat(format) {}
 
     Owned<AVFrame> Convert(AVFrame& from);
+    /// Throws for a rate in hertz that no sound card plays, which the library would take long to prepare for.
+    static void CheckRate(int rate);
 
 private:
     void Configure(const AVFrame& from, const AVFrame& to);

@@ -12,9 +12,11 @@ constexpr std::size_t MostWaitingPictures = 600;
 
 } // namespace
 
-MediaDecoder::MediaDecoder(Input input) : MediaDecoder(input.wantsPictures, input.wantsSound, std::move(input)) {}
+MediaDecoder::MediaDecoder(Input input)
+    : MediaDecoder(input.wantsPictures, input.wantsSound, input.mostSoundSeconds, std::move(input)) {}
 
-MediaDecoder::MediaDecoder(bool wantsPictures, bool wantsSound, Input&& input) : mContainer(std::move(input)) {
+MediaDecoder::MediaDecoder(bool wantsPictures, bool wantsSound, double mostSoundSeconds, Input&& input)
+    : mContainer(std::move(input)), mMostSoundSeconds(mostSoundSeconds) {
     const AVFormatContext& format = mContainer.Format();
     for (AVStream* stream : std::span(format.streams, format.nb_streams))
         stream->discard = AVDISCARD_ALL;
@@ -72,6 +74,11 @@ Result<std::optional<Samples>> MediaDecoder::NextSamples() {
         const auto decoded = Decode(mSound);
         if (!decoded)
             return std::nullopt;
+        // Before converting: one packet at a low rate may stand for hours.
+        Resampler::CheckRate(decoded->sample_rate);
+        mSoundSeconds += static_cast<double>(decoded->nb_samples) / decoded->sample_rate;
+        if (mMostSoundSeconds > 0 && mSoundSeconds > mMostSoundSeconds)
+            throw std::runtime_error(fmt::format("it is longer than {} minutes", mMostSoundSeconds / 60));
         const auto converted = mResampler.Convert(*decoded);
         const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
         return Samples{mSound.time, {{first, first + converted->nb_samples * Sound::Channels}}};

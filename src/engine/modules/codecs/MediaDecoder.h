@@ -27,7 +27,7 @@ private:
         double time = 0;
     };
 
-    MediaDecoder(bool wantsPictures, bool wantsSound, Input&& input);
+    MediaDecoder(bool wantsPictures, bool wantsSound, double mostSoundSeconds, Input&& input);
     Track OpenTrack(AVMediaType type);
     /// Both give null at the end.
     Owned<AVPacket> NextPacket(Track& track);
@@ -36,6 +36,8 @@ private:
 
     Container mContainer;
     Track mPictures, mSound;
+    /// Of the sound decoded so far, and the most there may be.
+    double mSoundSeconds = 0, mMostSoundSeconds;
     Scaler mScaler;
     Owned<AVFrame> mScaled;
     Resampler mResampler{Sound::Rate, AV_SAMPLE_FMT_S16};
