@@ -8,6 +8,11 @@ namespace {
 
 /// The cosine of the most that one merge may turn a face.
 constexpr float LeastAgreement = 0.3f;
+// A merge weighs every point that the faces around the vertex cover against each face around its target. Without these
+// bounds, a long thin shape, whose ends gather ever longer slivers, would cost the square of its vertices. The coarsest
+// levels come from the quadric simplifier instead.
+constexpr std::size_t MostFacesAround = 24;
+constexpr std::size_t MostPointsMoved = 512;
 
 Vec3 NormalOf(const Triangle& corners) {
     return glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
@@ -75,6 +80,11 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
     mPlanned.clear();
     mMiddles.clear();
     mLoose.assign(1, mPositions[from]);
+    std::size_t moved = 0;
+    for (const Face* face : mFans[from])
+        moved += face->covered.size();
+    if (moved > MostPointsMoved)
+        return false;
     for (Face* face : mFans[from]) {
         if (face->Has(to)) {
             for (const Vertex corner : face->corners)
@@ -93,7 +103,7 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
     for (Face* face : mFans[to])
         if (!face->Has(from))
             mPlanned.emplace_back(face, Shape(*face));
-    return !mPlanned.empty();
+    return !mPlanned.empty() && mPlanned.size() <= MostFacesAround;
 }
 
 bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
@@ -124,12 +134,27 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
             mFans[to].push_back(face);
         }
     }
+    // A face whose bounding sphere lies farther than the nearest face so far cannot be nearer.
+    mSpheres.clear();
+    for (const auto& [face, shape] : mPlanned) {
+        const Vec3 middle = MiddleOf(shape);
+        mSpheres.emplace_back(middle,
+                              std::sqrt(std::max({glm::distance2(middle, shape[0]), glm::distance2(middle, shape[1]),
+                                                  glm::distance2(middle, shape[2])})));
+    }
+    std::size_t likely = 0;
     for (const Vec3& point : mLoose) {
-        std::pair<float, Face*> nearest{std::numeric_limits<float>::infinity(), mPlanned.front().first};
-        for (const auto& [face, shape] : mPlanned)
-            if (const float distance = SquaredDistance(point, shape); distance < nearest.first)
-                nearest = {distance, face};
-        nearest.second->covered.push_back(point);
+        float nearest = SquaredDistance(point, mPlanned[likely].second);
+        for (std::size_t i = 0; i < mPlanned.size(); ++i) {
+            const float beyond = std::max(0.f, glm::distance(point, mSpheres[i].first) - mSpheres[i].second);
+            if (i == likely || beyond * beyond >= nearest)
+                continue;
+            if (const float distance = SquaredDistance(point, mPlanned[i].second); distance < nearest) {
+                nearest = distance;
+                likely = i;
+            }
+        }
+        mPlanned[likely].first->covered.push_back(point);
     }
 }
 

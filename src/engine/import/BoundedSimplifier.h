@@ -49,6 +49,8 @@ private:
     // that are no face's corner any more.
     std::vector<std::pair<Face*, Triangle>> mPlanned;
     std::vector<Vec3> mMiddles, mLoose;
+    /// Of the planned faces: middle and radius.
+    std::vector<std::pair<Vec3, float>> mSpheres;
     std::vector<Vertex> mNeighbours;
 };
 

@@ -72,6 +72,43 @@ void OrderForCache(Indices& indices, std::size_t vertexCount) {
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
 }
 
+/// A surface with the positions it uses alone, and their numbers in the surface that it was taken from.
+struct Piece {
+    std::vector<Vec3> positions;
+    Indices indices;
+    Indices numbers;
+
+    Piece(std::span<const Vec3> all, Indices used) : indices(std::move(used)) {
+        Indices ownNumbers(all.size(), Unused);
+        for (std::uint32_t& index : indices) {
+            if (ownNumbers[index] == Unused) {
+                ownNumbers[index] = numbers.size();
+                numbers.push_back(index);
+                positions.push_back(all[index]);
+            }
+            index = ownNumbers[index];
+        }
+    }
+
+    /// Of these same vertices.
+    Piece Part(const Indices& used) const {
+        Piece part(positions, used);
+        for (std::uint32_t& number : part.numbers)
+            number = numbers[number];
+        return part;
+    }
+
+    /// In the numbers of the surface it was taken from.
+    Indices Numbered() const {
+        Indices numbered(indices.size());
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            numbered[i] = numbers[indices[i]];
+        return numbered;
+    }
+
+    static constexpr std::uint32_t Unused = ~0u;
+};
+
 /// Makes the levels of a surface that uses all its positions.
 class ChainBuilder {
 public:
@@ -83,8 +120,8 @@ public:
 
     Chain Build() && {
         AddBoundedLevels();
-        // Seams stop that simplifier early.
-        if (mChain.back().indices.size() > std::max(8 * FewestIndices, mChain.front().indices.size() / 50))
+        // Seams, and faces that cover much of the surface, stop that simplifier early.
+        if (mChain.back().indices.size() > 8 * FewestIndices)
             AddQuadricLevels();
         KeepTheBest();
         for (Level& level : mChain | std::views::drop(1))
@@ -120,13 +157,17 @@ private:
         }
     }
 
+    /// Each level is thinned from the one before, which holds only the vertices it uses, so that the whole chain costs
+    /// about as much as its first level.
     void AddQuadricLevels() {
-        for (std::size_t wanted = mChain.front().indices.size() / 2; wanted >= FewestIndices;) {
-            Indices indices = Thinned(mPositions, mChain.front().indices, wanted);
+        Piece coarsest(mPositions, mChain.back().indices);
+        for (std::size_t wanted = coarsest.indices.size() / 2; wanted >= FewestIndices;) {
+            Indices indices = Thinned(coarsest.positions, coarsest.indices, wanted);
             if (indices.empty())
                 return;
             wanted = std::min(wanted, indices.size()) * 0.6;
-            Add(std::move(indices));
+            coarsest = coarsest.Part(indices);
+            Add(coarsest.Numbered());
         }
     }
 
@@ -155,18 +196,11 @@ Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
     OrderForCache(full, positions.size());
-    Indices numberInMesh(positions.size());
-    std::iota(numberInMesh.begin(), numberInMesh.end(), 0);
-    numberInMesh.resize(meshopt_optimizeVertexFetch(numberInMesh.data(), full.data(), full.size(), numberInMesh.data(),
-                                                    numberInMesh.size(), sizeof numberInMesh[0]));
-    std::vector<Vec3> own;
-    for (const std::uint32_t number : numberInMesh)
-        own.push_back(positions[number]);
-
-    Chain chain = ChainBuilder(own, std::move(full)).Build();
+    Piece own(positions, std::move(full));
+    Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
     for (Level& level : chain)
         for (std::uint32_t& index : level.indices)
-            index = numberInMesh[index];
+            index = own.numbers[index];
     return chain;
 }
 

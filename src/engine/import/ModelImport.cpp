@@ -10,6 +10,7 @@
 #include "engine/import/AssimpSpace.h"
 #include "engine/import/MeshImport.h"
 #include "engine/import/ModelFile.h"
+#include "engine/import/SmoothNormals.h"
 #include "engine/io/Files.h"
 
 namespace soma {
@@ -251,11 +252,12 @@ Result<Model> ImportModel(const std::string& path) {
     Assimp::Importer importer;
     importer.SetIOHandler(file->release());
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 80);
-    const aiScene* scene = importer.ReadFile(path, aiProcess_ValidateDataStructure | aiProcess_Triangulate |
-                                                       aiProcess_SortByPType | aiProcess_GenSmoothNormals);
+    const aiScene* scene =
+        importer.ReadFile(path, aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType);
     if (!scene)
         return Fail("cannot read {}: {}", path, strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " "));
+    for (aiMesh* mesh : std::span(scene->mMeshes, scene->mNumMeshes))
+        import::AddSmoothNormals(*mesh);
     auto model = SceneImport(*scene, path).Run();
     if (!model)
         return Fail("cannot use {}: {}", path, model.error());

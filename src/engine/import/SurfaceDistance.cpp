@@ -1,11 +1,17 @@
 #include "engine/import/SurfaceDistance.h"
 
+#include <atomic>
+
 #include <glm/gtx/norm.hpp>
+
+#include "engine/core/Threads.h"
 
 namespace soma {
 namespace {
 
 constexpr std::size_t TrianglesInLeaf = 4;
+/// Enough points to be worth a worker.
+constexpr std::size_t PointsInRun = 1 << 14;
 
 float SquaredToEdge(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 edge = to - from;
@@ -85,14 +91,27 @@ void SurfaceDistance::Visit(std::size_t box, std::span<const Triangle> triangles
 }
 
 float SurfaceDistance::Farthest(std::span<const Vec3> points, float atLeast) const {
-    Search search{.nearEnough = atLeast * atLeast, .triangle = &mTriangles.front()};
-    for (const Vec3& point : points) {
-        search.point = point;
-        search.nearest = SquaredDistance(point, *search.triangle);
-        Visit(0, mTriangles, search);
-        search.nearEnough = std::max(search.nearEnough, search.nearest);
-    }
-    return std::sqrt(search.nearEnough);
+    // Each run of points starts from the farthest found so far in any run, so that runs prune as one search would.
+    std::atomic<float> farthest = atLeast * atLeast;
+    const std::size_t runs = (points.size() + PointsInRun - 1) / PointsInRun;
+    const auto measure = [&](std::size_t run) {
+        Search search{.nearEnough = farthest, .triangle = &mTriangles.front()};
+        for (const Vec3& point :
+             points.subspan(run * PointsInRun, std::min(PointsInRun, points.size() - run * PointsInRun))) {
+            search.point = point;
+            search.nearest = SquaredDistance(point, *search.triangle);
+            Visit(0, mTriangles, search);
+            search.nearEnough = std::max(search.nearEnough, search.nearest);
+        }
+        for (float known = farthest;
+             known < search.nearEnough && !farthest.compare_exchange_weak(known, search.nearEnough);)
+            ;
+    };
+    if (runs > 1)
+        Workers::ForEach(runs, measure);
+    else if (runs == 1)
+        measure(0);
+    return std::sqrt(farthest.load());
 }
 
 } // namespace soma
