@@ -12,5 +12,6 @@ void AddTrackCommand(CLI::App& program);
 void AddHostLineCommand(CLI::App& program);
 void AddBookCommand(CLI::App& program);
 void AddJsonCommand(CLI::App& program);
+void AddMeshCommand(CLI::App& program);
 
 } // namespace soma::bench

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     soma::bench::AddHostLineCommand(program);
     soma::bench::AddBookCommand(program);
     soma::bench::AddJsonCommand(program);
+    soma::bench::AddMeshCommand(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
