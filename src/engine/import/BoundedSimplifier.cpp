@@ -1,7 +1,8 @@
 #include "engine/import/BoundedSimplifier.h"
 
-#include <glm/gtx/hash.hpp>
 #include <glm/gtx/norm.hpp>
+
+#include "engine/import/SamePlace.h"
 
 namespace soma {
 namespace {
@@ -25,7 +26,7 @@ Vec3 MiddleOf(const Triangle& corners) {
 } // namespace
 
 BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
-                                     const SurfaceDistance& full)
+                                     const SurfaceDistance& full, const std::vector<bool>& pinned)
     : mPositions(positions), mFull(full), mFans(positions.size()), mIsOnSeam(positions.size()) {
     for (std::size_t i = 0; i < indices.size(); i += 3)
         if (indices[i] != indices[i + 1] && indices[i] != indices[i + 2] && indices[i + 1] != indices[i + 2])
@@ -37,10 +38,13 @@ BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<
         face.covered.push_back(MiddleOf(Shape(face)));
     }
 
-    std::unordered_map<Vec3, Vertex> firstAt;
-    for (Vertex vertex = 0; vertex < positions.size(); ++vertex)
-        if (const auto [first, isNew] = firstAt.emplace(positions[vertex], vertex); !isNew)
-            mIsOnSeam[vertex] = mIsOnSeam[first->second] = true;
+    const std::vector<Vertex> order = OrderByPlace(positions);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (positions[order[i]] == positions[order[i - 1]])
+            mIsOnSeam[order[i]] = mIsOnSeam[order[i - 1]] = true;
+    for (std::size_t vertex = 0; vertex < pinned.size(); ++vertex)
+        if (pinned[vertex])
+            mIsOnSeam[vertex] = true;
 }
 
 void BoundedSimplifier::Thin(float tolerance) {

@@ -9,9 +9,10 @@ namespace soma {
 /// a simplifier that works by quadrics. Vertices on a seam, where several share one place, are never removed.
 class BoundedSimplifier {
 public:
-    /// `positions` and `full`, which measures to these same triangles, outlive it.
+    /// `positions` and `full`, which measures to these same triangles, outlive it. A vertex that is `pinned` stays,
+    /// as one on a seam does.
     BoundedSimplifier(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
-                      const SurfaceDistance& full);
+                      const SurfaceDistance& full, const std::vector<bool>& pinned = {});
 
     /// Tries each vertex once. Slowly rising tolerances give the best result.
     void Thin(float tolerance);

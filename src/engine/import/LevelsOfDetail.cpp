@@ -6,7 +6,7 @@
 
 #include <meshoptimizer.h>
 
-#include "engine/import/BoundedSimplifier.h"
+#include "engine/import/SplitSimplifier.h"
 
 namespace soma {
 namespace {
@@ -72,43 +72,6 @@ void OrderForCache(Indices& indices, std::size_t vertexCount) {
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
 }
 
-/// A surface with the positions it uses alone, and their numbers in the surface that it was taken from.
-struct Piece {
-    std::vector<Vec3> positions;
-    Indices indices;
-    Indices numbers;
-
-    Piece(std::span<const Vec3> all, Indices used) : indices(std::move(used)) {
-        Indices ownNumbers(all.size(), Unused);
-        for (std::uint32_t& index : indices) {
-            if (ownNumbers[index] == Unused) {
-                ownNumbers[index] = numbers.size();
-                numbers.push_back(index);
-                positions.push_back(all[index]);
-            }
-            index = ownNumbers[index];
-        }
-    }
-
-    /// Of these same vertices.
-    Piece Part(const Indices& used) const {
-        Piece part(positions, used);
-        for (std::uint32_t& number : part.numbers)
-            number = numbers[number];
-        return part;
-    }
-
-    /// In the numbers of the surface it was taken from.
-    Indices Numbered() const {
-        Indices numbered(indices.size());
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            numbered[i] = numbers[indices[i]];
-        return numbered;
-    }
-
-    static constexpr std::uint32_t Unused = ~0u;
-};
-
 /// Makes the levels of a surface that uses all its positions.
 class ChainBuilder {
 public:
@@ -147,7 +110,7 @@ private:
         for (const Vec3& position : mPositions)
             bounds.Include(position);
         const float size = glm::length(bounds.Extent());
-        BoundedSimplifier simplifier(mPositions, mChain.front().indices, mToFull);
+        SplitSimplifier simplifier(mPositions, mChain.front().indices, mMiddles, mToFull);
         for (float share = 0.04f / std::sqrt(mPositions.size()); share < 0.25f; share *= 1.35f) {
             simplifier.Thin(share * size);
             if (simplifier.IndexCount() < FewestIndices)
@@ -160,7 +123,7 @@ private:
     /// Each level is thinned from the one before, which holds only the vertices it uses, so that the whole chain costs
     /// about as much as its first level.
     void AddQuadricLevels() {
-        Piece coarsest(mPositions, mChain.back().indices);
+        MeshPiece coarsest(mPositions, mChain.back().indices);
         for (std::size_t wanted = coarsest.indices.size() / 2; wanted >= FewestIndices;) {
             Indices indices = Thinned(coarsest.positions, coarsest.indices, wanted);
             if (indices.empty())
@@ -196,7 +159,7 @@ Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
     OrderForCache(full, positions.size());
-    Piece own(positions, std::move(full));
+    MeshPiece own(positions, std::move(full));
     Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
     for (Level& level : chain)
         for (std::uint32_t& index : level.indices)

@@ -5,6 +5,7 @@
 #include <assimp/mesh.h>
 
 #include "engine/core/Math.h"
+#include "engine/import/SamePlace.h"
 
 namespace soma::import {
 namespace {
@@ -43,17 +44,6 @@ struct Fans {
     }
 };
 
-/// Vertex numbers, those at one place next to each other.
-std::vector<Vertex> ByPlace(const aiMesh& mesh) {
-    std::vector<Vertex> order(mesh.mNumVertices);
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](Vertex a, Vertex b) {
-        const aiVector3D &p = mesh.mVertices[a], &q = mesh.mVertices[b];
-        return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
-    });
-    return order;
-}
-
 } // namespace
 
 void AddSmoothNormals(aiMesh& mesh) {
@@ -62,7 +52,7 @@ void AddSmoothNormals(aiMesh& mesh) {
         return;
     const std::vector<aiVector3D> faceNormals = FaceNormals(mesh);
     const Fans fans(mesh);
-    const std::vector<Vertex> order = ByPlace(mesh);
+    const std::vector<Vertex> order = OrderByPlace(std::span<const aiVector3D>(mesh.mVertices, mesh.mNumVertices));
     const float leastAgreement = std::cos(glm::radians(SmoothingDegrees));
 
     auto* normals = new aiVector3D[mesh.mNumVertices];
