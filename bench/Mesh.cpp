@@ -89,8 +89,8 @@ void PackSurfaces(const Options& options) {
             std::vector<std::string> command = strings::Split(options.beside, ' ');
             std::ranges::replace(command, std::string("{}"), file);
             const Run shown = Timed(command);
-            Report("  beside it", fmt::format("{}: {}, packing takes {:.1f} times as long", command.front(),
-                                              Describe(shown), packed.seconds / shown.seconds));
+            Report("  a viewer of the same file", fmt::format("{}, packing takes {:.1f} times as long", Describe(shown),
+                                                              packed.seconds / shown.seconds));
         }
         if (options.steps)
             Report("  steps", Steps(file, work / "steps"));

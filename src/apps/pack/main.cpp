@@ -3,6 +3,7 @@
 #include "apps/Program.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/import/ModelImport.h"
 #include "engine/io/Paths.h"
 #include "tools/pipeline/ModelFolder.h"
@@ -76,6 +77,7 @@ Result<> Pack(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace soma;
+    memory::GiveBackLargeBlocksAtOnce();
     Options options;
     CLI::App app("Packs a glTF, FBX or OBJ file into a model folder.", "soma-pack");
     app.add_option("MODEL", options.model, "A .glb, .gltf, .fbx or .obj file")->required();

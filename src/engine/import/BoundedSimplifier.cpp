@@ -1,5 +1,7 @@
 #include "engine/import/BoundedSimplifier.h"
 
+#include <utility>
+
 #include <glm/gtx/norm.hpp>
 
 #include "engine/import/SamePlace.h"
@@ -32,10 +34,13 @@ BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<
         if (indices[i] != indices[i + 1] && indices[i] != indices[i + 2] && indices[i + 1] != indices[i + 2])
             mFaces.push_back({{indices[i], indices[i + 1], indices[i + 2]}});
     mFaceCount = mFaces.size();
+    mNextCovered.assign(mFaces.size() + positions.size(), NoPoint);
+    mFaceMiddles.reserve(mFaces.size());
     for (Face& face : mFaces) {
         for (const Vertex corner : face.corners)
-            mFans[corner].push_back(&face);
-        face.covered.push_back(MiddleOf(Shape(face)));
+            mFans[corner].push_back(NumberOf(&face));
+        mFaceMiddles.push_back(MiddleOf(Shape(face)));
+        Cover(face, mFaceMiddles.size() - 1);
     }
 
     const std::vector<Vertex> order = OrderByPlace(positions);
@@ -47,6 +52,11 @@ BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<
             mIsOnSeam[vertex] = true;
 }
 
+void BoundedSimplifier::Cover(Face& face, Point point) {
+    mNextCovered[point] = std::exchange(face.firstCovered, point);
+    ++face.coveredCount;
+}
+
 void BoundedSimplifier::Thin(float tolerance) {
     for (Vertex vertex = 0; vertex < mFans.size(); ++vertex)
         if (!mIsOnSeam[vertex])
@@ -55,6 +65,7 @@ void BoundedSimplifier::Thin(float tolerance) {
 
 std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
     std::vector<std::uint32_t> indices;
+    indices.reserve(IndexCount());
     for (const Face& face : mFaces)
         if (!face.isRemoved)
             indices.insert(indices.end(), face.corners.begin(), face.corners.end());
@@ -63,7 +74,7 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
 
 void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
     mNeighbours.clear();
-    for (const Face* face : mFans[vertex])
+    for (const Face* face : FanOf(vertex))
         for (const Vertex corner : face->corners)
             if (corner != vertex && std::ranges::count(mNeighbours, corner) == 0)
                 mNeighbours.push_back(corner);
@@ -83,18 +94,19 @@ Triangle BoundedSimplifier::Shape(const Face& face, Vertex from, Vertex to) cons
 bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
     mPlanned.clear();
     mMiddles.clear();
-    mLoose.assign(1, mPositions[from]);
+    const auto vertexPoint = [&](Vertex vertex) { return Point(mFaceMiddles.size() + vertex); };
+    mLoose.assign(1, vertexPoint(from));
     std::size_t moved = 0;
-    for (const Face* face : mFans[from])
-        moved += face->covered.size();
+    for (const Face* face : FanOf(from))
+        moved += face->coveredCount;
     if (moved > MostPointsMoved)
         return false;
-    for (Face* face : mFans[from]) {
+    for (Face* face : FanOf(from)) {
         if (face->Has(to)) {
             for (const Vertex corner : face->corners)
-                if (std::ranges::all_of(mFans[corner],
+                if (std::ranges::all_of(FanOf(corner),
                                         [&](const Face* other) { return other->Has(from) && other->Has(to); }))
-                    mLoose.push_back(mPositions[corner]);
+                    mLoose.push_back(vertexPoint(corner));
             continue;
         }
         const Triangle moved = Shape(*face, from, to);
@@ -104,7 +116,7 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
         mPlanned.emplace_back(face, moved);
         mMiddles.push_back(MiddleOf(moved));
     }
-    for (Face* face : mFans[to])
+    for (Face* face : FanOf(to))
         if (!face->Has(from))
             mPlanned.emplace_back(face, Shape(*face));
     return !mPlanned.empty() && mPlanned.size() <= MostFacesAround;
@@ -119,25 +131,31 @@ bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
                 return true;
         return false;
     };
-    const auto staysCovered = [&](const Face* face) { return std::ranges::all_of(face->covered, isCovered); };
-    return std::ranges::all_of(mLoose, isCovered) && std::ranges::all_of(mFans[from], staysCovered) &&
-           mFull.Farthest(mMiddles, tolerance) <= tolerance * 1.001f;
+    const auto staysCovered = [&](const Face* face) { return AllCovered(*face, isCovered); };
+    return std::ranges::all_of(mLoose, [&](Point point) { return isCovered(PlaceOf(point)); }) &&
+           std::ranges::all_of(FanOf(from), staysCovered) && mFull.Farthest(mMiddles, tolerance) <= tolerance * 1.001f;
 }
 
 void BoundedSimplifier::Merge(Vertex from, Vertex to) {
-    for (Face* face : std::vector(std::move(mFans[from]))) {
-        mLoose.insert(mLoose.end(), face->covered.begin(), face->covered.end());
-        face->covered.clear();
+    for (const std::uint32_t number : std::vector(std::move(mFans[from]))) {
+        Face* face = &mFaces[number];
+        for (Point point = face->firstCovered; point != NoPoint; point = mNextCovered[point])
+            mLoose.push_back(point);
+        face->firstCovered = NoPoint;
+        face->coveredCount = 0;
         if (face->Has(to)) {
             face->isRemoved = true;
             --mFaceCount;
             for (const Vertex corner : face->corners)
-                std::erase(mFans[corner], face);
+                std::erase(mFans[corner], number);
         } else {
             std::ranges::replace(face->corners, from, to);
-            mFans[to].push_back(face);
+            mFans[to].push_back(number);
         }
     }
+    // A corner of two faces that go is loose once for each, and a point in two lists would join them into a ring.
+    std::ranges::sort(mLoose);
+    mLoose.erase(std::ranges::unique(mLoose).begin(), mLoose.end());
     // A face whose bounding sphere lies farther than the nearest face so far cannot be nearer.
     mSpheres.clear();
     for (const auto& [face, shape] : mPlanned) {
@@ -147,7 +165,8 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
                                                   glm::distance2(middle, shape[2])})));
     }
     std::size_t likely = 0;
-    for (const Vec3& point : mLoose) {
+    for (const Point loose : mLoose) {
+        const Vec3 point = PlaceOf(loose);
         float nearest = SquaredDistance(point, mPlanned[likely].second);
         for (std::size_t i = 0; i < mPlanned.size(); ++i) {
             const float beyond = std::max(0.f, glm::distance(point, mSpheres[i].first) - mSpheres[i].second);
@@ -158,7 +177,7 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
                 likely = i;
             }
         }
-        mPlanned[likely].first->covered.push_back(point);
+        Cover(*mPlanned[likely].first, loose);
     }
 }
 

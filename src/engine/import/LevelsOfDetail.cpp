@@ -61,8 +61,9 @@ Indices Thinned(std::span<const Vec3> positions, const Indices& source, std::siz
     return thinned;
 }
 
-std::vector<Vec3> Middles(std::span<const Vec3> positions, const Indices& indices) {
+std::vector<Vec3> Middles(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
     std::vector<Vec3> middles;
+    middles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < indices.size(); i += 3)
         middles.push_back((positions[indices[i]] + positions[indices[i + 1]] + positions[indices[i + 2]]) / 3.f);
     return middles;
@@ -99,10 +100,20 @@ private:
     }
 
     void Add(Indices indices) {
-        const SurfaceDistance toLevel(mPositions, indices);
-        const float outward = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
-        const float error = mToFull.Farthest(Middles(mPositions, indices), outward);
+        const float error = ErrorOf(indices);
         mChain.push_back({std::move(indices), error});
+    }
+
+    /// The middles of a level go to the full surface a run at a time, so that a large level takes little more memory.
+    float ErrorOf(const Indices& indices) const {
+        constexpr std::size_t IndicesInRun = 3 << 20;
+        const SurfaceDistance toLevel(mPositions, indices);
+        float error = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        for (std::size_t first = 0; first < indices.size(); first += IndicesInRun) {
+            const auto run = std::span(indices).subspan(first, std::min(IndicesInRun, indices.size() - first));
+            error = mToFull.Farthest(Middles(mPositions, run), error);
+        }
+        return error;
     }
 
     void AddBoundedLevels() {
@@ -189,10 +200,13 @@ void BuildLevelsOfDetail(MeshData& mesh) {
         mesh.subMeshes.push_back({{{0, static_cast<std::uint32_t>(mesh.indices.size())}}});
     JoinEqualVertices(mesh);
 
-    const Indices source = std::exchange(mesh.indices, {});
+    Indices source = std::exchange(mesh.indices, {});
     for (SubMesh& subMesh : mesh.subMeshes) {
         const auto first = source.begin() + subMesh.levels.front().firstIndex;
-        const Chain chain = BuildSubMeshChain(mesh.positions, {first, first + subMesh.levels.front().indexCount});
+        // A mesh of one sub-mesh, such as a scan, hands its indices over rather than holding them twice.
+        Indices full = mesh.subMeshes.size() == 1 ? std::exchange(source, {})
+                                                  : Indices(first, first + subMesh.levels.front().indexCount);
+        const Chain chain = BuildSubMeshChain(mesh.positions, std::move(full));
         subMesh.levels.clear();
         for (const auto& [indices, error] : chain) {
             subMesh.levels.emplace_back(mesh.indices.size(), indices.size(), error);

@@ -25,6 +25,8 @@ struct MeshPiece {
             }
             index = ownNumbers[index];
         }
+        positions.shrink_to_fit();
+        numbers.shrink_to_fit();
     }
 
     /// Of these same vertices.

@@ -55,6 +55,8 @@ SplitSimplifier::SplitSimplifier(std::span<const Vec3> positions, std::span<cons
         for (std::size_t vertex = 0; vertex < pinned.size(); ++vertex)
             pinned[vertex] = isShared[part.piece.numbers[vertex]];
         part.simplifier = std::make_unique<BoundedSimplifier>(part.piece.positions, part.piece.indices, full, pinned);
+        // The simplifier keeps faces of its own.
+        part.piece.indices = {};
     });
 }
 

@@ -9,7 +9,7 @@
 namespace soma {
 namespace {
 
-constexpr std::size_t TrianglesInLeaf = 4;
+constexpr std::size_t TrianglesInLeaf = 8;
 /// Enough points to be worth a worker.
 constexpr std::size_t PointsInRun = 1 << 14;
 
@@ -46,40 +46,49 @@ struct SurfaceDistance::Search {
     /// A point that is this near cannot be the farthest, so the search for it may end.
     float nearEnough;
     float nearest;
-    const Triangle* triangle;
+    Triangle triangle;
 };
 
-SurfaceDistance::SurfaceDistance(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
+SurfaceDistance::SurfaceDistance(std::span<const Vec3> positions, std::span<const std::uint32_t> indices)
+    : mPositions(positions) {
+    mTriangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < indices.size(); i += 3)
-        mTriangles.push_back({positions[indices[i]], positions[indices[i + 1]], positions[indices[i + 2]]});
+        mTriangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
     mBoxes.resize(4 * (mTriangles.size() / TrianglesInLeaf + 1));
     Split(0, mTriangles);
 }
 
-void SurfaceDistance::Split(std::size_t box, std::span<Triangle> triangles) {
-    for (const Triangle& triangle : triangles)
-        for (const Vec3& corner : triangle)
-            mBoxes[box].Include(corner);
+Triangle SurfaceDistance::Shape(const Corners& corners) const {
+    return {mPositions[corners[0]], mPositions[corners[1]], mPositions[corners[2]]};
+}
+
+void SurfaceDistance::Split(std::size_t box, std::span<Corners> triangles) {
+    for (const Corners& triangle : triangles)
+        for (const std::uint32_t corner : triangle)
+            mBoxes[box].Include(mPositions[corner]);
     if (triangles.size() <= TrianglesInLeaf)
         return;
     const Vec3 extent = mBoxes[box].Extent();
     const auto longest = std::max_element(&extent.x, &extent.x + 3) - &extent.x;
     const std::size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + half, {},
-                             [&](const Triangle& t) { return t[0][longest] + t[1][longest] + t[2][longest]; });
+    std::ranges::nth_element(triangles, triangles.begin() + half, {}, [&](const Corners& t) {
+        return mPositions[t[0]][longest] + mPositions[t[1]][longest] + mPositions[t[2]][longest];
+    });
     Split(2 * box + 1, triangles.first(half));
     Split(2 * box + 2, triangles.subspan(half));
 }
 
-void SurfaceDistance::Visit(std::size_t box, std::span<const Triangle> triangles, Search& search) const {
+void SurfaceDistance::Visit(std::size_t box, std::span<const Corners> triangles, Search& search) const {
     if (search.nearest <= search.nearEnough || SquaredToBox(search.point, mBoxes[box]) >= search.nearest)
         return;
     if (triangles.size() <= TrianglesInLeaf) {
-        for (const Triangle& triangle : triangles)
+        for (const Corners& corners : triangles) {
+            const Triangle triangle = Shape(corners);
             if (const float distance = SquaredDistance(search.point, triangle); distance < search.nearest) {
                 search.nearest = distance;
-                search.triangle = &triangle;
+                search.triangle = triangle;
             }
+        }
         return;
     }
     std::pair nearer{2 * box + 1, triangles.first(triangles.size() / 2)};
@@ -95,11 +104,11 @@ float SurfaceDistance::Farthest(std::span<const Vec3> points, float atLeast) con
     std::atomic<float> farthest = atLeast * atLeast;
     const std::size_t runs = (points.size() + PointsInRun - 1) / PointsInRun;
     const auto measure = [&](std::size_t run) {
-        Search search{.nearEnough = farthest, .triangle = &mTriangles.front()};
+        Search search{.nearEnough = farthest, .triangle = Shape(mTriangles.front())};
         for (const Vec3& point :
              points.subspan(run * PointsInRun, std::min(PointsInRun, points.size() - run * PointsInRun))) {
             search.point = point;
-            search.nearest = SquaredDistance(point, *search.triangle);
+            search.nearest = SquaredDistance(point, search.triangle);
             Visit(0, mTriangles, search);
             search.nearEnough = std::max(search.nearEnough, search.nearest);
         }
