@@ -123,11 +123,20 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
 }
 
 bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
-    // The face that covered the last point most likely covers the next.
+    mSpheres.clear();
+    for (const auto& [face, shape] : mPlanned) {
+        const Vec3 middle = MiddleOf(shape);
+        mSpheres.emplace_back(middle,
+                              std::sqrt(std::max({glm::distance2(middle, shape[0]), glm::distance2(middle, shape[1]),
+                                                  glm::distance2(middle, shape[2])})));
+    }
+    // The face that covered the last point most likely covers the next. One whose bounding sphere lies farther than
+    // the tolerance cannot.
     std::size_t likely = 0;
     const auto isCovered = [&](const Vec3& point) {
         for (std::size_t tried = 0; tried < mPlanned.size(); ++tried, likely = (likely + 1) % mPlanned.size())
-            if (SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
+            if (glm::distance(point, mSpheres[likely].first) <= mSpheres[likely].second + tolerance &&
+                SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
                 return true;
         return false;
     };
@@ -157,13 +166,6 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
     std::ranges::sort(mLoose);
     mLoose.erase(std::ranges::unique(mLoose).begin(), mLoose.end());
     // A face whose bounding sphere lies farther than the nearest face so far cannot be nearer.
-    mSpheres.clear();
-    for (const auto& [face, shape] : mPlanned) {
-        const Vec3 middle = MiddleOf(shape);
-        mSpheres.emplace_back(middle,
-                              std::sqrt(std::max({glm::distance2(middle, shape[0]), glm::distance2(middle, shape[1]),
-                                                  glm::distance2(middle, shape[2])})));
-    }
     std::size_t likely = 0;
     for (const Point loose : mLoose) {
         const Vec3 point = PlaceOf(loose);

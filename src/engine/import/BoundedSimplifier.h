@@ -79,7 +79,7 @@ private:
     std::vector<std::pair<Face*, Triangle>> mPlanned;
     std::vector<Vec3> mMiddles;
     std::vector<Point> mLoose;
-    /// Of the planned faces: middle and radius.
+    /// Of the planned faces, by `IsPlanWithin` for `Merge`: middle and radius.
     std::vector<std::pair<Vec3, float>> mSpheres;
     std::vector<Vertex> mNeighbours;
 };

@@ -35,8 +35,11 @@ struct Shape {
 };
 
 /// Four times the triangles may cost at most eight times the processor time: a step that grows with their square
-/// costs sixteen times.
+/// costs sixteen times. Each further triangle may take 350 bytes at most, so that a scan of 20 million triangles packs
+/// in 4 GB; the part of the memory that does not grow with the mesh drops out of the difference.
 TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
+    constexpr std::size_t Smaller = 25'000, Larger = 100'000;
+    constexpr double MostBytesEach = 350;
     const Shape shapes[] = {
         {"a vessel", "vessel.obj", Vessel},
         {"a noisy surface", "surface.glb",
@@ -44,14 +47,17 @@ TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
     };
     for (const Shape& shape : shapes) {
         const TempFolder temp;
-        std::vector<double> seconds;
-        for (const std::size_t triangles : {25'000, 100'000}) {
+        std::vector<ProcessResult> runs;
+        for (const std::size_t triangles : {Smaller, Larger}) {
             const std::string file = temp.Write(shape.file, shape.write(triangles));
-            const ProcessResult packed = RunProgram("soma-pack", {file, temp / fmt::format("packed{}", triangles)});
-            ASSERT_EQ(packed.exitCode, 0) << packed.err;
-            seconds.push_back(packed.processorSeconds);
+            runs.push_back(RunProgram("soma-pack", {file, temp / fmt::format("packed{}", triangles)}));
+            ASSERT_EQ(runs.back().exitCode, 0) << runs.back().err;
         }
-        EXPECT_LT(seconds[1], 8 * seconds[0]) << shape.name << ": " << seconds[0] << " s, then " << seconds[1] << " s";
+        const auto& [smaller, larger] = std::tie(runs[0], runs[1]);
+        EXPECT_LT(larger.processorSeconds, 8 * smaller.processorSeconds)
+            << shape.name << ": " << smaller.processorSeconds << " s, then " << larger.processorSeconds << " s";
+        EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
+            << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
     }
 }
 
