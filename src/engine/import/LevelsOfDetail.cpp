@@ -6,6 +6,7 @@
 
 #include <meshoptimizer.h>
 
+#include "engine/core/Threads.h"
 #include "engine/import/SplitSimplifier.h"
 
 namespace soma {
@@ -88,8 +89,8 @@ public:
         if (mChain.back().indices.size() > 8 * FewestIndices)
             AddQuadricLevels();
         KeepTheBest();
-        for (Level& level : mChain | std::views::drop(1))
-            OrderForCache(level.indices, mPositions.size());
+        Workers::ForEach(mChain.size() - 1,
+                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions.size()); });
         return std::move(mChain);
     }
 

@@ -74,8 +74,15 @@ void SurfaceDistance::Split(std::size_t box, std::span<Corners> triangles) {
     std::ranges::nth_element(triangles, triangles.begin() + half, {}, [&](const Corners& t) {
         return mPositions[t[0]][longest] + mPositions[t[1]][longest] + mPositions[t[2]][longest];
     });
-    Split(2 * box + 1, triangles.first(half));
-    Split(2 * box + 2, triangles.subspan(half));
+    const auto splitHalf = [&](std::size_t second) {
+        Split(2 * box + 1 + second, second == 0 ? triangles.first(half) : triangles.subspan(half));
+    };
+    // The halves own boxes and triangles apart, so large ones are split on two threads.
+    if (triangles.size() > PointsInRun)
+        Workers::ForEach(2, splitHalf);
+    else
+        for (const std::size_t second : {0, 1})
+            splitHalf(second);
 }
 
 void SurfaceDistance::Visit(std::size_t box, std::span<const Corners> triangles, Search& search) const {
