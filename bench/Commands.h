@@ -14,5 +14,6 @@ void AddBookCommand(CLI::App& program);
 void AddJsonCommand(CLI::App& program);
 void AddLibraryCommand(CLI::App& program);
 void AddMarksCommand(CLI::App& program);
+void AddMeshCommand(CLI::App& program);
 
 } // namespace soma::bench

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     soma::bench::AddJsonCommand(program);
     soma::bench::AddLibraryCommand(program);
     soma::bench::AddMarksCommand(program);
+    soma::bench::AddMeshCommand(program);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,9 +93,12 @@ bool Process::HasEnded() const {
 
 ProcessResult Process::Wait() {
     int status = 0;
-    if (mId == 0 || waitpid(std::exchange(mId, 0), &status, 0) < 0)
+    rusage usage{};
+    if (mId == 0 || wait4(std::exchange(mId, 0), &status, 0, &usage) < 0)
         throw std::runtime_error("there is no process to wait for");
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Out(), Err()};
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Out(), Err(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024};
 }
 
 ProcessResult Process::Terminate() {

@@ -12,6 +12,8 @@ struct ProcessResult {
     /// 128 and the signal's number for a process that a signal ended.
     int exitCode = 0;
     std::string out, err;
+    /// Of all its threads, and the most memory it held at once.
+    double processorSeconds = 0, peakMiB = 0;
 };
 
 /// A child process with the test's environment, found on PATH unless its name has a "/". It never outlives the test.

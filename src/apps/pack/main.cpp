@@ -3,6 +3,7 @@
 #include "apps/Program.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Strings.h"
 #include "engine/import/ModelImport.h"
 #include "engine/io/Paths.h"
@@ -91,6 +92,7 @@ Result<> Pack(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace soma;
+    memory::GiveBackLargeBlocksAtOnce();
     Options options;
     CLI::App app("Packs a glTF, FBX or OBJ file into a model folder.", "soma-pack");
     app.add_option("MODEL", options.model, "A .glb, .gltf, .fbx or .obj file")->required();

@@ -22,4 +22,10 @@ void GiveBackIfAsked() {
 #endif
 }
 
+void GiveBackLargeBlocksAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 } // namespace soma::memory

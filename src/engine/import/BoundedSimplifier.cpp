@@ -1,13 +1,21 @@
 #include "engine/import/BoundedSimplifier.h"
 
-#include <glm/gtx/hash.hpp>
+#include <utility>
+
 #include <glm/gtx/norm.hpp>
+
+#include "engine/import/SamePlace.h"
 
 namespace soma {
 namespace {
 
 /// The cosine of the most that one merge may turn a face.
 constexpr float LeastAgreement = 0.3f;
+// A merge weighs every point that the faces around the vertex cover against each face around its target. Without these
+// bounds, a long thin shape, whose ends gather ever longer slivers, would cost the square of its vertices. The coarsest
+// levels come from the quadric simplifier instead.
+constexpr std::size_t MostFacesAround = 24;
+constexpr std::size_t MostPointsMoved = 512;
 
 Vec3 NormalOf(const Triangle& corners) {
     return glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
@@ -20,22 +28,33 @@ Vec3 MiddleOf(const Triangle& corners) {
 } // namespace
 
 BoundedSimplifier::BoundedSimplifier(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
-                                     const SurfaceDistance& full)
+                                     const SurfaceDistance& full, const std::vector<bool>& pinned)
     : mPositions(positions), mFull(full), mFans(positions.size()), mIsOnSeam(positions.size()) {
     for (std::size_t i = 0; i < indices.size(); i += 3)
         if (indices[i] != indices[i + 1] && indices[i] != indices[i + 2] && indices[i + 1] != indices[i + 2])
             mFaces.push_back({{indices[i], indices[i + 1], indices[i + 2]}});
     mFaceCount = mFaces.size();
+    mNextCovered.assign(mFaces.size() + positions.size(), NoPoint);
+    mFaceMiddles.reserve(mFaces.size());
     for (Face& face : mFaces) {
         for (const Vertex corner : face.corners)
-            mFans[corner].push_back(&face);
-        face.covered.push_back(MiddleOf(Shape(face)));
+            mFans[corner].push_back(NumberOf(&face));
+        mFaceMiddles.push_back(MiddleOf(Shape(face)));
+        Cover(face, mFaceMiddles.size() - 1);
     }
 
-    std::unordered_map<Vec3, Vertex> firstAt;
-    for (Vertex vertex = 0; vertex < positions.size(); ++vertex)
-        if (const auto [first, isNew] = firstAt.emplace(positions[vertex], vertex); !isNew)
-            mIsOnSeam[vertex] = mIsOnSeam[first->second] = true;
+    const std::vector<Vertex> order = OrderByPlace(positions);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (positions[order[i]] == positions[order[i - 1]])
+            mIsOnSeam[order[i]] = mIsOnSeam[order[i - 1]] = true;
+    for (std::size_t vertex = 0; vertex < pinned.size(); ++vertex)
+        if (pinned[vertex])
+            mIsOnSeam[vertex] = true;
+}
+
+void BoundedSimplifier::Cover(Face& face, Point point) {
+    mNextCovered[point] = std::exchange(face.firstCovered, point);
+    ++face.coveredCount;
 }
 
 void BoundedSimplifier::Thin(float tolerance) {
@@ -46,6 +65,7 @@ void BoundedSimplifier::Thin(float tolerance) {
 
 std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
     std::vector<std::uint32_t> indices;
+    indices.reserve(IndexCount());
     for (const Face& face : mFaces)
         if (!face.isRemoved)
             indices.insert(indices.end(), face.corners.begin(), face.corners.end());
@@ -54,7 +74,7 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
 
 void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
     mNeighbours.clear();
-    for (const Face* face : mFans[vertex])
+    for (const Face* face : FanOf(vertex))
         for (const Vertex corner : face->corners)
             if (corner != vertex && std::ranges::count(mNeighbours, corner) == 0)
                 mNeighbours.push_back(corner);
@@ -74,13 +94,19 @@ Triangle BoundedSimplifier::Shape(const Face& face, Vertex from, Vertex to) cons
 bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
     mPlanned.clear();
     mMiddles.clear();
-    mLoose.assign(1, mPositions[from]);
-    for (Face* face : mFans[from]) {
+    const auto vertexPoint = [&](Vertex vertex) { return Point(mFaceMiddles.size() + vertex); };
+    mLoose.assign(1, vertexPoint(from));
+    std::size_t moved = 0;
+    for (const Face* face : FanOf(from))
+        moved += face->coveredCount;
+    if (moved > MostPointsMoved)
+        return false;
+    for (Face* face : FanOf(from)) {
         if (face->Has(to)) {
             for (const Vertex corner : face->corners)
-                if (std::ranges::all_of(mFans[corner],
+                if (std::ranges::all_of(FanOf(corner),
                                         [&](const Face* other) { return other->Has(from) && other->Has(to); }))
-                    mLoose.push_back(mPositions[corner]);
+                    mLoose.push_back(vertexPoint(corner));
             continue;
         }
         const Triangle moved = Shape(*face, from, to);
@@ -90,46 +116,70 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
         mPlanned.emplace_back(face, moved);
         mMiddles.push_back(MiddleOf(moved));
     }
-    for (Face* face : mFans[to])
+    for (Face* face : FanOf(to))
         if (!face->Has(from))
             mPlanned.emplace_back(face, Shape(*face));
-    return !mPlanned.empty();
+    return !mPlanned.empty() && mPlanned.size() <= MostFacesAround;
 }
 
 bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
-    // The face that covered the last point most likely covers the next.
+    mSpheres.clear();
+    for (const auto& [face, shape] : mPlanned) {
+        const Vec3 middle = MiddleOf(shape);
+        mSpheres.emplace_back(middle,
+                              std::sqrt(std::max({glm::distance2(middle, shape[0]), glm::distance2(middle, shape[1]),
+                                                  glm::distance2(middle, shape[2])})));
+    }
+    // The face that covered the last point most likely covers the next. One whose bounding sphere lies farther than
+    // the tolerance cannot.
     std::size_t likely = 0;
     const auto isCovered = [&](const Vec3& point) {
         for (std::size_t tried = 0; tried < mPlanned.size(); ++tried, likely = (likely + 1) % mPlanned.size())
-            if (SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
+            if (glm::distance(point, mSpheres[likely].first) <= mSpheres[likely].second + tolerance &&
+                SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
                 return true;
         return false;
     };
-    const auto staysCovered = [&](const Face* face) { return std::ranges::all_of(face->covered, isCovered); };
-    return std::ranges::all_of(mLoose, isCovered) && std::ranges::all_of(mFans[from], staysCovered) &&
-           mFull.Farthest(mMiddles, tolerance) <= tolerance * 1.001f;
+    const auto staysCovered = [&](const Face* face) { return AllCovered(*face, isCovered); };
+    return std::ranges::all_of(mLoose, [&](Point point) { return isCovered(PlaceOf(point)); }) &&
+           std::ranges::all_of(FanOf(from), staysCovered) && mFull.Farthest(mMiddles, tolerance) <= tolerance * 1.001f;
 }
 
 void BoundedSimplifier::Merge(Vertex from, Vertex to) {
-    for (Face* face : std::vector(std::move(mFans[from]))) {
-        mLoose.insert(mLoose.end(), face->covered.begin(), face->covered.end());
-        face->covered.clear();
+    for (const std::uint32_t number : std::vector(std::move(mFans[from]))) {
+        Face* face = &mFaces[number];
+        for (Point point = face->firstCovered; point != NoPoint; point = mNextCovered[point])
+            mLoose.push_back(point);
+        face->firstCovered = NoPoint;
+        face->coveredCount = 0;
         if (face->Has(to)) {
             face->isRemoved = true;
             --mFaceCount;
             for (const Vertex corner : face->corners)
-                std::erase(mFans[corner], face);
+                std::erase(mFans[corner], number);
         } else {
             std::ranges::replace(face->corners, from, to);
-            mFans[to].push_back(face);
+            mFans[to].push_back(number);
         }
     }
-    for (const Vec3& point : mLoose) {
-        std::pair<float, Face*> nearest{std::numeric_limits<float>::infinity(), mPlanned.front().first};
-        for (const auto& [face, shape] : mPlanned)
-            if (const float distance = SquaredDistance(point, shape); distance < nearest.first)
-                nearest = {distance, face};
-        nearest.second->covered.push_back(point);
+    // A corner of two faces that go is loose once for each, and a point in two lists would join them into a ring.
+    std::ranges::sort(mLoose);
+    mLoose.erase(std::ranges::unique(mLoose).begin(), mLoose.end());
+    // A face whose bounding sphere lies farther than the nearest face so far cannot be nearer.
+    std::size_t likely = 0;
+    for (const Point loose : mLoose) {
+        const Vec3 point = PlaceOf(loose);
+        float nearest = SquaredDistance(point, mPlanned[likely].second);
+        for (std::size_t i = 0; i < mPlanned.size(); ++i) {
+            const float beyond = std::max(0.f, glm::distance(point, mSpheres[i].first) - mSpheres[i].second);
+            if (i == likely || beyond * beyond >= nearest)
+                continue;
+            if (const float distance = SquaredDistance(point, mPlanned[i].second); distance < nearest) {
+                nearest = distance;
+                likely = i;
+            }
+        }
+        Cover(*mPlanned[likely].first, loose);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ranges>
+
 #include "engine/import/SurfaceDistance.h"
 
 namespace soma {
@@ -9,9 +11,10 @@ namespace soma {
 /// a simplifier that works by quadrics. Vertices on a seam, where several share one place, are never removed.
 class BoundedSimplifier {
 public:
-    /// `positions` and `full`, which measures to these same triangles, outlive it.
+    /// `positions` and `full`, which measures to these same triangles, outlive it. A vertex that is `pinned` stays,
+    /// as one on a seam does.
     BoundedSimplifier(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
-                      const SurfaceDistance& full);
+                      const SurfaceDistance& full, const std::vector<bool>& pinned = {});
 
     /// Tries each vertex once. Slowly rising tolerances give the best result.
     void Thin(float tolerance);
@@ -21,14 +24,36 @@ public:
 
 private:
     using Vertex = std::uint32_t;
+    /// A place on the full surface: the middle of a face of it, and after the faces, a vertex.
+    using Point = std::uint32_t;
+    static constexpr Point NoPoint = ~0u;
+
     struct Face {
         std::array<Vertex, 3> corners;
-        /// Points of the full surface that this face must stay near: removed vertices, and the middles of faces.
-        std::vector<Vec3> covered;
+        /// The first of the points of the full surface that this face must stay near, which link on by `mNextCovered`.
+        Point firstCovered = NoPoint;
+        std::uint32_t coveredCount = 0;
         bool isRemoved = false;
 
         bool Has(Vertex vertex) const { return std::ranges::count(corners, vertex) > 0; }
     };
+
+    Vec3 PlaceOf(Point point) const {
+        return point < mFaceMiddles.size() ? mFaceMiddles[point] : mPositions[point - mFaceMiddles.size()];
+    }
+    /// Calls `visit` with the place of each point that the face covers, until it gives false.
+    template <class F>
+    bool AllCovered(const Face& face, F visit) const {
+        for (Point point = face.firstCovered; point != NoPoint; point = mNextCovered[point])
+            if (!visit(PlaceOf(point)))
+                return false;
+        return true;
+    }
+    void Cover(Face& face, Point point);
+    auto FanOf(Vertex vertex) {
+        return mFans[vertex] | std::views::transform([this](std::uint32_t face) { return &mFaces[face]; });
+    }
+    std::uint32_t NumberOf(const Face* face) const { return face - mFaces.data(); }
 
     void TryToRemove(Vertex vertex, float tolerance);
     bool PlanMerge(Vertex from, Vertex to);
@@ -40,15 +65,22 @@ private:
     std::span<const Vec3> mPositions;
     const SurfaceDistance& mFull;
     std::vector<Face> mFaces;
+    /// Of the faces as they were first, and by point.
+    std::vector<Vec3> mFaceMiddles;
+    std::vector<Point> mNextCovered;
     std::size_t mFaceCount = 0;
     /// By vertex.
-    std::vector<std::vector<Face*>> mFans;
+    /// Numbers of faces rather than pointers, which would take twice the memory.
+    std::vector<std::vector<std::uint32_t>> mFans;
     std::vector<bool> mIsOnSeam;
 
     // The merge in hand: the faces around its target afterwards, the middles of those that move, and the vertices
     // that are no face's corner any more.
     std::vector<std::pair<Face*, Triangle>> mPlanned;
-    std::vector<Vec3> mMiddles, mLoose;
+    std::vector<Vec3> mMiddles;
+    std::vector<Point> mLoose;
+    /// Of the planned faces, by `IsPlanWithin` for `Merge`: middle and radius.
+    std::vector<std::pair<Vec3, float>> mSpheres;
     std::vector<Vertex> mNeighbours;
 };
 

@@ -6,7 +6,8 @@
 
 #include <meshoptimizer.h>
 
-#include "engine/import/BoundedSimplifier.h"
+#include "engine/core/Threads.h"
+#include "engine/import/SplitSimplifier.h"
 
 namespace soma {
 namespace {
@@ -61,8 +62,9 @@ Indices Thinned(std::span<const Vec3> positions, const Indices& source, std::siz
     return thinned;
 }
 
-std::vector<Vec3> Middles(std::span<const Vec3> positions, const Indices& indices) {
+std::vector<Vec3> Middles(std::span<const Vec3> positions, std::span<const std::uint32_t> indices) {
     std::vector<Vec3> middles;
+    middles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < indices.size(); i += 3)
         middles.push_back((positions[indices[i]] + positions[indices[i + 1]] + positions[indices[i + 2]]) / 3.f);
     return middles;
@@ -83,12 +85,12 @@ public:
 
     Chain Build() && {
         AddBoundedLevels();
-        // Seams stop that simplifier early.
-        if (mChain.back().indices.size() > std::max(8 * FewestIndices, mChain.front().indices.size() / 50))
+        // Seams, and faces that cover much of the surface, stop that simplifier early.
+        if (mChain.back().indices.size() > 8 * FewestIndices)
             AddQuadricLevels();
         KeepTheBest();
-        for (Level& level : mChain | std::views::drop(1))
-            OrderForCache(level.indices, mPositions.size());
+        Workers::ForEach(mChain.size() - 1,
+                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions.size()); });
         return std::move(mChain);
     }
 
@@ -99,10 +101,20 @@ private:
     }
 
     void Add(Indices indices) {
-        const SurfaceDistance toLevel(mPositions, indices);
-        const float outward = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
-        const float error = mToFull.Farthest(Middles(mPositions, indices), outward);
+        const float error = ErrorOf(indices);
         mChain.push_back({std::move(indices), error});
+    }
+
+    /// The middles of a level go to the full surface a run at a time, so that a large level takes little more memory.
+    float ErrorOf(const Indices& indices) const {
+        constexpr std::size_t IndicesInRun = 3 << 20;
+        const SurfaceDistance toLevel(mPositions, indices);
+        float error = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        for (std::size_t first = 0; first < indices.size(); first += IndicesInRun) {
+            const auto run = std::span(indices).subspan(first, std::min(IndicesInRun, indices.size() - first));
+            error = mToFull.Farthest(Middles(mPositions, run), error);
+        }
+        return error;
     }
 
     void AddBoundedLevels() {
@@ -110,7 +122,7 @@ private:
         for (const Vec3& position : mPositions)
             bounds.Include(position);
         const float size = glm::length(bounds.Extent());
-        BoundedSimplifier simplifier(mPositions, mChain.front().indices, mToFull);
+        SplitSimplifier simplifier(mPositions, mChain.front().indices, mMiddles, mToFull);
         for (float share = 0.04f / std::sqrt(mPositions.size()); share < 0.25f; share *= 1.35f) {
             simplifier.Thin(share * size);
             if (simplifier.IndexCount() < FewestIndices)
@@ -120,13 +132,17 @@ private:
         }
     }
 
+    /// Each level is thinned from the one before, which holds only the vertices it uses, so that the whole chain costs
+    /// about as much as its first level.
     void AddQuadricLevels() {
-        for (std::size_t wanted = mChain.front().indices.size() / 2; wanted >= FewestIndices;) {
-            Indices indices = Thinned(mPositions, mChain.front().indices, wanted);
+        MeshPiece coarsest(mPositions, mChain.back().indices);
+        for (std::size_t wanted = coarsest.indices.size() / 2; wanted >= FewestIndices;) {
+            Indices indices = Thinned(coarsest.positions, coarsest.indices, wanted);
             if (indices.empty())
                 return;
             wanted = std::min(wanted, indices.size()) * 0.6;
-            Add(std::move(indices));
+            coarsest = coarsest.Part(indices);
+            Add(coarsest.Numbered());
         }
     }
 
@@ -155,18 +171,11 @@ Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
     OrderForCache(full, positions.size());
-    Indices numberInMesh(positions.size());
-    std::iota(numberInMesh.begin(), numberInMesh.end(), 0);
-    numberInMesh.resize(meshopt_optimizeVertexFetch(numberInMesh.data(), full.data(), full.size(), numberInMesh.data(),
-                                                    numberInMesh.size(), sizeof numberInMesh[0]));
-    std::vector<Vec3> own;
-    for (const std::uint32_t number : numberInMesh)
-        own.push_back(positions[number]);
-
-    Chain chain = ChainBuilder(own, std::move(full)).Build();
+    MeshPiece own(positions, std::move(full));
+    Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
     for (Level& level : chain)
         for (std::uint32_t& index : level.indices)
-            index = numberInMesh[index];
+            index = own.numbers[index];
     return chain;
 }
 
@@ -192,10 +201,13 @@ void BuildLevelsOfDetail(MeshData& mesh) {
         mesh.subMeshes.push_back({{{0, static_cast<std::uint32_t>(mesh.indices.size())}}});
     JoinEqualVertices(mesh);
 
-    const Indices source = std::exchange(mesh.indices, {});
+    Indices source = std::exchange(mesh.indices, {});
     for (SubMesh& subMesh : mesh.subMeshes) {
         const auto first = source.begin() + subMesh.levels.front().firstIndex;
-        const Chain chain = BuildSubMeshChain(mesh.positions, {first, first + subMesh.levels.front().indexCount});
+        // A mesh of one sub-mesh, such as a scan, hands its indices over rather than holding them twice.
+        Indices full = mesh.subMeshes.size() == 1 ? std::exchange(source, {})
+                                                  : Indices(first, first + subMesh.levels.front().indexCount);
+        const Chain chain = BuildSubMeshChain(mesh.positions, std::move(full));
         subMesh.levels.clear();
         for (const auto& [indices, error] : chain) {
             subMesh.levels.emplace_back(mesh.indices.size(), indices.size(), error);

@@ -1,5 +1,6 @@
 #include "engine/import/ModelImport.h"
 
+#include <span>
 #include <unordered_set>
 
 #include <assimp/Importer.hpp>
@@ -12,6 +13,7 @@
 #include "engine/import/MeshImport.h"
 #include "engine/import/ModelFile.h"
 #include "engine/import/SceneChecks.h"
+#include "engine/import/SmoothNormals.h"
 #include "engine/io/Files.h"
 
 namespace soma {
@@ -265,7 +267,6 @@ Result<Model> ImportHere(const std::string& path) {
     Assimp::Importer importer;
     importer.SetIOHandler(file->release());
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-    importer.SetPropertyFloat(AI_CONFIG_PP_GSN_MAX_SMOOTHING_ANGLE, 80);
     const aiScene* scene = importer.ReadFile(path, 0);
     if (!scene)
         return Fail("cannot read {}: {}", path, WhyNotRead(importer, files));
@@ -277,9 +278,11 @@ Result<Model> ImportHere(const std::string& path) {
     if (files.Outline())
         import::TellDroppedTriangles(*scene, *files.Outline());
     scene = importer.ApplyPostProcessing(aiProcess_ValidateDataStructure | aiProcess_Triangulate |
-                                         aiProcess_SortByPType | aiProcess_GenSmoothNormals);
+                                         aiProcess_SortByPType);
     if (!scene)
         return Fail("cannot read {}: {}", path, strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " "));
+    for (aiMesh* mesh : std::span(scene->mMeshes, scene->mNumMeshes))
+        import::AddSmoothNormals(*mesh);
     auto model = SceneImport(*scene, path).Run();
     if (!model)
         return Fail("cannot use {}: {}", path, model.error());

@@ -1,0 +1,65 @@
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "support/NoisySurface.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace soma::test {
+namespace {
+
+/// A vessel two centimetres wide and one unit long, standing upright, as an OBJ file without normals. Packing thins it
+/// along its length into ever longer slivers that gather at its ends.
+std::string Vessel(std::size_t triangles) {
+    constexpr int Around = 64;
+    const std::size_t rings = triangles / (2 * Around) + 1;
+    std::string text = "o Vessel\n";
+    for (std::size_t ring = 0; ring < rings; ++ring)
+        for (int step = 0; step < Around; ++step) {
+            const double angle = 2 * std::numbers::pi * step / Around;
+            text += fmt::format("v {} {} {}\n", 0.01 * std::cos(angle), double(ring) / double(rings - 1),
+                                0.01 * std::sin(angle));
+        }
+    for (std::size_t ring = 0; ring + 1 < rings; ++ring)
+        for (int step = 0; step < Around; ++step) {
+            const std::size_t a = ring * Around + step + 1, b = ring * Around + (step + 1) % Around + 1;
+            text += fmt::format("f {} {} {}\nf {} {} {}\n", a, b, a + Around, b, b + Around, a + Around);
+        }
+    return text;
+}
+
+struct Shape {
+    std::string_view name, file;
+    std::function<std::string(std::size_t)> write;
+};
+
+/// Four times the triangles may cost at most eight times the processor time: a step that grows with their square
+/// costs sixteen times. Each further triangle may take 350 bytes at most, so that a scan of 20 million triangles packs
+/// in 4 GB; the part of the memory that does not grow with the mesh drops out of the difference.
+TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
+    constexpr std::size_t Smaller = 25'000, Larger = 100'000;
+    constexpr double MostBytesEach = 350;
+    const Shape shapes[] = {
+        {"a vessel", "vessel.obj", Vessel},
+        {"a noisy surface", "surface.glb",
+         [](std::size_t triangles) { return std::string(AsText(NoisySurface(triangles))); }},
+    };
+    for (const Shape& shape : shapes) {
+        const TempFolder temp;
+        std::vector<ProcessResult> runs;
+        for (const std::size_t triangles : {Smaller, Larger}) {
+            const std::string file = temp.Write(shape.file, shape.write(triangles));
+            runs.push_back(RunProgram("soma-pack", {file, temp / fmt::format("packed{}", triangles)}));
+            ASSERT_EQ(runs.back().exitCode, 0) << runs.back().err;
+        }
+        const auto& [smaller, larger] = std::tie(runs[0], runs[1]);
+        EXPECT_LT(larger.processorSeconds, 8 * smaller.processorSeconds)
+            << shape.name << ": " << smaller.processorSeconds << " s, then " << larger.processorSeconds << " s";
+        EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
+            << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
+    }
+}
+
+} // namespace
+} // namespace soma::test
