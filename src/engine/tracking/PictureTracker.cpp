@@ -26,7 +26,7 @@ Result<std::unique_ptr<PictureTracker>> PictureTracker::Create() {
     const auto module = OpenModule<vision::Module>("vision");
     if (!module)
         return Fail(module);
-    return std::unique_ptr<PictureTracker>(new PictureTracker((*module)->NewTracker()));
+    return std::unique_ptr<PictureTracker>(new PictureTracker(**module, (*module)->NewTracker()));
 }
 
 void PictureTracker::Add(const PictureTarget& target) {
@@ -40,11 +40,39 @@ void PictureTracker::Remove(const PictureTarget& target) {
     std::erase_if(mTargets, [&](const vision::NumberedTarget& known) { return known.id == target.Id(); });
 }
 
-std::vector<Sighting> PictureTracker::Process(const Picture& frame, const Lens& lens) {
+bool PictureTracker::IsPrepared() {
+    const std::scoped_lock lock(mTargetsMutex);
+    return IsPreparedLocked();
+}
+
+bool PictureTracker::IsPreparedLocked() const {
+    return mIndex && std::ranges::all_of(mTargets, [&](const vision::NumberedTarget& target) {
+               return std::ranges::find(mIndexed, target.id) != mIndexed.end();
+           });
+}
+
+void PictureTracker::Prepare() {
     std::unique_lock lock(mTargetsMutex);
+    if (IsPreparedLocked() && mIndexed.size() == mTargets.size())
+        return;
     const auto targets = mTargets;
     lock.unlock();
-    return mTracker->Process(PixelsOf(frame), lens, targets, mMostAtOnce);
+    auto index = mModule.IndexOf(targets);
+    lock.lock();
+    mIndex = std::move(index);
+    mIndexed.clear();
+    for (const vision::NumberedTarget& target : targets)
+        mIndexed.push_back(target.id);
+}
+
+std::vector<Sighting> PictureTracker::Process(const Picture& frame, const Lens& lens) {
+    if (!IsPrepared())
+        Prepare();
+    std::unique_lock lock(mTargetsMutex);
+    const auto targets = mTargets;
+    const auto index = mIndex;
+    lock.unlock();
+    return mTracker->Process(PixelsOf(frame), lens, targets, *index, mMostAtOnce);
 }
 
 } // namespace soma

@@ -7,7 +7,8 @@ namespace {
 class VisionModule : public Module {
 public:
     Result<std::shared_ptr<const Target>> Learn(const Pixels& picture) override {
-        constexpr double LongestSide = 1600;
+        // Enough for a page that fills a camera's frame; a larger one would cost memory and no precision.
+        constexpr double LongestSide = 1024;
         constexpr int ShortestSide = 64;
         constexpr std::size_t FewestAnchors = 30;
         const double factor = std::min(LongestSide / std::max({picture.size.x, picture.size.y, 1}), 1.0);
@@ -17,6 +18,10 @@ public:
         if (reference->anchors.front().size() < FewestAnchors)
             return Fail("the picture is too plain to be tracked");
         return reference;
+    }
+
+    std::shared_ptr<const Index> IndexOf(const std::vector<NumberedTarget>& targets) override {
+        return std::make_shared<PageIndex>(targets);
     }
 
     std::unique_ptr<Tracker> NewTracker() override { return std::make_unique<PageTracker>(); }
