@@ -40,7 +40,7 @@ ARTargetTracker::Expected::~Expected() {
 
 bool ARTargetTracker::Expected::MayBegin() {
     // Each learns from many views at once, on threads of its own.
-    constexpr int MostAtOnce = 3;
+    constexpr int MostAtOnce = 2;
     if (!mHasBegun && mTracker && mTracker->mLearning < MostAtOnce) {
         mHasBegun = true;
         ++mTracker->mLearning;
@@ -78,7 +78,7 @@ void ARTargetTracker::LoadImageTarget(ARTargetController& controller, Completion
     if (!controller.Target() || !HasTracker())
         return;
     mTracker->Add(controller.Target()->learned);
-    mHasNewTargets = true;
+    mHasChangedTargets = true;
     mControllers.emplace_back(controller);
     Complete(std::move(completion));
 }
@@ -88,6 +88,7 @@ void ARTargetTracker::UnloadImageTarget(ARTargetController& controller, Completi
         return;
     controller.Tracked = false;
     mTracker->Remove(controller.Target()->learned);
+    mHasChangedTargets = true;
     Complete(std::move(completion));
 }
 
@@ -152,13 +153,13 @@ void ARTargetTracker::Created() {
 }
 
 void ARTargetTracker::Update() {
-    if (mHasNewTargets && mExpected == 0 && !mIsPreparing && mTracker)
+    if (mHasChangedTargets && mExpected == 0 && !mIsPreparing && mTracker)
         Start(Prepare());
 }
 
 Routine ARTargetTracker::Prepare() {
     mIsPreparing = true;
-    mHasNewTargets = false;
+    mHasChangedTargets = false;
     co_await OnWorker([tracker = mTracker] {
         tracker->Prepare();
         return true;

@@ -57,7 +57,7 @@ public:
     /// What a camera feed is to put its frames through; null while it is stopped, or its targets are not ready.
     std::shared_ptr<PictureTracker> Input() const { return mIsStarted && IsReady() ? mTracker : nullptr; }
     /// No target is expected, and all are prepared.
-    bool IsReady() const { return mExpected == 0 && !mIsPreparing && !mHasNewTargets; }
+    bool IsReady() const { return mExpected == 0 && !mIsPreparing && !mHasChangedTargets; }
 
     [[nodiscard]] Expected ExpectTarget();
 
@@ -102,7 +102,7 @@ private:
     /// Since the last time that the tracker was ready.
     int mExpectedInAll = 0;
     bool mIsPreparing = false;
-    bool mHasNewTargets = false;
+    bool mHasChangedTargets = false;
     bool mShowsWaitPage = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/tracking/PictureTracker.h"
 
+#include <malloc.h>
+
 #include "engine/io/Module.h"
 
 namespace soma {
@@ -17,6 +19,11 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
     if (!module)
         return Fail(module);
     auto learned = (*module)->Learn(PixelsOf(picture));
+#ifdef __GLIBC__
+    // Learning takes some hundreds of MiB for a moment, in pieces among which the target's own lie. Without this the
+    // process would go on holding much of them, for every page of a book.
+    malloc_trim(0);
+#endif
     if (!learned)
         return Fail(learned);
     return PictureTarget({++lastId, std::move(*learned)});
@@ -38,6 +45,11 @@ void PictureTracker::Add(const PictureTarget& target) {
 void PictureTracker::Remove(const PictureTarget& target) {
     const std::scoped_lock lock(mTargetsMutex);
     std::erase_if(mTargets, [&](const vision::NumberedTarget& known) { return known.id == target.Id(); });
+    // The index holds its targets until it is made again; without targets there is nothing to make.
+    if (mTargets.empty()) {
+        mIndex.reset();
+        mIndexed.clear();
+    }
 }
 
 bool PictureTracker::IsPrepared() {

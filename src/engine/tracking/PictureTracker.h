@@ -35,7 +35,8 @@ public:
     /// While this many are followed, no others are looked for.
     void SetMostAtOnce(int count) { mMostAtOnce = count; }
 
-    /// Whether every target that was added is in the index that a search goes through.
+    /// Whether every target that was added is in the index that a search goes through. Those removed are no longer
+    /// found, but stay in it until it is made again.
     bool IsPrepared();
     /// Makes that index again, of all targets, unless it is so already. It takes a second or more for a book of
     /// hundreds of pages: call it on a worker.

@@ -121,7 +121,14 @@ Features LearnFeatures(const cv::Mat1b& picture) {
                 views[i] = DetectAtSlant(picture, slants[i]);
         },
         AtOnce);
+    // A book's pages keep these while AR is open: no room is left over.
+    std::size_t count = 0;
+    for (const Features& view : views)
+        count += view.Count();
     Features features;
+    features.points.reserve(count);
+    features.axes.reserve(count);
+    features.descriptors.reserve(count);
     for (const Features& view : views)
         features.Append(view);
     return features;
