@@ -8,6 +8,7 @@
 #include "ar/tracking/ARTargetController.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Threads.h"
 #include "engine/scene/World.h"
 #include "engine/tracking/PageFilm.h"
 #include "framework/services/SimpleContext.h"
@@ -109,8 +110,11 @@ void OpenBookOfPages(int pages) {
 
     const double start = Clock::RealTime();
     driver.host.Say(R"({"call":"ShowAR"})");
-    if (!driver.RunUntil(IsPageFound))
-        throw std::runtime_error(fmt::format("the page in view of a book of {} is never found", pages));
+    // Learning hundreds of pages takes longer than a driven wait lasts.
+    constexpr double MostSeconds = 3600;
+    while (!driver.RunUntil(IsPageFound))
+        if (Clock::RealTime() - start > MostSeconds || !LoadingScope::IsAnyOpen())
+            throw std::runtime_error(fmt::format("the page in view of a book of {} is never found", pages));
     const double opening = Clock::RealTime() - start, longest = driver.TakeLongestFrame();
     std::vector<double> searching = CutTo(driver, unknown, SearchedFrames);
     std::ranges::sort(searching);

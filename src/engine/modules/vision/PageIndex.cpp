@@ -8,8 +8,9 @@ namespace {
 
 /// A key of the page's content, so that the index and its lots are the same whatever order the pages came in.
 std::size_t ContentKey(const Reference& reference) {
+    constexpr std::size_t Enough = 4096;
     const cv::Mat1b& rows = reference.features.descriptors;
-    const std::string_view bytes(reinterpret_cast<const char*>(rows.data), rows.total());
+    const std::string_view bytes(reinterpret_cast<const char*>(rows.data), std::min(rows.total(), Enough));
     return std::hash<std::string_view>()(bytes) ^ rows.total();
 }
 
