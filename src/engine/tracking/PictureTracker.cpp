@@ -84,6 +84,9 @@ std::vector<Sighting> PictureTracker::Process(const Picture& frame, const Lens& 
     const auto targets = mTargets;
     const auto index = mIndex;
     lock.unlock();
+    // The last target may have been removed meanwhile.
+    if (!index)
+        return {};
     return mTracker->Process(PixelsOf(frame), lens, targets, *index, mMostAtOnce);
 }
 
