@@ -26,6 +26,7 @@ FeatureTrees::FeatureTrees(std::vector<const std::uint8_t*> rows, int length, in
         std::uint32_t lot = 12345u + static_cast<std::uint32_t>(i);
         if (count > 0)
             Divide(tree, 0, count, lot);
+        tree.nodes.shrink_to_fit();
     }
 }
 

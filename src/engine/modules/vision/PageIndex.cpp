@@ -30,11 +30,15 @@ struct PageIndex::Pair {
 };
 
 PageIndex::PageIndex(const std::vector<NumberedTarget>& targets) {
-    constexpr int Trees = 4;
+    constexpr int Trees = 3;
     for (const NumberedTarget& target : targets)
         mPages.push_back({target.id, std::static_pointer_cast<const Reference>(target.target)});
     std::ranges::sort(mPages, {}, [](const Page& page) { return std::pair(ContentKey(*page.reference), page.id); });
+    std::size_t count = 0;
+    for (const Page& page : mPages)
+        count += page.reference->features.Count();
     std::vector<const std::uint8_t*> rows;
+    rows.reserve(count);
     int length = 0;
     for (Page& page : mPages) {
         const cv::Mat1b& descriptors = page.reference->features.descriptors;

@@ -7,8 +7,8 @@ namespace {
 class VisionModule : public Module {
 public:
     Result<std::shared_ptr<const Target>> Learn(const Pixels& picture) override {
-        // Enough for a page that fills a camera's frame; a larger one would cost memory and no precision.
-        constexpr double LongestSide = 896;
+        // A page is rarely seen larger; a larger picture would cost every page of a book memory.
+        constexpr double LongestSide = 800;
         constexpr int ShortestSide = 64;
         constexpr std::size_t FewestAnchors = 30;
         const double factor = std::min(LongestSide / std::max({picture.size.x, picture.size.y, 1}), 1.0);
