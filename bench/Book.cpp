@@ -1,10 +1,22 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "Must.h"
 #include "Usage.h"
 #include "ar/book/ARBookXML.h"
+#include "ar/tracking/ARCameraSession.h"
+#include "ar/tracking/ARTargetController.h"
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Threads.h"
+#include "engine/scene/World.h"
+#include "engine/tracking/PageFilm.h"
 #include "framework/services/SimpleContext.h"
+#include "shell/StartUp.h"
 #include "support/BookHost.h"
+#include "support/Films.h"
+#include "support/PagedBook.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace soma::bench {
@@ -42,6 +54,92 @@ void ReadBooks(const std::vector<int>& counts) {
     }
 }
 
+constexpr int SearchedFrames = 10;
+
+/// A still of the page, at 640 x 480, leaning away from the reader.
+std::string FilmOf(const Picture& page, const std::string& path) {
+    const Lens lens = Lens::Usual({640, 480});
+    const Picture still = PageFilm(page, lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
+    return test::Saved({lens.size, 30, 4, [&](int) { return still; }}, path);
+}
+
+/// The page mirrored: as busy as the book's, but none of them.
+Picture Mirrored(const Picture& page) {
+    Picture mirrored = page;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            mirrored.SetPixel(page.Width() - 1 - x, y, page.GetPixel(x, y));
+    return mirrored;
+}
+
+bool IsPageFound() {
+    return std::ranges::any_of(World::FindComponents<ARTargetController>(),
+                               [](const ARTargetController* target) { return target->Tracked; });
+}
+
+/// Cuts the camera to another film, and gives the real milliseconds of each of `frames` frames.
+std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int frames,
+                          const std::function<bool()>& until = {}) {
+    ARCameraSession::Source = film;
+    World::FindComponent<ARCameraSession>()->OpenCamera(true);
+    std::vector<double> times;
+    for (int i = 0; i < frames && !(until && until()); ++i) {
+        const double start = Clock::RealTime();
+        driver.Frames();
+        times.push_back((Clock::RealTime() - start) * 1000);
+    }
+    return times;
+}
+
+/// Opens AR in a book of `pages` pages with one of them in view, in this process.
+void OpenBookOfPages(int pages) {
+    const test::TempFolder book, home;
+    test::WriteBookOfPages(book.Path(), pages);
+    const std::string known = FilmOf(test::PageOfBook(pages / 2), home / "known.mp4");
+    const std::string unknown = FilmOf(Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
+    LaunchOptions launch;
+    launch.build = "host";
+    launch.home = home.Path();
+    launch.library = book.Path();
+    launch.camera = known;
+    const auto application = Must(StartUp(launch, Display::Offscreen, drive::Driver::FrameSeconds));
+    drive::Driver driver(*application);
+    Must(driver.Settle());
+    const double usedBefore = usage::PeakMiB();
+    driver.TakeLongestFrame();
+
+    const double start = Clock::RealTime();
+    driver.host.Say(R"({"call":"ShowAR"})");
+    // Learning hundreds of pages takes longer than a driven wait lasts.
+    constexpr double MostSeconds = 3600;
+    while (!driver.RunUntil(IsPageFound))
+        if (Clock::RealTime() - start > MostSeconds || !LoadingScope::IsAnyOpen())
+            throw std::runtime_error(fmt::format("the page in view of a book of {} is never found", pages));
+    const double opening = Clock::RealTime() - start, longest = driver.TakeLongestFrame();
+    std::vector<double> searching = CutTo(driver, unknown, SearchedFrames);
+    std::ranges::sort(searching);
+    const std::vector<double> finding = CutTo(driver, known, 100, IsPageFound);
+    fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>8} fr\n", pages,
+               opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
+               searching[searching.size() / 2], searching.back(), finding.size());
+    std::fflush(stdout);
+}
+
+void OpenBooksOfPages(const std::vector<int>& counts) {
+    fmt::print("AR in a book of N pages of 1680 x 1188, one in view: from ShowAR until it is found, its time and\n"
+               "longest frame; the peak, and what each page added to it; then frames with another page in view\n"
+               "(median, longest), and the frames until the book's page is found again.\n\n");
+    fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>11}\n", "pages", "opening", "longest", "peak", "a page",
+               "searching", "longest", "found");
+    for (const int count : counts) {
+        const test::ProcessResult run = test::RunProgram("soma-bench", {"pages", "--one", std::to_string(count)});
+        if (run.exitCode != 0)
+            throw std::runtime_error(fmt::format("a book of {} pages failed: {}", count, run.err));
+        fmt::print("{}", run.out);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 void AddBookCommand(CLI::App& program) {
@@ -49,6 +147,14 @@ void AddBookCommand(CLI::App& program) {
     CLI::App& command = *program.add_subcommand("book", "Reads the AR book's model list");
     command.add_option("MODELS", *counts, "How many models each list names")->capture_default_str();
     command.callback([counts] { ReadBooks(*counts); });
+
+    const auto pages = std::make_shared<std::vector<int>>(std::vector{4, 50, 500});
+    const auto one = std::make_shared<int>(0);
+    CLI::App& opening = *program.add_subcommand("pages", "Opens AR in books of many pages");
+    opening.add_option("PAGES", *pages, "How many pages each book has")->capture_default_str();
+    // Each book opens in a process of its own, which this program starts.
+    opening.add_option("--one", *one)->group("");
+    opening.callback([pages, one] { *one > 0 ? OpenBookOfPages(*one) : OpenBooksOfPages(*pages); });
 }
 
 } // namespace soma::bench

@@ -72,6 +72,8 @@ std::string ARTargetController::Address() const {
 
 Routine ARTargetController::LoadTarget() {
     const LoadingScope loading;
+    auto expected = ImageTracker ? ImageTracker->ExpectTarget() : ARTargetTracker::Expected();
+    co_await Until{[&expected] { return expected.MayBegin(); }};
     const std::string address = Address();
     auto file = co_await WebLoader::Fetch(address, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
     if (!file)
@@ -81,8 +83,7 @@ Routine ARTargetController::LoadTarget() {
         return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file)
                                                    : ImageTarget::FromImageFile(file, name, scale);
     };
-    // Under a stepped clock a film would run on for as many frames as the worker happened to need.
-    auto target = Clock::FixedStep() ? learn() : co_await OnWorker(std::move(learn));
+    auto target = co_await OnWorker(std::move(learn));
     if (!target)
         co_return Log::Error("{}: {}", TargetPath, target.error());
     mTarget = std::move(*target);

@@ -3,6 +3,9 @@
 #include "ar/tracking/ARTargetController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "framework/binding/ProgressViewModel.h"
+#include "framework/binding/ViewModelBinder.h"
+#include "ui/UIEventCode.h"
 
 namespace soma {
 namespace {
@@ -23,10 +26,38 @@ void Complete(ARTargetTracker::Completion completion) {
     MainThread::Post([completion = std::move(completion)] { completion(true); });
 }
 
+constexpr std::string_view WaitPage = "WaitPage";
+
 } // namespace
+
+ARTargetTracker::Expected::~Expected() {
+    if (!mTracker)
+        return;
+    --mTracker->mExpected;
+    mTracker->mLearning -= mHasBegun;
+    mTracker->ShowWaitPage();
+}
+
+bool ARTargetTracker::Expected::MayBegin() {
+    // Each learns from many views at once, on threads of its own.
+    constexpr int MostAtOnce = 2;
+    if (!mHasBegun && mTracker && mTracker->mLearning < MostAtOnce) {
+        mHasBegun = true;
+        ++mTracker->mLearning;
+    }
+    return mHasBegun || !mTracker;
+}
+
+ARTargetTracker::Expected ARTargetTracker::ExpectTarget() {
+    ++mExpected;
+    ++mExpectedInAll;
+    ShowWaitPage();
+    return Expected(*this);
+}
 
 void ARTargetTracker::StartTracker() {
     mIsStarted = HasTracker();
+    ShowWaitPage();
 }
 
 void ARTargetTracker::StopTracker() {
@@ -34,6 +65,7 @@ void ARTargetTracker::StopTracker() {
     for (const auto& controller : mControllers)
         if (controller)
             controller->Tracked = false;
+    ShowWaitPage();
 }
 
 void ARTargetTracker::CloseTracker() {
@@ -46,6 +78,7 @@ void ARTargetTracker::LoadImageTarget(ARTargetController& controller, Completion
     if (!controller.Target() || !HasTracker())
         return;
     mTracker->Add(controller.Target()->learned);
+    mHasChangedTargets = true;
     mControllers.emplace_back(controller);
     Complete(std::move(completion));
 }
@@ -55,6 +88,7 @@ void ARTargetTracker::UnloadImageTarget(ARTargetController& controller, Completi
         return;
     controller.Tracked = false;
     mTracker->Remove(controller.Target()->learned);
+    mHasChangedTargets = true;
     Complete(std::move(completion));
 }
 
@@ -116,6 +150,41 @@ void ARTargetTracker::Created() {
         return Log::Error("image tracker not support: {}", tracker.error());
     mTracker = std::move(*tracker);
     mTracker->SetMostAtOnce(SimultaneousNum);
+}
+
+void ARTargetTracker::Update() {
+    if (mHasChangedTargets && mExpected == 0 && !mIsPreparing && mTracker)
+        Start(Prepare());
+}
+
+Routine ARTargetTracker::Prepare() {
+    mIsPreparing = true;
+    mHasChangedTargets = false;
+    co_await OnWorker([tracker = mTracker] {
+        tracker->Prepare();
+        return true;
+    });
+    mIsPreparing = false;
+    ShowWaitPage();
+}
+
+void ARTargetTracker::ShowWaitPage() {
+    const bool isWaiting = mIsStarted && !IsReady();
+    if (isWaiting) {
+        const int learned = mExpectedInAll - mExpected;
+        ViewModelBinder::Add<ProgressViewModel>().Progress.SetValue(0.99f * learned / std::max(mExpectedInAll, 1));
+    } else if (IsReady()) {
+        mExpectedInAll = 0;
+    }
+    if (isWaiting != mShowsWaitPage)
+        isWaiting ? ShowWindow(WaitPage) : HideWindow(WaitPage);
+    mShowsWaitPage = isWaiting;
+}
+
+void ARTargetTracker::Destroyed() {
+    mIsStarted = false;
+    ShowWaitPage();
+    mTracker.reset();
 }
 
 void ARTargetTracker::LateUpdate() {

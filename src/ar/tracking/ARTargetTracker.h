@@ -19,9 +19,33 @@ struct ARFrameArgs {
 
 /// Tells the targets that are loaded into it when they are found, where they are, and when they are lost. Without a
 /// picture tracker, on this machine or after `CloseTracker`, its operations log an error and do nothing.
+///
+/// Targets are learned and prepared on workers. Until all that are expected are ready it takes no frames, and while it
+/// runs the wait page shows how far they have come.
 class ARTargetTracker : public Component {
 public:
     using Completion = Action<bool>;
+
+    /// Held by a controller while it learns its target.
+    class Expected {
+    public:
+        Expected() = default;
+        Expected(Expected&& other) noexcept
+            : mTracker(std::exchange(other.mTracker, nullptr)), mHasBegun(other.mHasBegun) {}
+        Expected& operator=(Expected&&) = delete;
+        ~Expected();
+
+        /// Whether it may begin to learn: a few targets are learned at once, so that the others' files wait unread.
+        /// True from then on.
+        bool MayBegin();
+
+    private:
+        friend class ARTargetTracker;
+        explicit Expected(ARTargetTracker& tracker) : mTracker(&tracker) {}
+
+        Handle<ARTargetTracker> mTracker;
+        bool mHasBegun = false;
+    };
 
     /// Read when it is created.
     int SimultaneousNum = 1;
@@ -30,8 +54,12 @@ public:
     /// The main camera when null.
     Handle<Camera> TargetCamera;
 
-    /// What a camera feed is to put its frames through; null while it is stopped.
-    std::shared_ptr<PictureTracker> Input() const { return mIsStarted ? mTracker : nullptr; }
+    /// What a camera feed is to put its frames through; null while it is stopped, or its targets are not ready.
+    std::shared_ptr<PictureTracker> Input() const { return mIsStarted && IsReady() ? mTracker : nullptr; }
+    /// No target is expected, and all are prepared.
+    bool IsReady() const { return mExpected == 0 && !mIsPreparing && !mHasChangedTargets; }
+
+    [[nodiscard]] Expected ExpectTarget();
 
     void StartTracker();
     /// Its targets are no longer tracked, but are not told so.
@@ -53,18 +81,29 @@ public:
 private:
     void Created() override;
     void FirstFrame() override { StartTracker(); }
+    void Update() override;
     void LateUpdate() override;
     void Disabled() override { StopTracker(); }
-    void Destroyed() override { mTracker.reset(); }
+    void Destroyed() override;
 
     bool HasTracker() const;
     void Follow(ARTargetController& controller, const Mat4& globalPose);
+    Routine Prepare();
+    /// Shows it while the tracker runs and is not ready, with the share of the targets that have been learned.
+    void ShowWaitPage();
 
     std::shared_ptr<PictureTracker> mTracker;
     bool mIsStarted = false;
     std::vector<Handle<ARTargetController>> mControllers;
     /// The camera's pose in the centre target's space.
     Mat4 mCenterTransform{1};
+    int mExpected = 0;
+    int mLearning = 0;
+    /// Since the last time that the tracker was ready.
+    int mExpectedInAll = 0;
+    bool mIsPreparing = false;
+    bool mHasChangedTargets = false;
+    bool mShowsWaitPage = false;
 };
 
 } // namespace soma

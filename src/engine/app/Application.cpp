@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/animation/Animated.h"
 #include "engine/animation/Tween.h"
 #include "engine/app/EngineClasses.h"
@@ -61,6 +63,12 @@ void NoteSignal(int signal) {
 
 Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow(options)), mSize(options.size) {
     current = this;
+#ifdef __GLIBC__
+    // Blocks from 128 KiB on go back to the system when they are freed. Once one has been, the C library would keep
+    // blocks up to 32 MiB instead, and a book's pages, each learned in some hundreds of MiB that are used for a moment,
+    // would leave the process holding them.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     if (mWindow)
         Screen::Open(mWindow->Extent(), mWindow->Dpi(), true);
     else

@@ -1,5 +1,7 @@
 #include "engine/tracking/PictureTracker.h"
 
+#include <malloc.h>
+
 #include "engine/io/Module.h"
 
 namespace soma {
@@ -17,6 +19,11 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
     if (!module)
         return Fail(module);
     auto learned = (*module)->Learn(PixelsOf(picture));
+#ifdef __GLIBC__
+    // Learning takes some hundreds of MiB for a moment, in pieces among which the target's own lie. Without this the
+    // process would go on holding much of them, for every page of a book.
+    malloc_trim(0);
+#endif
     if (!learned)
         return Fail(learned);
     return PictureTarget({++lastId, std::move(*learned)});
@@ -26,7 +33,7 @@ Result<std::unique_ptr<PictureTracker>> PictureTracker::Create() {
     const auto module = OpenModule<vision::Module>("vision");
     if (!module)
         return Fail(module);
-    return std::unique_ptr<PictureTracker>(new PictureTracker((*module)->NewTracker()));
+    return std::unique_ptr<PictureTracker>(new PictureTracker(**module, (*module)->NewTracker()));
 }
 
 void PictureTracker::Add(const PictureTarget& target) {
@@ -38,13 +45,49 @@ void PictureTracker::Add(const PictureTarget& target) {
 void PictureTracker::Remove(const PictureTarget& target) {
     const std::scoped_lock lock(mTargetsMutex);
     std::erase_if(mTargets, [&](const vision::NumberedTarget& known) { return known.id == target.Id(); });
+    // The index holds its targets until it is made again; without targets there is nothing to make.
+    if (mTargets.empty()) {
+        mIndex.reset();
+        mIndexed.clear();
+    }
+}
+
+bool PictureTracker::IsPrepared() {
+    const std::scoped_lock lock(mTargetsMutex);
+    return IsPreparedLocked();
+}
+
+bool PictureTracker::IsPreparedLocked() const {
+    return mIndex && std::ranges::all_of(mTargets, [&](const vision::NumberedTarget& target) {
+               return std::ranges::find(mIndexed, target.id) != mIndexed.end();
+           });
+}
+
+void PictureTracker::Prepare() {
+    std::unique_lock lock(mTargetsMutex);
+    if (IsPreparedLocked() && mIndexed.size() == mTargets.size())
+        return;
+    const auto targets = mTargets;
+    lock.unlock();
+    auto index = mModule.IndexOf(targets);
+    lock.lock();
+    mIndex = std::move(index);
+    mIndexed.clear();
+    for (const vision::NumberedTarget& target : targets)
+        mIndexed.push_back(target.id);
 }
 
 std::vector<Sighting> PictureTracker::Process(const Picture& frame, const Lens& lens) {
+    if (!IsPrepared())
+        Prepare();
     std::unique_lock lock(mTargetsMutex);
     const auto targets = mTargets;
+    const auto index = mIndex;
     lock.unlock();
-    return mTracker->Process(PixelsOf(frame), lens, targets, mMostAtOnce);
+    // The last target may have been removed meanwhile.
+    if (!index)
+        return {};
+    return mTracker->Process(PixelsOf(frame), lens, targets, *index, mMostAtOnce);
 }
 
 } // namespace soma

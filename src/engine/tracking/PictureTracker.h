@@ -25,7 +25,7 @@ private:
 };
 
 /// Finds printed pictures in a camera's frames and follows them. One thread may process frames while another changes
-/// the targets.
+/// the targets, and a third prepares them.
 class PictureTracker {
 public:
     static Result<std::unique_ptr<PictureTracker>> Create();
@@ -35,15 +35,31 @@ public:
     /// While this many are followed, no others are looked for.
     void SetMostAtOnce(int count) { mMostAtOnce = count; }
 
-    /// Frames come in the order they were taken. Following costs milliseconds, searching a tenth of a second or more.
+    /// Whether every target that was added is in the index that a search goes through. Those removed are no longer
+    /// found, but stay in it until it is made again.
+    bool IsPrepared();
+    /// Makes that index again, of all targets, unless it is so already. It takes a second or more for a book of
+    /// hundreds of pages: call it on a worker.
+    void Prepare();
+
+    /// Frames come in the order they were taken. Following costs milliseconds, searching a tenth of a second or more;
+    /// the first search after a change of the targets also prepares them.
     std::vector<Sighting> Process(const Picture& frame, const Lens& lens);
 
 private:
-    explicit PictureTracker(std::unique_ptr<vision::Tracker> tracker) : mTracker(std::move(tracker)) {}
+    PictureTracker(vision::Module& module, std::unique_ptr<vision::Tracker> tracker)
+        : mModule(module), mTracker(std::move(tracker)) {}
 
+    /// With the lock held.
+    bool IsPreparedLocked() const;
+
+    vision::Module& mModule;
     std::unique_ptr<vision::Tracker> mTracker;
     std::mutex mTargetsMutex;
     std::vector<vision::NumberedTarget> mTargets;
+    std::shared_ptr<const vision::Index> mIndex;
+    /// The targets that `mIndex` was made of.
+    std::vector<int> mIndexed;
     std::atomic<int> mMostAtOnce = 1;
 };
 

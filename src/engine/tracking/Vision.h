@@ -51,17 +51,26 @@ struct NumberedTarget {
     std::shared_ptr<const Target> target;
 };
 
+/// What many targets offer for telling which of them a frame shows, ready to be searched.
+class Index {
+public:
+    virtual ~Index() = default;
+};
+
 class Tracker {
 public:
     virtual ~Tracker() = default;
+    /// Searches only for `targets`, and of them only for those that `index` was made of.
     virtual std::vector<Sighting> Process(const Pixels& frame, const Lens& lens,
-                                          const std::vector<NumberedTarget>& targets, int mostAtOnce) = 0;
+                                          const std::vector<NumberedTarget>& targets, const Index& index,
+                                          int mostAtOnce) = 0;
 };
 
 class Module {
 public:
     virtual ~Module() = default;
     virtual Result<std::shared_ptr<const Target>> Learn(const Pixels& picture) = 0;
+    virtual std::shared_ptr<const Index> IndexOf(const std::vector<NumberedTarget>& targets) = 0;
     virtual std::unique_ptr<Tracker> NewTracker() = 0;
 };
 

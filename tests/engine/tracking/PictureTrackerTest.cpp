@@ -192,6 +192,19 @@ TEST_F(PictureTrackerTest, ASmallPageThatSharesOnlyItsLayoutIsNoTarget) {
     EXPECT_EQ(nextSeen, 0);
 }
 
+TEST_F(PictureTrackerTest, AmongManyPagesTheOneInViewIsFoundAndARemovedOneNoLonger) {
+    std::vector<PictureTarget> more;
+    for (unsigned page = 3; page < 15; ++page)
+        tracker->Add(more.emplace_back(PictureTarget::Learn(Page(page)).value()));
+    const PageShot leaning{.pose = {{0.1f, 0, 1.6f}, FromEuler({30, 0, 20})}};
+    for (const auto& [page, id] :
+         {std::pair(9u, more[6].Id()), std::pair(1u, first.Id()), std::pair(14u, more[11].Id())})
+        EXPECT_EQ(Show(page, leaning).at(0).targetId, id) << page;
+    EXPECT_TRUE(Show(20, leaning).empty());
+    tracker->Remove(more[6]);
+    EXPECT_TRUE(Show(9, leaning).empty());
+}
+
 TEST(PictureTarget, APlainOrTinyPictureIsRefused) {
     EXPECT_FALSE(PictureTarget::Learn({{400, 300}, PixelFormat::RGBA32, colors::White}));
     EXPECT_FALSE(PictureTarget::Learn(Page(1).Resized({480, 20})));

@@ -3,7 +3,6 @@
 #include <map>
 #include <numbers>
 #include <numeric>
-#include <set>
 
 #include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
@@ -83,98 +82,56 @@ std::vector<int> EvenlySpread(const std::vector<cv::KeyPoint>& keys, cv::Size pi
 } // namespace
 
 void Features::Detect(const Resized& view, int most, const cv::Mat1b& mask) {
-    constexpr double LeastContrast = 0.02;
+    constexpr double LeastContrast = 0.02, Steps = 512;
     std::vector<cv::KeyPoint> keys;
     cv::Mat1f described;
     cv::SIFT::create(0, 3, LeastContrast)->detectAndCompute(Stretched(view.picture), mask, keys, described);
 
     const Homography toOriginal = view.fromOriginal.inv();
-    for (const int i : EvenlySpread(keys, view.picture.size(), most)) {
+    const std::vector<int> kept = EvenlySpread(keys, view.picture.size(), most);
+    cv::Mat1b rows(static_cast<int>(kept.size()), described.cols);
+    for (int row = 0; const int i : kept) {
         // Comparing square roots keeps a few strong edges from outweighing all else.
-        cv::Mat1f row = described.row(i);
-        cv::sqrt(row / std::max(cv::sum(row)[0], 1.0), row);
-        descriptors.push_back(row);
+        cv::Mat1f root;
+        cv::sqrt(described.row(i) / std::max(cv::sum(described.row(i))[0], 1.0), root);
+        root.convertTo(rows.row(row++), CV_8U, Steps);
         points.push_back(Map(toOriginal, keys[i].pt));
         const float angle = glm::radians(keys[i].angle);
         const cv::Matx22f turn(std::cos(angle), -std::sin(angle), std::sin(angle), std::cos(angle));
         axes.push_back(Jacobian(toOriginal, keys[i].pt) * turn * keys[i].size);
     }
+    descriptors.push_back(rows);
 }
 
-FeatureIndex::FeatureIndex(const cv::Mat1b& picture)
-    : mSamePlace(0.02f * static_cast<float>(std::max(picture.cols, picture.rows))) {
+void Features::Append(const Features& other) {
+    points.insert(points.end(), other.points.begin(), other.points.end());
+    axes.insert(axes.end(), other.axes.begin(), other.axes.end());
+    descriptors.push_back(other.descriptors);
+}
+
+Features LearnFeatures(const cv::Mat1b& picture) {
     const std::vector<Slant> slants = Slants();
+    // A view takes up to a hundred MiB while its features are found, so only a few are looked at at once.
+    constexpr double AtOnce = 4;
     std::vector<Features> views(slants.size());
-    cv::parallel_for_({0, static_cast<int>(slants.size())}, [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i)
-            views[i] = DetectAtSlant(picture, slants[i]);
-    });
-    for (const Features& view : views) {
-        mFeatures.points.insert(mFeatures.points.end(), view.points.begin(), view.points.end());
-        mFeatures.axes.insert(mFeatures.axes.end(), view.axes.begin(), view.axes.end());
-        mFeatures.descriptors.push_back(view.descriptors);
-    }
-    // The trees are drawn by lot; the same lots make every run alike.
-    cv::theRNG() = cv::RNG();
-    if (mFeatures.points.size() >= 32)
-        mIndex = std::make_unique<cv::flann::Index>(mFeatures.descriptors, cv::flann::KDTreeIndexParams(4));
-}
-
-/// Two alike features. Their axes tell how the target is sized, turned and slanted there, if the pair is a true one.
-struct FeatureIndex::Pair {
-    Point from, to;
-    cv::Matx22f stretch;
-
-    bool Foretells(const Pair& other) const {
-        constexpr float Slack = 0.3f;
-        const Point step = stretch * (other.from - from);
-        const Point miss = to + step - other.to;
-        return miss.dot(miss) < Slack * Slack * step.dot(step) + 4;
-    }
-};
-
-Matches FeatureIndex::Match(const Features& frame) const {
-    const std::vector<Pair> pairs = PairUp(frame);
-    Matches largest;
-    for (const Pair& seed : pairs) {
-        Matches group;
-        for (const Pair& other : pairs)
-            if (seed.Foretells(other) && other.Foretells(seed))
-                group.Add(other.from, other.to);
-        if (group.Count() > largest.Count())
-            largest = std::move(group);
-    }
-    return largest;
-}
-
-std::vector<FeatureIndex::Pair> FeatureIndex::PairUp(const Features& frame) const {
-    constexpr int Neighbours = 6, Checks = 48;
-    constexpr float MostRatio = 0.92f;
-    std::vector<Pair> pairs;
-    if (!mIndex || frame.points.empty())
-        return pairs;
-    cv::Mat1i nearest;
-    cv::Mat1f squaredDistances;
-    std::unique_lock lock(mSearching);
-    mIndex->knnSearch(frame.descriptors, nearest, squaredDistances, Neighbours, cv::flann::SearchParams(Checks));
-    lock.unlock();
-
-    // One spot can have several features; it still counts once.
-    std::set<std::array<int, 4>> taken;
-    for (int i = 0; i < nearest.rows; ++i) {
-        const Point place = mFeatures.points[nearest(i, 0)];
-        // The same place is in the index once for each view, so the rival is the nearest that lies elsewhere.
-        int rival = 1;
-        while (rival < Neighbours - 1 && cv::norm(mFeatures.points[nearest(i, rival)] - place) < mSamePlace)
-            ++rival;
-        const bool isEverywhereThere = cv::norm(mFeatures.points[nearest(i, rival)] - place) < mSamePlace;
-        const bool isDistinct = squaredDistances(i, 0) < MostRatio * MostRatio * squaredDistances(i, rival);
-        const cv::Point cell = place * (4 / mSamePlace);
-        const cv::Point frameCell = frame.points[i] / 4;
-        if ((isDistinct || isEverywhereThere) && taken.insert({cell.x, cell.y, frameCell.x, frameCell.y}).second)
-            pairs.push_back({place, frame.points[i], frame.axes[i] * mFeatures.axes[nearest(i, 0)].inv()});
-    }
-    return pairs;
+    cv::parallel_for_(
+        {0, static_cast<int>(slants.size())},
+        [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i)
+                views[i] = DetectAtSlant(picture, slants[i]);
+        },
+        AtOnce);
+    // A book's pages keep these while AR is open: no room is left over.
+    std::size_t count = 0;
+    for (const Features& view : views)
+        count += view.Count();
+    Features features;
+    features.points.reserve(count);
+    features.axes.reserve(count);
+    features.descriptors.reserve(count);
+    for (const Features& view : views)
+        features.Append(view);
+    return features;
 }
 
 } // namespace soma::vision

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
-
-#include <opencv2/flann.hpp>
-
 #include "engine/modules/vision/Pyramid.h"
 
 namespace soma::vision {
@@ -14,28 +9,16 @@ struct Features {
     std::vector<Point> points;
     /// For each point, its own axes: their direction and length in the picture.
     std::vector<cv::Matx22f> axes;
-    cv::Mat1f descriptors; ///< A row for each point.
+    /// A row for each point, of unit length in steps of 1/512. A byte a number keeps a book of hundreds of pages small.
+    cv::Mat1b descriptors;
 
+    std::size_t Count() const { return points.size(); }
     /// Adds the strongest features of `view`, at the places they have in the picture that it was made from.
     void Detect(const Resized& view, int most, const cv::Mat1b& mask = {});
+    void Append(const Features& other);
 };
 
-/// The features of a target from the front and from many slants, ready to be searched.
-class FeatureIndex {
-public:
-    explicit FeatureIndex(const cv::Mat1b& picture);
-
-    /// From the target to the frame: the largest group of alike features that agree on where the target is.
-    Matches Match(const Features& frame) const;
-
-private:
-    struct Pair;
-    std::vector<Pair> PairUp(const Features& frame) const;
-
-    Features mFeatures;
-    std::unique_ptr<cv::flann::Index> mIndex;
-    float mSamePlace;
-    mutable std::mutex mSearching;
-};
+/// The features of a target from the front and from many slants.
+Features LearnFeatures(const cv::Mat1b& picture);
 
 } // namespace soma::vision

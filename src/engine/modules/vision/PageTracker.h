@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/modules/vision/PageIndex.h"
 #include "engine/modules/vision/Track.h"
 
 namespace soma::vision {
@@ -8,10 +9,10 @@ namespace soma::vision {
 class PageTracker : public Tracker {
 public:
     std::vector<Sighting> Process(const Pixels& pixels, const Lens& lens, const std::vector<NumberedTarget>& targets,
-                                  int mostAtOnce) override;
+                                  const Index& index, int mostAtOnce) override;
 
 private:
-    void Search(const Pyramid& frame, const std::vector<NumberedTarget>& targets);
+    void Search(const Pyramid& frame, const std::vector<NumberedTarget>& targets, const PageIndex& index);
 
     std::vector<Track> mTracks;
     Pyramid mPrevious;

@@ -40,8 +40,8 @@ Recognition::Recognition(const Pyramid& frame, int attempt) : mFrame(frame), mSh
     mFeatures.Detect(ResizeBy(full, factor), MostFeatures);
 }
 
-std::optional<Alignment> Recognition::Find(const Reference& reference) const {
-    if (const auto guess = GuessFromFeatures(reference))
+std::optional<Alignment> Recognition::Find(const Reference& reference, const Matches& matches) const {
+    if (const auto guess = GuessFromFeatures(reference, matches))
         if (auto found = Confirm(reference, *guess))
             return found;
     for (Corners sheet : mSheets)
@@ -51,9 +51,8 @@ std::optional<Alignment> Recognition::Find(const Reference& reference) const {
     return std::nullopt;
 }
 
-std::optional<Homography> Recognition::GuessFromFeatures(const Reference& reference) const {
+std::optional<Homography> Recognition::GuessFromFeatures(const Reference& reference, const Matches& matches) const {
     constexpr int FewestForPerspective = 12, Fewest = 4;
-    const Matches matches = reference.features.Match(mFeatures);
     if (matches.Count() < Fewest)
         return std::nullopt;
     const Fit fit = FitHomography(matches, mTolerance, 500);

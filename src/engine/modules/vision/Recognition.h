@@ -10,11 +10,14 @@ public:
     /// Successive attempts look at different sizes: the usual case, a small page, a blurred or very near one.
     Recognition(const Pyramid& frame, int attempt);
 
-    /// Features only suggest a place. A page counts as found when its own patches are there, all over it.
-    std::optional<Alignment> Find(const Reference& reference) const;
+    /// What the index is to be asked about.
+    const Features& Seen() const { return mFeatures; }
+    /// Features only suggest a place: the matches that the index gives for the reference, which may be none. A page
+    /// counts as found when its own patches are there, all over it.
+    std::optional<Alignment> Find(const Reference& reference, const Matches& matches) const;
 
 private:
-    std::optional<Homography> GuessFromFeatures(const Reference& reference) const;
+    std::optional<Homography> GuessFromFeatures(const Reference& reference, const Matches& matches) const;
     std::optional<Alignment> Confirm(const Reference& reference, const Homography& guess) const;
 
     const Pyramid& mFrame;

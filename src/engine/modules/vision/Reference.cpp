@@ -4,7 +4,10 @@
 
 namespace soma::vision {
 
-Reference::Reference(const cv::Mat1b& picture) : pyramid(BuildPyramid(picture)), features(picture) {
+Reference::Reference(const cv::Mat1b& picture)
+    : pyramid(BuildPyramid(picture)),
+      features(LearnFeatures(picture)),
+      samePlace(0.02f * static_cast<float>(std::max(picture.cols, picture.rows))) {
     constexpr int MostAnchors = 3000, Window = 7;
     constexpr double LeastQuality = 0.002;
     float toLevelZero = 1;

@@ -13,7 +13,9 @@ struct Reference : Target {
     Pyramid pyramid;
     /// For each level, corners that are sharp at that level, the best first, in pixels of level 0.
     std::vector<std::vector<Point>> anchors;
-    FeatureIndex features;
+    Features features;
+    /// Features closer than this, in pixels of level 0, lie at the same place.
+    float samePlace;
 };
 
 } // namespace soma::vision

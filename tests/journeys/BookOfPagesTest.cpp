@@ -1,0 +1,52 @@
+#include "engine/core/Strings.h"
+#include "engine/tracking/PageFilm.h"
+#include "support/Films.h"
+#include "support/ModelFolders.h"
+#include "support/PagedBook.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace soma::test {
+namespace {
+
+struct Opening {
+    double longestFrame = 0;
+    long peak = 0;
+};
+
+/// Opens AR in a book of `pages` pages of the sample pages' size, with the last page in view, and runs until its model
+/// stands on it.
+Opening OpenBook(int pages) {
+    const TempFolder book, home;
+    WriteBookOfPages(book.Path(), pages);
+    WriteModel(book / fmt::format("m{}", pages - 1));
+    const Lens lens = Lens::Usual({640, 480});
+    const Picture still =
+        PageFilm(PageOfBook(pages - 1), lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
+    const std::string film = Saved({lens.size, 30, 4, [&](int) { return still; }}, home / "page.mp4");
+    Process run({ProgramPath("soma-drive"), "host", "--library", book.Path(), "--camera", film, "--home", home.Path()},
+                "settle \n longest \n host {\"call\":\"ShowAR\"} \n until Right \n longest \n peak\n");
+    const ProcessResult ended = run.Wait();
+    EXPECT_EQ(ended.exitCode, 0) << ended.err;
+    const auto lines = strings::Split(strings::Trim(ended.out), '\n');
+    if (lines.size() < 2)
+        return {};
+    return {strings::Parse<double>(lines[lines.size() - 2]).value_or(0),
+            strings::Parse<long>(lines.back()).value_or(0)};
+}
+
+// Learning a page takes long and its features are large; more pages must not make a frame longer, nor each of them
+// hold more than a few MiB.
+TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
+    constexpr int Few = 4, Many = 20;
+    constexpr double MostMebibytesAPage = 8;
+    const Opening few = OpenBook(Few), many = OpenBook(Many);
+    ASSERT_GT(few.peak, 0);
+    ASSERT_GT(many.peak, 0);
+    EXPECT_LT(many.longestFrame, 2 * few.longestFrame + 50) << few.longestFrame << " ms with " << Few << " pages";
+    EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
+        << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
+}
+
+} // namespace
+} // namespace soma::test

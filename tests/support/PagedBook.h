@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/Picture.h"
+
+// A book of many pages for the AR tests and benchmarks, made from the sample book's pages.
+namespace soma::test {
+
+/// Page `index`: a sample page with a pattern of its own over part of it, so that no two pages are alike. Of the sample
+/// pages' size unless `size` is given.
+Picture PageOfBook(int index, Size size = {});
+
+/// Writes "pages/p0.jpg" and on, and "3dmodel.xml", whose cards "m0" and on each name their page. Gives the list.
+std::string WriteBookOfPages(const std::string& folder, int pages, Size size = {});
+
+} // namespace soma::test
