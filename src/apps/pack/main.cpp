@@ -92,7 +92,7 @@ Result<> Pack(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace soma;
-    memory::GiveBackLargeBlocksAtOnce();
+    memory::GiveBackLargeBlocksAtOnce(1 << 20);
     Options options;
     CLI::App app("Packs a glTF, FBX or OBJ file into a model folder.", "soma-pack");
     app.add_option("MODEL", options.model, "A .glb, .gltf, .fbx or .obj file")->required();

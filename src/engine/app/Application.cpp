@@ -17,6 +17,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Threads.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
@@ -63,12 +64,8 @@ void NoteSignal(int signal) {
 
 Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow(options)), mSize(options.size) {
     current = this;
-#ifdef __GLIBC__
-    // Blocks from 128 KiB on go back to the system when they are freed. Once one has been, the C library would keep
-    // blocks up to 32 MiB instead, and a book's pages, each learned in some hundreds of MiB that are used for a moment,
-    // would leave the process holding them.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
+    // A book's pages are each learned in some hundreds of MiB that are used for a moment.
+    memory::GiveBackLargeBlocksAtOnce(128 << 10);
     if (mWindow)
         Screen::Open(mWindow->Extent(), mWindow->Dpi(), true);
     else

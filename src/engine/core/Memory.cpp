@@ -22,9 +22,15 @@ void GiveBackIfAsked() {
 #endif
 }
 
-void GiveBackLargeBlocksAtOnce() {
+void GiveBackFreedNow() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    malloc_trim(0);
+#endif
+}
+
+void GiveBackLargeBlocksAtOnce(std::size_t bytes) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
 #endif
 }
 

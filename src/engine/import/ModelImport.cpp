@@ -277,8 +277,8 @@ Result<Model> ImportHere(const std::string& path) {
     import::LeaveOutEmptyClips(const_cast<aiScene&>(*scene));
     if (files.Outline())
         import::TellDroppedTriangles(*scene, *files.Outline());
-    scene = importer.ApplyPostProcessing(aiProcess_ValidateDataStructure | aiProcess_Triangulate |
-                                         aiProcess_SortByPType);
+    scene =
+        importer.ApplyPostProcessing(aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType);
     if (!scene)
         return Fail("cannot read {}: {}", path, strings::Replace(strings::Trim(importer.GetErrorString()), "\n", " "));
     for (aiMesh* mesh : std::span(scene->mMeshes, scene->mNumMeshes))

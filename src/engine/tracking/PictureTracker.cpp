@@ -1,6 +1,6 @@
 #include "engine/tracking/PictureTracker.h"
 
-#include <malloc.h>
+#include "engine/core/Memory.h"
 
 #include "engine/io/Module.h"
 
@@ -19,11 +19,8 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
     if (!module)
         return Fail(module);
     auto learned = (*module)->Learn(PixelsOf(picture));
-#ifdef __GLIBC__
-    // Learning takes some hundreds of MiB for a moment, in pieces among which the target's own lie. Without this the
-    // process would go on holding much of them, for every page of a book.
-    malloc_trim(0);
-#endif
+    // Without this the process would go on holding much of what learning used, for every page of a book.
+    memory::GiveBackFreedNow();
     if (!learned)
         return Fail(learned);
     return PictureTarget({++lastId, std::move(*learned)});
