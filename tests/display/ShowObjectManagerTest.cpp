@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "display/viewer/ShowObjectManager.h"
 #include "display/viewer/ShowObjectViews.h"
@@ -41,9 +43,14 @@ protected:
 
 TEST_F(ShowObjectManagerTest, ListsGrowLinearlyWithTheParts) {
     constexpr int Few = 3'000, Many = 4 * Few;
-    const double few = Work(Few);
-    Manager().UnloadModel();
-    const double many = Work(Many);
+    // The quickest of a few runs, taken in turns, is what the lists cost and not what the machine was busy with.
+    double few = std::numeric_limits<double>::max(), many = few;
+    for (int run = 0; run < 3; ++run) {
+        few = std::min(few, Work(Few));
+        Manager().UnloadModel();
+        many = std::min(many, Work(Many));
+        Manager().UnloadModel();
+    }
     // Linear work takes about four times as long; a search of the lists for each part took sixteen.
     EXPECT_LT(many, 8 * few) << "few " << few << " s, many " << many << " s";
 }

@@ -17,7 +17,6 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Memory.h"
 #include "engine/core/Threads.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
@@ -64,8 +63,6 @@ void NoteSignal(int signal) {
 
 Application::Application(const ApplicationOptions& options) : mWindow(OpenWindow(options)), mSize(options.size) {
     current = this;
-    // A book's pages are each learned in some hundreds of MiB that are used for a moment.
-    memory::GiveBackLargeBlocksAtOnce(128 << 10);
     if (mWindow)
         Screen::Open(mWindow->Extent(), mWindow->Dpi(), true);
     else

@@ -18,8 +18,10 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
     const auto module = OpenModule<vision::Module>("vision");
     if (!module)
         return Fail(module);
+    // Learning takes some hundreds of MiB for a moment, in pieces among which the page's own lie. Without these the
+    // process would go on holding much of them, for every page of a book.
+    memory::GiveBackLargeBlocksAtOnce(128 << 10);
     auto learned = (*module)->Learn(PixelsOf(picture));
-    // Without this the process would go on holding much of what learning used, for every page of a book.
     memory::GiveBackFreedNow();
     if (!learned)
         return Fail(learned);
