@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
@@ -38,6 +39,8 @@ TEST_F(AccountLibrary, EightTimesTheModelsTakeLittleMoreMemory) {
     const Peaks few = SignIn(20);
     const Peaks many = SignIn(160);
     ASSERT_GT(few.shown, 0);
+    if (IsSanitized)
+        return;
     // Each preview whole would take more than a MiB.
     EXPECT_LT(many.shown, few.shown + 40) << "with the first rows shown";
     EXPECT_LT(many.scrolled, few.scrolled + 40) << "after a scroll to the end";

@@ -4,6 +4,7 @@
 #include "support/ModelFolders.h"
 #include "support/PagedBook.h"
 #include "support/Process.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
@@ -44,8 +45,9 @@ TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
     ASSERT_GT(few.peak, 0);
     ASSERT_GT(many.peak, 0);
     EXPECT_LT(many.longestFrame, 2 * few.longestFrame + 50) << few.longestFrame << " ms with " << Few << " pages";
-    EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
-        << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
+    if (!IsSanitized)
+        EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
+            << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
 }
 
 } // namespace

@@ -7,18 +7,11 @@
 #include "support/Films.h"
 #include "support/HttpServer.h"
 #include "support/Process.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool IsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool IsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool IsSanitized = false;
-#endif
 
 /// What a run of the player may hold beyond the same run over ordinary files.
 constexpr long MostMebibytesMore = 700;

@@ -4,6 +4,7 @@
 
 #include "support/NoisySurface.h"
 #include "support/Process.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 namespace soma::test {
@@ -56,8 +57,9 @@ TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
         const auto& [smaller, larger] = std::tie(runs[0], runs[1]);
         EXPECT_LT(larger.processorSeconds, 8 * smaller.processorSeconds)
             << shape.name << ": " << smaller.processorSeconds << " s, then " << larger.processorSeconds << " s";
-        EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
-            << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
+        if (!IsSanitized)
+            EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
+                << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
     }
 }
 
