@@ -117,14 +117,18 @@ TEST(Programs, RunSaysInOneLineThatTheBuildFolderCannotBeWritten) {
 TEST(Programs, WithoutAnyHomeWriteNothingAndSaySo) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only an administrator can run a program as an account that has no entry";
+    const std::vector<std::string> asNobody{"setpriv", "--reuid=54321", "--regid=54321", "--clear-groups"};
+    std::vector<std::string> reach = asNobody;
+    reach.insert(reach.end(), {"test", "-x", ProgramPath("soma-drive")});
+    if (Process(reach).Wait().exitCode != 0)
+        GTEST_SKIP() << "the build lies in a folder that other accounts cannot enter";
     // As a service may be started, with a temporary folder that any account may write into.
     const TempFolder temporary;
     std::filesystem::permissions(temporary.Path(), std::filesystem::perms::all);
-    const ProcessResult ran =
-        Process({"setpriv", "--reuid=54321", "--regid=54321", "--clear-groups", "env", "-u", "HOME",
-                 "TMPDIR=" + temporary.Path(), ProgramPath("soma-drive"), "dev", "engine"},
-                "settle\n")
-            .Wait();
+    std::vector<std::string> command = asNobody;
+    command.insert(command.end(),
+                   {"env", "-u", "HOME", "TMPDIR=" + temporary.Path(), ProgramPath("soma-drive"), "dev", "engine"});
+    const ProcessResult ran = Process(command, "settle\n").Wait();
     EXPECT_EQ(ran.exitCode, 1);
     EXPECT_EQ(ran.err, "soma-drive: HOME is not set, and the account has no home folder: --home names one\n");
     EXPECT_TRUE(Files::List(temporary.Path()).value().empty());
