@@ -12,6 +12,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Threads.h"
+#include "engine/io/OpenFile.h"
 #include "engine/io/Temporaries.h"
 #include "engine/io/WriteFaults.h"
 
@@ -32,67 +33,6 @@ std::unexpected<std::string> Cannot(std::string_view verb, const std::string& pa
 Result<> Outcome(std::string_view verb, const std::string& path, const std::error_code& error) {
     return error ? Cannot(verb, path, error) : Result<>();
 }
-
-/// After a call that gives false, `errno` says why.
-class OpenFile {
-public:
-    OpenFile(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    OpenFile(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (IsOpen())
-            close(mDescriptor);
-    }
-
-    bool IsOpen() const { return mDescriptor >= 0; }
-    bool GetStatus(struct stat& status) const { return IsOpen() && fstat(mDescriptor, &status) == 0; }
-    bool Sync() const { return IsOpen() && fsync(mDescriptor) == 0; }
-
-    /// Fills `piece` from `offset` on; gives how many bytes the file had there, or -1.
-    ssize_t ReadAt(std::span<std::uint8_t> piece, std::size_t offset) const {
-        std::size_t done = 0;
-        while (done < piece.size()) {
-            const ssize_t count =
-                pread(mDescriptor, piece.data() + done, piece.size() - done, static_cast<off_t>(offset + done));
-            if (count > 0)
-                done += count;
-            else if (count == 0)
-                break;
-            else if (errno != EINTR)
-                return -1;
-        }
-        return static_cast<ssize_t>(done);
-    }
-
-    /// Pieces of a large file are read side by side. If it ends early, it is read again from the start, and `bytes`
-    /// shrinks to what it holds.
-    bool ReadInPieces(Bytes& bytes) const {
-        std::atomic<int> failure = 0;
-        std::atomic<bool> shorter = false;
-        Workers::ForEachPiece(bytes.size(), [&](std::size_t offset, std::size_t length) {
-            const ssize_t count = ReadAt(std::span(bytes).subspan(offset, length), offset);
-            if (count < 0)
-                failure = errno; // each thread has its own
-            else if (static_cast<std::size_t>(count) < length)
-                shorter = true;
-        });
-        if (failure != 0) {
-            errno = failure;
-            return false;
-        }
-        if (!shorter)
-            return true;
-        const ssize_t count = ReadAt(bytes, 0);
-        if (count >= 0)
-            bytes.resize(count);
-        return count >= 0;
-    }
-
-    /// A test may break it after half the bytes.
-    bool Write(ByteView bytes) const { return temporaries::WriteWhole(mDescriptor, bytes); }
-
-private:
-    int mDescriptor;
-};
 
 /// Writing through a link must replace its target and leave the link.
 fs::path Resolved(const std::string& path) {

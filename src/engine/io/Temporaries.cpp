@@ -20,6 +20,7 @@
 #include "engine/core/Strings.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Files.h"
+#include "engine/io/OpenFile.h"
 #include "engine/io/WriteFaults.h"
 
 // A set is replaced under the lock on its folder, which its writer holds from before its journal is written until
@@ -78,21 +79,6 @@ bool IsMissing(const std::string& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::not_found;
 }
 
-/// A file closed when it goes out of scope.
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : mDescriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (mDescriptor >= 0)
-            close(mDescriptor);
-    }
-    int operator*() const { return mDescriptor; }
-
-private:
-    int mDescriptor;
-};
-
 /// Sets in one folder are replaced one at a time, also by different processes, and a sweep never takes what a
 /// living process is replacing. Any account that can read the folder can hold the same lock, so it is waited for
 /// only a while.
@@ -101,14 +87,14 @@ public:
     explicit FolderLock(const std::string& folder, std::chrono::milliseconds patience = std::chrono::seconds(3))
         : mFolder(folder, O_RDONLY | O_DIRECTORY) {
         const auto end = std::chrono::steady_clock::now() + patience;
-        while (*mFolder >= 0 && flock(*mFolder, LOCK_EX | LOCK_NB) != 0) {
+        while (mFolder.IsOpen() && flock(mFolder.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() > end)
                 mIsBusy = true;
             if (mIsBusy || (errno != EWOULDBLOCK && errno != EINTR))
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        mIsHeld = *mFolder >= 0;
+        mIsHeld = mFolder.IsOpen();
     }
 
     /// Another program held it all the time that was waited.
@@ -118,7 +104,7 @@ public:
     bool IsHeld() const { return mIsHeld; }
 
 private:
-    Descriptor mFolder;
+    OpenFile mFolder;
     bool mIsBusy = false, mIsHeld = false;
 };
 
@@ -154,22 +140,20 @@ struct Mark {
 /// Of the file at `path`, read in pieces; none when it cannot be read. `size`, when given, is the only size worth
 /// reading for.
 std::optional<Mark> MarkOf(const std::string& path, std::optional<std::uint64_t> size = {}) {
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status;
-    if (*file < 0)
+    if (!file.IsOpen())
         return errno == ENOENT ? std::optional(Mark()) : std::nullopt;
-    if (fstat(*file, &status) != 0 || !S_ISREG(status.st_mode))
+    if (!file.GetStatus(status) || !S_ISREG(status.st_mode))
         return std::nullopt;
     Mark mark{.exists = true, .size = static_cast<std::uint64_t>(status.st_size)};
     if (size && *size != mark.size)
         return mark;
     Bytes piece(1 << 20);
     for (std::uint64_t done = 0; done < mark.size;) {
-        const ssize_t count = pread(*file, piece.data(), piece.size(), static_cast<off_t>(done));
-        if (count == 0 || (count < 0 && errno != EINTR))
+        const ssize_t count = file.ReadAt(piece, done);
+        if (count <= 0)
             return std::nullopt;
-        if (count < 0)
-            continue;
         mark.checksum = cipher::Crc32(ByteView(piece).first(count), mark.checksum);
         done += count;
     }
@@ -206,16 +190,15 @@ std::string JournalText(const std::string& folder, const std::vector<Step>& step
 
 /// Of a journal that is small enough to be one, and begins as one.
 Result<std::string> ReadJournalText(const std::string& path) {
-    const Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    std::string text(MostJournalBytes + 1, '\0');
+    const OpenFile file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    Bytes bytes(MostJournalBytes + 1);
     struct stat status;
     ssize_t count = -1;
-    if (*file >= 0 && fstat(*file, &status) == 0 && S_ISREG(status.st_mode) &&
-        std::cmp_less_equal(status.st_size, MostJournalBytes))
-        count = pread(*file, text.data(), text.size(), 0);
+    if (file.GetStatus(status) && S_ISREG(status.st_mode) && std::cmp_less_equal(status.st_size, MostJournalBytes))
+        count = file.ReadAt(bytes, 0);
     if (count < 0 || std::cmp_greater(count, MostJournalBytes))
         return Fail("it is not a file of at most {} KiB", MostJournalBytes >> 10);
-    text.resize(count);
+    const std::string text(AsText(ByteView(bytes).first(count)));
     if (!text.starts_with(fmt::format("{}\n", JournalHeader)) &&
         !text.starts_with(fmt::format("{}\n", FirstJournalHeader)))
         return Fail("it does not begin as a journal does");
@@ -427,10 +410,10 @@ Result<Journal> Begin(const std::string& folder, std::vector<Step> steps) {
 /// Says in the journal that the set goes back, before the first file is put back. Should that fail, the files are
 /// put back all the same, and a kill meanwhile finishes the set instead.
 void TurnBack(const Journal& journal) {
-    const Descriptor file(journal.path, O_WRONLY);
+    const OpenFile file(journal.path, O_WRONLY);
     const auto at = static_cast<off_t>(JournalHeader.size() + 1);
-    if (write_faults::Strike() || pwrite(*file, Back.data(), Back.size(), at) != std::ssize(Back) ||
-        write_faults::Strike() || fdatasync(*file) != 0)
+    if (write_faults::Strike() || pwrite(file.Get(), Back.data(), Back.size(), at) != std::ssize(Back) ||
+        write_faults::Strike() || fdatasync(file.Get()) != 0)
         Log::Error("cannot write {}: {}", journal.path, Reason());
 }
 
@@ -509,18 +492,18 @@ bool WriteWhole(int descriptor, ByteView bytes) {
 
 Result<> WriteSynced(const std::string& path, ByteView bytes, const std::string& like) {
     const std::string& shown = like.empty() ? path : like;
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!WriteWhole(*file, bytes))
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.Write(bytes))
         return Cannot("write", shown);
     if (struct stat old; stat(like.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         chmod(path.c_str(), old.st_mode & 0777);
-    if (write_faults::Strike() || fsync(*file) != 0)
+    if (write_faults::Strike() || !file.Sync())
         return Cannot("write", shown);
     return {};
 }
 
 void SyncFolder(const std::string& folder) {
-    fsync(*Descriptor(folder, O_RDONLY | O_DIRECTORY));
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 Result<> Replace(const std::string& folder, const std::vector<Member>& members) {
