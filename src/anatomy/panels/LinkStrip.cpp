@@ -24,9 +24,10 @@ float RoomFor(const Text& caption) {
 }
 
 /// A model from a server links only to folders on that server, however its table names them.
-bool StaysOnServer(const std::string& modelFolder, const std::string& content, const std::string& folder) {
+bool StaysOnServer(const std::string& modelFolder, const std::string& content) {
     return !paths::IsRemote(modelFolder) ||
-           (!paths::IsRooted(content) && paths::IsWithin(paths::Server(modelFolder), folder));
+           (!paths::IsRooted(content) &&
+            paths::IsWithin(paths::Server(modelFolder), paths::Join(modelFolder, content)));
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void LinkStrip::Show(const Rows& rows, const std::string& modelFolder) {
         const ModelExtensionInfo& row = *rows[i];
         if (std::ranges::find(mLinks, row.Id, &Link::id) != mLinks.end())
             continue;
-        if (!StaysOnServer(modelFolder, row.Content, paths::Join(modelFolder, row.Content))) {
+        if (!StaysOnServer(modelFolder, row.Content)) {
             Log::Warning("the link \"{}\" names \"{}\", which is not on the model's server", row.Id,
                          strings::Escaped(row.Content));
             continue;

@@ -177,13 +177,9 @@ private:
     /// Of a grid's cells on this axis. Where the cell has no length there the tracks share the room. The columns of a
     /// stretched grid share its width, and then a cell keeps its shape: its height grows with its width.
     float CellLength(const LayoutGroup& grid, int tracks) const {
-        const Vec2 cell = grid.cell;
-        if (cell[mAxis] <= 0)
+        if (grid.cell[mAxis] <= 0)
             return (Room(grid) - Span(grid, tracks, 0)) / tracks;
-        if (!grid.stretch || cell.x <= 0)
-            return cell[mAxis];
-        const float width = ColumnShare(grid);
-        return mAxis == 0 ? width : cell.y * width / cell.x;
+        return Layout::GridCell(grid)[mAxis];
     }
 
     void ArrangeGrid(const LayoutGroup& grid, const Members& members) const {
@@ -212,7 +208,7 @@ int Layout::GridColumns(const LayoutGroup& grid) {
 }
 
 Vec2 Layout::GridCell(const LayoutGroup& grid) {
-    if (!grid.stretch || grid.cell.x <= 0 || grid.cell.y <= 0)
+    if (!grid.stretch || grid.cell.x <= 0)
         return grid.cell;
     const float width = ColumnShare(grid);
     return {width, grid.cell.y * width / grid.cell.x};

@@ -18,7 +18,8 @@ public:
     /// How many columns a grid has at its present width, whatever its members: a long list that keeps objects only for
     /// the rows near the view works out from it where the others would stand.
     static int GridColumns(const LayoutGroup& grid);
-    /// The size that a grid's cells have at its present width, for a grid whose cell has a width and a height.
+    /// The size that a grid's cells have at its present width where the cell names it; a length of none there is
+    /// shared out by the layout.
     static Vec2 GridCell(const LayoutGroup& grid);
 
 private:
