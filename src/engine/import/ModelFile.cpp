@@ -25,6 +25,12 @@ bool IsGltf1Binary(ByteView start) {
            start[7] == 0;
 }
 
+/// Whether a trimmed line of an OBJ or material file is a statement of that keyword.
+bool IsStatement(std::string_view line, std::string_view keyword) {
+    return line.starts_with(keyword) && line.size() > keyword.size() &&
+           (line[keyword.size()] == ' ' || line[keyword.size()] == '\t');
+}
+
 /// Gives the second object of a name, and those after it, a mark and a number after the name. Spaces in a name are
 /// marked too, since the importer would end the name at the first.
 std::string MarkObjectNames(std::string_view text) {
@@ -34,7 +40,7 @@ std::string MarkObjectNames(std::string_view text) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view line = text.substr(at, end - at);
         const std::string_view trimmed = strings::Trim(line);
-        if (trimmed.size() > 2 && trimmed[0] == 'o' && (trimmed[1] == ' ' || trimmed[1] == '\t')) {
+        if (IsStatement(trimmed, "o") && trimmed.size() > 2) {
             const std::string_view name = strings::Trim(trimmed.substr(2));
             const std::size_t nameStart = static_cast<std::size_t>(name.data() - line.data());
             std::string spelt(name);
@@ -56,21 +62,17 @@ std::string MarkObjectNames(std::string_view text) {
 
 /// The importer throws out a corner whose vertex is not in the file, and leaks the meshes it has made by then.
 Result<> CheckCorners(std::string_view text) {
-    const auto isStatement = [](std::string_view line, std::string_view keyword) {
-        return line.starts_with(keyword) && line.size() > keyword.size() &&
-               (line[keyword.size()] == ' ' || line[keyword.size()] == '\t');
-    };
     std::vector<std::string_view> lines;
     std::int64_t vertices = 0;
     for (std::size_t at = 0; at < text.size(); at = std::min(text.find('\n', at), text.size()) + 1) {
         lines.push_back(strings::Trim(text.substr(at, std::min(text.find('\n', at), text.size()) - at)));
-        vertices += isStatement(lines.back(), "v");
+        vertices += IsStatement(lines.back(), "v");
     }
     std::int64_t before = 0;
     for (std::size_t number = 0; number < lines.size(); ++number) {
         const std::string_view line = lines[number];
-        before += isStatement(line, "v");
-        if (!isStatement(line, "f") && !isStatement(line, "l") && !isStatement(line, "p"))
+        before += IsStatement(line, "v");
+        if (!IsStatement(line, "f") && !IsStatement(line, "l") && !IsStatement(line, "p"))
             continue;
         std::istringstream corners{std::string(line.substr(2))};
         for (std::string corner; corners >> corner;) {
@@ -90,7 +92,7 @@ std::string_view FromFirstMaterial(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         const std::string_view line = strings::Trim(text.substr(at, end - at));
-        if (line.starts_with("newmtl") && (line.size() == 6 || line[6] == ' ' || line[6] == '\t'))
+        if (line == "newmtl" || IsStatement(line, "newmtl"))
             return text.substr(at);
         at = end + 1;
     }
