@@ -1,7 +1,6 @@
 #include "engine/tracking/PictureTracker.h"
 
 #include "engine/core/Memory.h"
-
 #include "engine/io/Module.h"
 
 namespace soma {
