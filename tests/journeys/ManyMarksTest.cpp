@@ -68,20 +68,19 @@ double EditorFrame(int marks) {
                                     EyeWithMarks(site, marks)));
 }
 
-/// The player draws its pins in one batch. The editor's markers are objects of their own that share one mesh, and
-/// 400 of them add about nine tenths of its frame; with a mesh each, they made it nearly three times as long.
-TEST(ManyMarks, FourHundredTurnWithTheModelNearlyAsFastAsNone) {
-    for (const auto& [build, frame, most] :
-         {std::tuple{"player", &PlayerFrame, 2.0}, std::tuple{"editor", &EditorFrame, 2.4}}) {
+/// The player draws its pins, and the editor its markers, in one batch each, leaving out those that the model hides.
+/// Before the editor's markers were batched, a thousand of them made its frame three times as long.
+TEST(ManyMarks, AThousandTurnWithTheModelNearlyAsFastAsNone) {
+    for (const auto& [build, frame] : {std::pair{"player", &PlayerFrame}, std::pair{"editor", &EditorFrame}}) {
         SCOPED_TRACE(build);
         // The quickest of a few runs, taken in turns, is what the marks cost and not what the machine was busy with.
         double bare = std::numeric_limits<double>::max(), marked = bare;
         for (int run = 0; run < 3; ++run) {
             bare = std::min(bare, frame(0));
-            marked = std::min(marked, frame(400));
+            marked = std::min(marked, frame(1000));
         }
         ASSERT_GT(bare, 0);
-        EXPECT_LT(marked, most * bare) << bare << " ms a frame without marks";
+        EXPECT_LT(marked, 2 * bare) << bare << " ms a frame without marks";
     }
 }
 
