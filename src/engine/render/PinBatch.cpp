@@ -10,6 +10,13 @@ namespace {
 /// The ring reaches beyond the disc by this share of its radius, and the disc stands before the ring by another.
 constexpr float RingReach = 1.28f;
 constexpr float DiscLift = 0.2f;
+/// A collar lies above the surface by this share of its ball's radius, so that the surface does not cut through it.
+constexpr float CollarLift = 0.14f;
+/// A ball's disc stands this share of its radius before its middle, a little before its front, so that its collar,
+/// which lies a little above the surface, does not reach through it.
+constexpr float BallLift = 1.1f;
+/// The rings of a ball's disc, from its middle outwards, by the angle between the eye and the ball's surface there.
+constexpr std::array BallRings{0.95f, std::numbers::pi_v<float> / 2};
 /// Corners of a disc, for each pixel of its radius, within these bounds.
 constexpr int FewestCorners = 8;
 constexpr int MostCorners = 32;
@@ -18,20 +25,21 @@ glm::u8vec4 Bytes(Color color) {
     return glm::u8vec4(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.f, 1.f) * 255.f + 0.5f);
 }
 
+bool IsShown(const PinBatch::Ball& ball) {
+    return ball.renderer && ball.renderer->IsRunning() && !ball.renderer->Owner().IsCollapsed();
+}
+
 class PinMesh {
 public:
     explicit PinMesh(const View& view) : mView(view), mPlanes(view.Planes()) {}
 
     void Add(const PinBatch::Pin& pin) {
-        const Vec3 toEye = mView.IsOrthographic() ? -mView.forward : Normalized(mView.position - pin.tip);
-        const Vec3 footToEye = mView.IsOrthographic() ? -mView.forward : mView.position - pin.foot;
+        const Vec3 toEye = ToEye(pin.tip);
         const float reach = pin.radius * RingReach;
-        if (glm::dot(pin.up, footToEye) < 0 || !IsInView(pin.tip, reach + glm::distance(pin.foot, pin.tip)))
+        if (IsBeyond(pin.foot, pin.up, 0) || !IsInView(pin.tip, reach + glm::distance(pin.foot, pin.tip)))
             return;
-        const Vec3 side = Normalized(glm::cross(toEye, std::abs(toEye.y) < 0.99f ? axis::Up : axis::Right));
-        const Vec3 across = glm::cross(side, toEye);
-        const float pixels = pin.radius * mView.PixelsPerUnit(mView.DepthOf(pin.tip));
-        const int corners = std::clamp(static_cast<int>(pixels), FewestCorners, MostCorners);
+        const auto [side, across] = AcrossThe(toEye);
+        const int corners = CornersFor(pin.tip, pin.radius);
 
         AddStem(pin, toEye);
         if (pin.radius <= 0)
@@ -40,9 +48,55 @@ public:
         AddDisc(pin.tip + toEye * pin.radius * DiscLift, side, across, pin.radius, corners, pin.color);
     }
 
-    MeshData Take() { return std::move(mMesh); }
+    void Add(const PinBatch::Ball& ball) {
+        const SceneObject& object = ball.renderer->Owner();
+        const float scale = object.WorldScale().x;
+        const float radius = ball.radius * scale, collar = ball.collarRadius * scale;
+        const Vec3 center = object.Position(), up = object.Up();
+        // A ball on the far side but near the rim of its surface still shows its top over it.
+        if (radius <= 0 || IsBeyond(center, up, radius) || !IsInView(center, std::max(radius, collar)))
+            return;
+        const int corners = CornersFor(center, std::max(radius, collar));
+        // Only the part of the collar outside the ball shows: within, it would cut through the ball's disc.
+        if (collar > radius) {
+            const auto [side, across] = AcrossThe(up);
+            AddRing(center + up * radius * CollarLift, side, across, radius, collar, corners);
+        }
+        const Vec3 toEye = ToEye(center);
+        const auto [side, across] = AcrossThe(toEye);
+        AddBall(center, toEye, side, across, radius, corners, ball.renderer->MaterialFor(0).baseColor);
+    }
+
+    MeshData Take() {
+        const auto pinIndices = static_cast<std::uint32_t>(mMesh.indices.size());
+        mMesh.indices.insert(mMesh.indices.end(), mBallIndices.begin(), mBallIndices.end());
+        mMesh.subMeshes = {{.levels = {{0, pinIndices, 0}}},
+                           {.levels = {{pinIndices, static_cast<std::uint32_t>(mBallIndices.size()), 0}}}};
+        return std::move(mMesh);
+    }
 
 private:
+    Vec3 ToEye(Vec3 point) const {
+        return mView.IsOrthographic() ? -mView.forward : Normalized(mView.position - point);
+    }
+
+    /// Whether the eye lies more than `margin` beneath the plane through `foot` across `up`.
+    bool IsBeyond(Vec3 foot, Vec3 up, float margin) const {
+        const Vec3 footToEye = mView.IsOrthographic() ? -mView.forward : mView.position - foot;
+        return glm::dot(up, footToEye) < (mView.IsOrthographic() ? 0 : -margin);
+    }
+
+    /// Two directions across `normal`, and across each other.
+    static std::pair<Vec3, Vec3> AcrossThe(Vec3 normal) {
+        const Vec3 side = Normalized(glm::cross(normal, std::abs(normal.y) < 0.99f ? axis::Up : axis::Right));
+        return {side, glm::cross(side, normal)};
+    }
+
+    int CornersFor(Vec3 center, float radius) const {
+        const float pixels = radius * mView.PixelsPerUnit(mView.DepthOf(center));
+        return std::clamp(static_cast<int>(pixels), FewestCorners, MostCorners);
+    }
+
     bool IsInView(Vec3 point, float radius) const {
         const Vec4 center(point, 1);
         return std::ranges::all_of(
@@ -99,15 +153,40 @@ private:
                                  {hub, hub + 1 + corner, hub + 1 + static_cast<std::uint32_t>((corner + 1) % corners)});
     }
 
+    /// A disc before the front of the ball, whose normals turn from the eye at its middle to across the view at its
+    /// rim, as those of the ball do.
+    void AddBall(Vec3 center, Vec3 toEye, Vec3 side, Vec3 across, float radius, int corners, Color color) {
+        const Vec3 front = center + toEye * radius * BallLift;
+        const std::uint32_t hub = AddVertex(front, toEye, color);
+        for (const float angle : BallRings)
+            for (int corner = 0; corner < corners; ++corner) {
+                const Vec3 out = Around(side, across, corner, corners);
+                AddVertex(front + out * radius * std::sin(angle), out * std::sin(angle) + toEye * std::cos(angle),
+                          color);
+            }
+        // Their fronts face the eye.
+        const auto at = [&](std::size_t ring, int corner) {
+            return hub + 1 + static_cast<std::uint32_t>(ring * corners + corner % corners);
+        };
+        for (int corner = 0; corner < corners; ++corner) {
+            mBallIndices.insert(mBallIndices.end(), {hub, at(0, corner + 1), at(0, corner)});
+            for (std::size_t ring = 1; ring < BallRings.size(); ++ring)
+                mBallIndices.insert(mBallIndices.end(),
+                                    {at(ring - 1, corner), at(ring - 1, corner + 1), at(ring, corner + 1),
+                                     at(ring - 1, corner), at(ring, corner + 1), at(ring, corner)});
+        }
+    }
+
     const View& mView;
     std::array<Vec4, 6> mPlanes;
     MeshData mMesh;
+    std::vector<std::uint32_t> mBallIndices;
 };
 
 } // namespace
 
 PinBatch::PinBatch() {
-    SetMaterial(std::make_shared<Material>(Shader::Sprite));
+    SetMaterials({std::make_shared<Material>(Shader::Sprite), std::make_shared<Material>()});
 }
 
 Bounds PinBatch::WorldBounds() const {
@@ -119,6 +198,12 @@ Bounds PinBatch::WorldBounds() const {
         bounds.Include(Bounds{pin.tip - reach, pin.tip + reach});
         bounds.Include(pin.foot);
     }
+    for (const Ball& ball : balls)
+        if (IsShown(ball)) {
+            const SceneObject& object = ball.renderer->Owner();
+            const Vec3 reach(std::max(ball.radius, ball.collarRadius) * object.WorldScale().x);
+            bounds.Include(Bounds{object.Position() - reach, object.Position() + reach});
+        }
     return bounds;
 }
 
@@ -126,6 +211,10 @@ void PinBatch::AddTo(Fingerprint& fingerprint) const {
     Renderer::AddTo(fingerprint);
     for (const Pin& pin : pins)
         fingerprint.Add(pin.foot, pin.tip, pin.up, pin.radius, pin.stemRadius, pin.color);
+    for (const Ball& ball : balls)
+        if (IsShown(ball))
+            fingerprint.Add(ball.renderer->Owner().PoseStamp(), ball.renderer->MaterialFor(0).baseColor, ball.radius,
+                            ball.collarRadius);
 }
 
 const Mesh& PinBatch::MeshFor(const View& view) const {
@@ -136,6 +225,9 @@ const Mesh& PinBatch::MeshFor(const View& view) const {
         PinMesh mesh(view);
         for (const Pin& pin : pins)
             mesh.Add(pin);
+        for (const Ball& ball : balls)
+            if (IsShown(ball))
+                mesh.Add(ball);
         mMesh.SetData(mesh.Take());
     }
     return mMesh;

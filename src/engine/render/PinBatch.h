@@ -7,10 +7,13 @@
 
 namespace soma {
 
-/// Many round markers on stems, drawn in one call. Each is a disc ringed in white that faces the eye, at the tip of a
-/// stem that stands on a surface, with as many corners as its size on the screen needs. Those outside the view, and
-/// those that stand on the far side of their surface, which the surface hides, are left out. It starts with a sprite
-/// material, which shows the colours of the pins unlit.
+/// Many round markers, drawn in one call: pins and balls. A pin is a disc ringed in white that faces the eye, at the
+/// tip of a stem that stands on a surface. A ball is half sunk into its surface, and has a flat white collar round it
+/// there; it is drawn as a disc that faces the eye, shaded as the ball would be. Each is drawn with as many corners as
+/// its size on the screen needs. Those outside the view, and those that stand on the far side of their surface, which
+/// the surface hides, are left out. Pins, stems and collars are the first sub-mesh, and balls the second. It starts
+/// with a sprite material for the first, which shows their colours unlit, and a lit material for the balls: their
+/// colours tint it.
 class PinBatch : public Renderer {
 public:
     /// In world units.
@@ -26,10 +29,23 @@ public:
         Color color;
     };
 
+    /// Drawn in the place of a renderer, which is to be `drawnByBatch`, as it stands when the picture is drawn: its
+    /// object gives the place, the way out of the surface along its y axis and the scale, and its first material the
+    /// colour. At scale zero, or once the renderer is destroyed, it is not drawn.
+    struct Ball {
+        Handle<Renderer> renderer;
+        /// At scale one.
+        float radius = 0;
+        /// Zero for none.
+        float collarRadius = 0;
+    };
+
     PinBatch();
 
     /// Set by the owner as often as they move.
     std::vector<Pin> pins;
+    /// Set by the owner as they come and go.
+    std::vector<Ball> balls;
 
     Bounds WorldBounds() const override;
     void AddTo(Fingerprint& fingerprint) const override;

@@ -87,6 +87,7 @@ void HotpointModelShower::Restore(const std::string& partId, SceneObject* parent
 HotpointModelView& HotpointModelShower::Place(const std::string& partId, SceneObject& parent,
                                               const HotPointInfo& record, Vec3 localPosition, Vec3 up) {
     SceneObject& object = Instantiate(*mTemplate, &parent);
+    mBatch.Add(object);
     object.SetName(record.Id);
     object.SetLocalPosition(localPosition);
     if (up != Vec3(0))

@@ -5,6 +5,7 @@
 #include "display/raycast/KeyRayCast.h"
 #include "engine/scene/Template.h"
 #include "framework/messenger/IMessenger.h"
+#include "tools/editor/MarkerBatch.h"
 #include "tools/editor/ModelToolViewModel.h"
 
 namespace soma {
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<Template> mTemplate;
     std::vector<Marker> mMarkers;
     Handle<anatomy::IModelView> mHighlighted;
+    MarkerBatch mBatch;
 };
 
 } // namespace soma
