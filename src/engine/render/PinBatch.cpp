@@ -12,9 +12,9 @@ constexpr float RingReach = 1.28f;
 constexpr float DiscLift = 0.2f;
 /// A collar lies above the surface by this share of its ball's radius, so that the surface does not cut through it.
 constexpr float CollarLift = 0.14f;
-/// A ball's disc stands this share of its radius before its middle, a little before its front, so that its collar,
-/// which lies a little above the surface, does not reach through it.
-constexpr float BallLift = 1.1f;
+/// A ball's disc stands this share of its radius before its middle: enough to clear its surface where that is flat, and
+/// little enough that the near side of its collar comes before its lower half, as it does before a ball.
+constexpr float BallLift = 0.3f;
 /// The rings of a ball's disc, from its middle outwards, by the angle between the eye and the ball's surface there.
 constexpr std::array BallRings{0.95f, std::numbers::pi_v<float> / 2};
 /// Corners of a disc, for each pixel of its radius, within these bounds.
@@ -61,10 +61,9 @@ public:
         if (collar > radius) {
             const auto [side, across] = AcrossThe(up);
             AddRing(center + up * radius * CollarLift, side, across, radius, collar, corners);
+            AddBand(center, up * radius * CollarLift, side, across, collar, corners);
         }
-        const Vec3 toEye = ToEye(center);
-        const auto [side, across] = AcrossThe(toEye);
-        AddBall(center, toEye, side, across, radius, corners, ball.renderer->MaterialFor(0).baseColor);
+        AddBall(center, up, ToEye(center), radius, corners, ball.renderer->MaterialFor(0).baseColor);
     }
 
     MeshData Take() {
@@ -135,10 +134,26 @@ private:
             AddVertex(center + out * inner, normal, colors::White);
             AddVertex(center + out * outer, normal, colors::White);
         }
+        JoinPairs(first, corners);
+    }
+
+    /// Joins the pairs of vertices from `first` on into a closed band.
+    void JoinPairs(std::uint32_t first, int corners) {
         for (int corner = 0; corner < corners; ++corner) {
             const std::uint32_t a = first + 2 * corner, b = first + 2 * ((corner + 1) % corners);
             mMesh.indices.insert(mMesh.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
         }
+    }
+
+    /// The white edge of a collar, which shows where the eye grazes its surface: `half` is half its height.
+    void AddBand(Vec3 center, Vec3 half, Vec3 side, Vec3 across, float radius, int corners) {
+        const std::uint32_t first = static_cast<std::uint32_t>(mMesh.positions.size());
+        for (int corner = 0; corner < corners; ++corner) {
+            const Vec3 out = Around(side, across, corner, corners);
+            AddVertex(center - half + out * radius, out, colors::White);
+            AddVertex(center + half + out * radius, out, colors::White);
+        }
+        JoinPairs(first, corners);
     }
 
     /// Lighter in the middle, as a dome lit from the front.
@@ -153,15 +168,23 @@ private:
                                  {hub, hub + 1 + corner, hub + 1 + static_cast<std::uint32_t>((corner + 1) % corners)});
     }
 
-    /// A disc before the front of the ball, whose normals turn from the eye at its middle to across the view at its
-    /// rim, as those of the ball do.
-    void AddBall(Vec3 center, Vec3 toEye, Vec3 side, Vec3 across, float radius, int corners, Color color) {
+    /// The half of the ball above its surface, as the eye sees it: a disc across the ball whose normals turn from the
+    /// eye at its middle to across the view at its rim, as those of the ball do. Its upper half is round, and its lower
+    /// half follows the ball's equator, where it goes into the surface.
+    void AddBall(Vec3 center, Vec3 up, Vec3 toEye, float radius, int corners, Color color) {
+        const Vec3 level = glm::cross(toEye, up);
+        // Seen from straight above, the equator is the rim.
+        const auto [side, across] =
+            glm::length(level) < 1e-3f ? AcrossThe(toEye) : std::pair(glm::normalize(level), Vec3{});
+        const Vec3 upwards = glm::length(level) < 1e-3f ? across : glm::cross(side, toEye);
+        const Vec3 alongSurface = Normalized(upwards - up * glm::dot(upwards, up));
         const Vec3 front = center + toEye * radius * BallLift;
         const std::uint32_t hub = AddVertex(front, toEye, color);
         for (const float angle : BallRings)
             for (int corner = 0; corner < corners; ++corner) {
-                const Vec3 out = Around(side, across, corner, corners);
-                AddVertex(front + out * radius * std::sin(angle), out * std::sin(angle) + toEye * std::cos(angle),
+                const Vec3 out = Around(side, upwards, corner, corners);
+                const Vec3 reach = glm::dot(out, upwards) >= 0 ? out : Around(side, alongSurface, corner, corners);
+                AddVertex(front + reach * radius * std::sin(angle), out * std::sin(angle) + toEye * std::cos(angle),
                           color);
             }
         // Their fronts face the eye.
