@@ -12,6 +12,8 @@ constexpr float RingReach = 1.28f;
 constexpr float DiscLift = 0.2f;
 /// A collar lies above the surface by this share of its ball's radius, so that the surface does not cut through it.
 constexpr float CollarLift = 0.14f;
+/// A collar's edge shows only where the eye meets its surface at a slant, by this cosine at least.
+constexpr float GrazingCosine = 0.6f;
 /// A ball's disc stands this share of its radius before its middle: enough to clear its surface where that is flat, and
 /// little enough that the near side of its collar comes before its lower half, as it does before a ball.
 constexpr float BallLift = 0.3f;
@@ -61,7 +63,8 @@ public:
         if (collar > radius) {
             const auto [side, across] = AcrossThe(up);
             AddRing(center + up * radius * CollarLift, side, across, radius, collar, corners);
-            AddBand(center, up * radius * CollarLift, side, across, collar, corners);
+            if (std::abs(glm::dot(ToEye(center), up)) < GrazingCosine)
+                AddBand(center, up * radius * CollarLift, side, across, collar, corners);
         }
         AddBall(center, up, ToEye(center), radius, corners, ball.renderer->MaterialFor(0).baseColor);
     }
