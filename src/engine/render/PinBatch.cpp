@@ -176,10 +176,9 @@ private:
     /// half follows the ball's equator, where it goes into the surface.
     void AddBall(Vec3 center, Vec3 up, Vec3 toEye, float radius, int corners, Color color) {
         const Vec3 level = glm::cross(toEye, up);
-        // Seen from straight above, the equator is the rim.
-        const auto [side, across] =
-            glm::length(level) < 1e-3f ? AcrossThe(toEye) : std::pair(glm::normalize(level), Vec3{});
-        const Vec3 upwards = glm::length(level) < 1e-3f ? across : glm::cross(side, toEye);
+        // Seen from straight above, any way across will do, and the equator is the rim.
+        const Vec3 side = glm::length(level) < 1e-3f ? AcrossThe(toEye).first : glm::normalize(level);
+        const Vec3 upwards = glm::cross(side, toEye);
         const Vec3 alongSurface = Normalized(upwards - up * glm::dot(upwards, up));
         const Vec3 front = center + toEye * radius * BallLift;
         const std::uint32_t hub = AddVertex(front, toEye, color);
