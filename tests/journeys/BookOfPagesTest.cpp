@@ -11,29 +11,36 @@ namespace soma::test {
 namespace {
 
 struct Opening {
+    double milliseconds = 0;
     double longestFrame = 0;
     long peak = 0;
 };
 
 /// Opens AR in a book of `pages` pages of the sample pages' size, with the last page in view, and runs until its model
 /// stands on it.
-Opening OpenBook(int pages) {
+Opening OpenBook(int pages, Compiled compiled = Compiled::No) {
     const TempFolder book, home;
-    WriteBookOfPages(book.Path(), pages);
+    WriteBookOfPages(book.Path(), pages, {}, compiled);
     WriteModel(book / fmt::format("m{}", pages - 1));
     const Lens lens = Lens::Usual({640, 480});
     const Picture still =
         PageFilm(PageOfBook(pages - 1), lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
     const std::string film = Saved({lens.size, 30, 4, [&](int) { return still; }}, home / "page.mp4");
-    Process run({ProgramPath("soma-drive"), "host", "--library", book.Path(), "--camera", film, "--home", home.Path()},
-                "settle \n longest \n host {\"call\":\"ShowAR\"} \n until Right \n longest \n peak\n");
+    Process run(
+        {ProgramPath("soma-drive"), "host", "--library", book.Path(), "--camera", film, "--home", home.Path()},
+        "settle \n longest \n clock \n host {\"call\":\"ShowAR\"} \n until Right \n clock \n longest \n peak\n");
     const ProcessResult ended = run.Wait();
     EXPECT_EQ(ended.exitCode, 0) << ended.err;
-    const auto lines = strings::Split(strings::Trim(ended.out), '\n');
-    if (lines.size() < 2)
+    // The player's own lines to the host lie among the figures.
+    std::vector<double> figures;
+    for (const std::string& line : strings::Split(strings::Trim(ended.out), '\n'))
+        if (const auto figure = strings::Parse<double>(strings::Trim(line)))
+            figures.push_back(*figure);
+    if (figures.size() != 5)
         return {};
-    return {strings::Parse<double>(lines[lines.size() - 2]).value_or(0),
-            strings::Parse<long>(lines.back()).value_or(0)};
+    // Neither a file that is whole nor one that is absent is warned of.
+    EXPECT_EQ(ended.err.find(".features"), std::string::npos) << ended.err;
+    return {figures[2] - figures[1], figures[3], static_cast<long>(figures[4])};
 }
 
 // Learning a page takes long and its features are large; more pages must not make a frame longer, nor each of them
@@ -48,6 +55,18 @@ TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
     if (!IsSanitized)
         EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
             << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
+}
+
+// Learning the pages is most of the wait; what was compiled of each beside it spares that, and the same page is found.
+TEST(BookOfPages, PagesWithCompiledFeaturesOpenMuchFasterAndTheSamePageIsFound) {
+    constexpr int Few = 4, Many = 16;
+    const Opening few = OpenBook(Few, Compiled::Yes), many = OpenBook(Many, Compiled::Yes);
+    const Opening learned = OpenBook(Many);
+    ASSERT_GT(few.milliseconds, 0);
+    ASSERT_GT(many.milliseconds, 0);
+    ASSERT_GT(learned.milliseconds, 0);
+    EXPECT_LT(many.milliseconds, learned.milliseconds / 2) << "learned in " << learned.milliseconds << " ms";
+    EXPECT_LT(many.milliseconds, 2 * few.milliseconds + 1000) << few.milliseconds << " ms with " << Few << " pages";
 }
 
 } // namespace

@@ -79,9 +79,17 @@ Routine ARTargetController::LoadTarget() {
     if (!file)
         co_return Log::Error("加载错误：{}，错误路径{}", file.error(), address);
 
-    auto learn = [file = std::move(*file), type = targetType, name = TargetName, scale = TargetSize] {
-        return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file)
-                                                   : ImageTarget::FromImageFile(file, name, scale);
+    // What was compiled of the picture beside it spares learning it; without that it is learned.
+    const std::string compiledAddress = PictureTarget::CompiledPath(address);
+    auto compiled =
+        co_await WebLoader::FetchIfPresent(compiledAddress, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
+    if (!compiled)
+        Log::Warning("{} cannot be read, and its picture is learned: {}", compiledAddress, compiled.error());
+    auto learn = [file = std::move(*file), compiled = compiled ? std::move(*compiled) : std::nullopt,
+                  path = compiledAddress, type = targetType, name = TargetName, scale = TargetSize] {
+        const auto given = compiled ? std::optional(CompiledPicture{*compiled, path}) : std::nullopt;
+        return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file, given)
+                                                   : ImageTarget::FromImageFile(file, name, scale, given);
     };
     auto target = co_await OnWorker(std::move(learn));
     if (!target)

@@ -15,10 +15,11 @@ struct ImageTarget {
     float heightShare = 1;
     PictureTarget learned;
 
-    /// From a PNG or JPEG file.
-    static Result<ImageTarget> FromImageFile(ByteView file, std::string name, float scale);
+    /// From a PNG or JPEG file, and what was compiled of it where that has been kept.
+    static Result<ImageTarget> FromImageFile(ByteView file, std::string name, float scale,
+                                             std::optional<CompiledPicture> compiled = std::nullopt);
     /// From the line {"name":…,"scale":…}, followed by a PNG or JPEG file.
-    static Result<ImageTarget> FromTargetData(ByteView file);
+    static Result<ImageTarget> FromTargetData(ByteView file, std::optional<CompiledPicture> compiled = std::nullopt);
 
     int RuntimeID() const { return learned.Id(); }
 };

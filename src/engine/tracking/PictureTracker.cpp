@@ -1,6 +1,8 @@
 #include "engine/tracking/PictureTracker.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/io/Files.h"
 #include "engine/io/Module.h"
 
 namespace soma {
@@ -12,8 +14,48 @@ vision::Pixels PixelsOf(const Picture& picture) {
 
 } // namespace
 
-Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
+PictureTarget PictureTarget::Numbered(std::shared_ptr<const vision::Target> learned) {
     static std::atomic<int> lastId = 0;
+    return PictureTarget({++lastId, std::move(learned)});
+}
+
+Result<PictureTarget> PictureTarget::Recall(const Picture& picture, ByteView compiled) {
+    const auto module = OpenModule<vision::Module>("vision");
+    if (!module)
+        return Fail(module);
+    auto recalled = (*module)->Recall(PixelsOf(picture), compiled);
+    if (!recalled)
+        return Fail(recalled);
+    return Numbered(std::move(*recalled));
+}
+
+Bytes PictureTarget::Compiled() const {
+    return OpenModule<vision::Module>("vision").value()->Compile(*mLearned.target);
+}
+
+Result<Bytes> PictureTarget::Compile(ByteView pictureFile) {
+    const auto picture = Picture::Decode(pictureFile);
+    const auto learned = picture ? Learn(*picture) : Fail(picture);
+    if (!learned)
+        return Fail(learned);
+    return learned->Compiled();
+}
+
+Result<> PictureTarget::CompileBeside(const std::string& picturePath) {
+    const auto file = Files::Read(picturePath);
+    const auto compiled = file ? Compile(*file) : Fail(file);
+    if (!compiled)
+        return Fail("{}: {}", picturePath, compiled.error());
+    return Files::Write(CompiledPath(picturePath), *compiled);
+}
+
+Result<PictureTarget> PictureTarget::Learn(const Picture& picture, std::optional<CompiledPicture> compiled) {
+    if (compiled) {
+        auto recalled = Recall(picture, compiled->bytes);
+        if (recalled)
+            return recalled;
+        Log::Warning("{} is not taken, and its picture is learned: {}", compiled->path, recalled.error());
+    }
     const auto module = OpenModule<vision::Module>("vision");
     if (!module)
         return Fail(module);
@@ -24,7 +66,7 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
     memory::GiveBackFreedNow();
     if (!learned)
         return Fail(learned);
-    return PictureTarget({++lastId, std::move(*learned)});
+    return Numbered(std::move(*learned));
 }
 
 Result<std::unique_ptr<PictureTracker>> PictureTracker::Create() {
