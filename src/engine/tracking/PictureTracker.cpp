@@ -12,6 +12,14 @@ vision::Pixels PixelsOf(const Picture& picture) {
     return {picture.GetSize(), picture.Channels(), picture.Pixels()};
 }
 
+/// For a process that knows pages. Learning one, and searching a frame for them, takes some hundreds of MiB for a
+/// moment, in pieces among which the pages' own lie; without giving large blocks back at once the process would go on
+/// holding much of them.
+Result<vision::Module*> OpenForPages() {
+    memory::GiveBackLargeBlocksAtOnce(128 << 10);
+    return OpenModule<vision::Module>("vision");
+}
+
 } // namespace
 
 PictureTarget PictureTarget::Numbered(std::shared_ptr<const vision::Target> learned) {
@@ -20,7 +28,7 @@ PictureTarget PictureTarget::Numbered(std::shared_ptr<const vision::Target> lear
 }
 
 Result<PictureTarget> PictureTarget::Recall(const Picture& picture, ByteView compiled) {
-    const auto module = OpenModule<vision::Module>("vision");
+    const auto module = OpenForPages();
     if (!module)
         return Fail(module);
     auto recalled = (*module)->Recall(PixelsOf(picture), compiled);
@@ -56,12 +64,10 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture, std::optional
             return recalled;
         Log::Warning("{} is not taken, and its picture is learned: {}", compiled->path, recalled.error());
     }
-    const auto module = OpenModule<vision::Module>("vision");
+    const auto module = OpenForPages();
     if (!module)
         return Fail(module);
-    // Learning takes some hundreds of MiB for a moment, in pieces among which the page's own lie. Without these the
-    // process would go on holding much of them, for every page of a book.
-    memory::GiveBackLargeBlocksAtOnce(128 << 10);
+    // So that a book does not go on holding what each page took for a moment.
     auto learned = (*module)->Learn(PixelsOf(picture));
     memory::GiveBackFreedNow();
     if (!learned)
