@@ -14,13 +14,18 @@ struct Opening {
     double milliseconds = 0;
     double longestFrame = 0;
     long peak = 0;
+    /// The warnings and errors.
+    std::string err;
 };
 
 /// Opens AR in a book of `pages` pages of the sample pages' size, with the last page in view, and runs until its model
-/// stands on it.
-Opening OpenBook(int pages, Compiled compiled = Compiled::No) {
+/// stands on it. `alter` changes the book first.
+Opening OpenBook(int pages, Compiled compiled = Compiled::No,
+                 const std::function<void(const TempFolder& book)>& alter = {}) {
     const TempFolder book, home;
     WriteBookOfPages(book.Path(), pages, {}, compiled);
+    if (alter)
+        alter(book);
     WriteModel(book / fmt::format("m{}", pages - 1));
     const Lens lens = Lens::Usual({640, 480});
     const Picture still =
@@ -38,9 +43,7 @@ Opening OpenBook(int pages, Compiled compiled = Compiled::No) {
             figures.push_back(*figure);
     if (figures.size() != 5)
         return {};
-    // Neither a file that is whole nor one that is absent is warned of.
-    EXPECT_EQ(ended.err.find(".features"), std::string::npos) << ended.err;
-    return {figures[2] - figures[1], figures[3], static_cast<long>(figures[4])};
+    return {figures[2] - figures[1], figures[3], static_cast<long>(figures[4]), ended.err};
 }
 
 // Learning a page takes long and its features are large; more pages must not make a frame longer, nor each of them
@@ -67,6 +70,22 @@ TEST(BookOfPages, PagesWithCompiledFeaturesOpenMuchFasterAndTheSamePageIsFound) 
     ASSERT_GT(learned.milliseconds, 0);
     EXPECT_LT(many.milliseconds, learned.milliseconds / 2) << "learned in " << learned.milliseconds << " ms";
     EXPECT_LT(many.milliseconds, 2 * few.milliseconds + 1000) << few.milliseconds << " ms with " << Few << " pages";
+    // Neither a file that is whole nor one that is absent is warned of.
+    for (const Opening* opening : {&few, &many, &learned})
+        EXPECT_THAT(opening->err, testing::Not(testing::HasSubstr(".features")));
+}
+
+// The page in view has a file of another page beside it: it is learned, and found, with one warning.
+TEST(BookOfPages, APageWhoseCompiledFeaturesAreOfAnotherPictureIsLearnedAndFound) {
+    const Opening opening = OpenBook(2, Compiled::Yes, [](const TempFolder& book) {
+        book.Write("pages/p1.jpg.features", book.Read("pages/p0.jpg.features"));
+    });
+    ASSERT_GT(opening.milliseconds, 0);
+    const auto warnings = strings::Split(opening.err, '\n');
+    EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& line) { return line.contains("p1.jpg.features"); }),
+              1)
+        << opening.err;
+    EXPECT_THAT(opening.err, testing::HasSubstr("another picture"));
 }
 
 } // namespace
