@@ -50,7 +50,7 @@ Opening OpenBook(int pages, Compiled compiled = Compiled::No,
 // hold more than a few MiB.
 TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
     constexpr int Few = 4, Many = 20;
-    constexpr double MostMebibytesAPage = 8;
+    constexpr double MostMebibytesAPage = 6;
     const Opening few = OpenBook(Few), many = OpenBook(Many);
     ASSERT_GT(few.peak, 0);
     ASSERT_GT(many.peak, 0);
@@ -70,6 +70,10 @@ TEST(BookOfPages, PagesWithCompiledFeaturesOpenMuchFasterAndTheSamePageIsFound) 
     ASSERT_GT(learned.milliseconds, 0);
     EXPECT_LT(many.milliseconds, learned.milliseconds / 2) << "learned in " << learned.milliseconds << " ms";
     EXPECT_LT(many.milliseconds, 2 * few.milliseconds + 1000) << few.milliseconds << " ms with " << Few << " pages";
+    // A page keeps less than 3 MiB, and reading it takes little more for a moment.
+    if (!IsSanitized)
+        EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), 4)
+            << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
     // Neither a file that is whole nor one that is absent is warned of.
     for (const Opening* opening : {&few, &many, &learned})
         EXPECT_THAT(opening->err, testing::Not(testing::HasSubstr(".features")));
