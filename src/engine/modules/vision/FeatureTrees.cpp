@@ -4,6 +4,8 @@
 #include <numeric>
 #include <queue>
 
+#include <opencv2/core/utility.hpp>
+
 namespace soma::vision {
 namespace {
 
@@ -30,13 +32,16 @@ FeatureTrees::FeatureTrees(const std::vector<Block>& blocks, int length, int tre
     for (int i = 0; i < trees; ++i)
         mTrees.emplace_back().order = rows;
     rows = {};
-    for (int i = 0; i < trees; ++i) {
-        Tree& tree = mTrees[i];
-        std::uint32_t lot = 12345u + static_cast<std::uint32_t>(i);
-        if (!tree.order.empty())
-            Divide(tree, 0, static_cast<int>(tree.order.size()), lot);
-        tree.nodes.shrink_to_fit();
-    }
+    // Each tree is its own, so that a book of hundreds of pages is indexed in seconds.
+    cv::parallel_for_({0, trees}, [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            Tree& tree = mTrees[i];
+            std::uint32_t lot = 12345u + static_cast<std::uint32_t>(i);
+            if (!tree.order.empty())
+                Divide(tree, 0, static_cast<int>(tree.order.size()), lot);
+            tree.nodes.shrink_to_fit();
+        }
+    });
 }
 
 /// Splits the rows along one of the dimensions in which they spread most, at their mean. Gives the node's index.
