@@ -40,8 +40,9 @@ ARTargetTracker::Expected::~Expected() {
 }
 
 bool ARTargetTracker::Expected::MayBegin() {
-    // A page read from what was compiled of it takes a few MiB for a moment.
-    constexpr int MostAtOnce = 8;
+    // A page read from what was compiled of it takes a few MiB for a moment, and its files a frame or two each to
+    // come, so many are read at once.
+    constexpr int MostAtOnce = 32;
     if (!mHasBegun && mTracker && mTracker->mBegun < MostAtOnce) {
         mHasBegun = true;
         ++mTracker->mBegun;
