@@ -91,16 +91,15 @@ std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int fr
     return times;
 }
 
-/// Opens AR in a book of `pages` pages with one of them in view, in this process.
-void OpenBookOfPages(int pages) {
-    const test::TempFolder book, home;
-    test::WriteBookOfPages(book.Path(), pages);
+/// Opens AR in the book of `pages` pages in `book`, with one of them in view, in this process.
+void OpenBookOfPages(int pages, const std::string& book) {
+    const test::TempFolder home;
     const std::string known = FilmOf(test::PageOfBook(pages / 2), home / "known.mp4");
     const std::string unknown = FilmOf(Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
     LaunchOptions launch;
     launch.build = "host";
     launch.home = home.Path();
-    launch.library = book.Path();
+    launch.library = book;
     launch.camera = known;
     const auto application = Must(StartUp(launch, Display::Offscreen, drive::Driver::FrameSeconds));
     drive::Driver driver(*application);
@@ -125,14 +124,19 @@ void OpenBookOfPages(int pages) {
     std::fflush(stdout);
 }
 
-void OpenBooksOfPages(const std::vector<int>& counts) {
-    fmt::print("AR in a book of N pages of 1680 x 1188, one in view: from ShowAR until it is found, its time and\n"
+void OpenBooksOfPages(const std::vector<int>& counts, bool compiled) {
+    fmt::print("AR in a book of N pages of 1680 x 1188, one in view{}: from ShowAR until it is found, its time and\n"
                "longest frame; the peak, and what each page added to it; then frames with another page in view\n"
-               "(median, longest), and the frames until the book's page is found again.\n\n");
+               "(median, longest), and the frames until the book's page is found again.\n\n",
+               compiled ? ", each with its compiled features" : "");
     fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>11}\n", "pages", "opening", "longest", "peak", "a page",
                "searching", "longest", "found");
     for (const int count : counts) {
-        const test::ProcessResult run = test::RunProgram("soma-bench", {"pages", "--one", std::to_string(count)});
+        // Written here, so that the book's process holds only what opening it takes.
+        const test::TempFolder book;
+        test::WriteBookOfPages(book.Path(), count, {}, compiled ? test::Compiled::Yes : test::Compiled::No);
+        const test::ProcessResult run =
+            test::RunProgram("soma-bench", {"pages", "--one", std::to_string(count), "--book", book.Path()});
         if (run.exitCode != 0)
             throw std::runtime_error(fmt::format("a book of {} pages failed: {}", count, run.err));
         fmt::print("{}", run.out);
@@ -150,11 +154,17 @@ void AddBookCommand(CLI::App& program) {
 
     const auto pages = std::make_shared<std::vector<int>>(std::vector{4, 50, 500});
     const auto one = std::make_shared<int>(0);
+    const auto book = std::make_shared<std::string>();
+    const auto compiled = std::make_shared<bool>(false);
     CLI::App& opening = *program.add_subcommand("pages", "Opens AR in books of many pages");
     opening.add_option("PAGES", *pages, "How many pages each book has")->capture_default_str();
+    opening.add_flag("--compiled", *compiled, "Each page has its compiled features beside it");
     // Each book opens in a process of its own, which this program starts.
     opening.add_option("--one", *one)->group("");
-    opening.callback([pages, one] { *one > 0 ? OpenBookOfPages(*one) : OpenBooksOfPages(*pages); });
+    opening.add_option("--book", *book)->group("");
+    opening.callback([pages, one, book, compiled] {
+        *one > 0 ? OpenBookOfPages(*one, *book) : OpenBooksOfPages(*pages, *compiled);
+    });
 }
 
 } // namespace soma::bench

@@ -2,6 +2,8 @@
 
 #include "ar/ARCardInfo.h"
 #include "engine/app/Application.h"
+#include "engine/tracking/PictureTracker.h"
+#include "support/PagedBook.h"
 #include "support/ViewerJourney.h"
 
 namespace soma::test {
@@ -93,6 +95,7 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     EXPECT_EQ(pose.localPosition.z, 0);
     EXPECT_NEAR(Part("Left").Position().x, pose.localPosition.x + 0.5f, 1e-3) << "all parts move together";
     EXPECT_EQ(Picture::Load(small + "/page.v2.jpg").value().GetSize(), Size(300, 200));
+    EXPECT_FALSE(Files::IsFile(small + "/page.v2.jpg.features")) << "a plain page cannot be learned";
 
     ExpectError("识别图已存在");
     work.Write("small/page.v2.jpg", "retouched");
@@ -111,6 +114,20 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     const SceneObject* target = World::Find("ARImageTarget");
     ASSERT_EQ(target->ChildCount(), 1) << "the other model's body is gone, and this one stands on its card";
     EXPECT_TRUE(IsBelow(Part("Left"), *target));
+}
+
+// So that the player need not learn the page when AR opens.
+TEST_F(Placement, ASavedCardHasWhatIsCompiledOfItsPageBesideIt) {
+    const std::string small = WriteModel(work / "small");
+    PageOfBook(0).Save(work / "page.jpg").value();
+    Start({"ar-config"});
+    Run("settle");
+    Load(small);
+    Pick("Button_target", work / "page.jpg");
+    Save(small);
+    const auto compiled = Files::Read(small + "/page.jpg.features");
+    ASSERT_TRUE(compiled) << compiled.error();
+    EXPECT_TRUE(PictureTarget::Recall(Picture::Load(small + "/page.jpg").value(), *compiled));
 }
 
 TEST_F(Placement, HidingTheInterfaceHidesThePlacementToo) {

@@ -1,5 +1,6 @@
 #include "support/PagedBook.h"
 
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Paths.h"
+#include "engine/tracking/PictureTracker.h"
 
 namespace soma::test {
 namespace {
@@ -47,15 +49,24 @@ Picture PageOfBook(int index, Size size) {
     return page;
 }
 
-std::string WriteBookOfPages(const std::string& folder, int pages, Size size) {
+std::string WriteBookOfPages(const std::string& folder, int pages, Size size, Compiled compiled) {
     if (const auto created = Files::CreateFolder(paths::Join(folder, "pages")); !created)
         throw std::runtime_error(created.error());
+    const auto pathOf = [&](std::size_t index) { return paths::Join(folder, fmt::format("pages/p{}.jpg", index)); };
     Workers::ForEach(static_cast<std::size_t>(pages), [&](std::size_t index) {
-        const int number = static_cast<int>(index);
-        if (const auto saved = PageOfBook(number, size).Save(paths::Join(folder, fmt::format("pages/p{}.jpg", number)));
-            !saved)
+        if (const auto saved = PageOfBook(static_cast<int>(index), size).Save(pathOf(index)); !saved)
             throw std::runtime_error(saved.error());
     });
+    // One at a time: learning a page looks at several views at once, and each takes a hundred MiB. A page is the same
+    // in every book, so it is learned once.
+    static std::map<std::string, Bytes> learned;
+    for (std::size_t index = 0; compiled == Compiled::Yes && index < static_cast<std::size_t>(pages); ++index) {
+        const std::string path = pathOf(index), key = fmt::format("{} {} {}", index, size.x, size.y);
+        if (!learned.contains(key))
+            learned[key] = PictureTarget::Compile(Files::Read(path).value()).value();
+        if (const auto written = Files::Write(PictureTarget::CompiledPath(path), learned[key]); !written)
+            throw std::runtime_error(written.error());
+    }
     std::string list = "<book>\n  <catalog>\n";
     for (int i = 0; i < pages; ++i)
         list += fmt::format("    <model is-ar=\"1\"><name>第 {0} 页</name><path>m{0}.zip</path>"

@@ -11,7 +11,10 @@ namespace soma::test {
 /// pages' size unless `size` is given.
 Picture PageOfBook(int index, Size size = {});
 
+/// Whether each page has what is compiled of it for tracking beside it.
+enum class Compiled : bool { No, Yes };
+
 /// Writes "pages/p0.jpg" and on, and "3dmodel.xml", whose cards "m0" and on each name their page. Gives the list.
-std::string WriteBookOfPages(const std::string& folder, int pages, Size size = {});
+std::string WriteBookOfPages(const std::string& folder, int pages, Size size = {}, Compiled compiled = Compiled::No);
 
 } // namespace soma::test

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/media/Film.h"
 #include "engine/tracking/PageFilm.h"
+#include "engine/tracking/PictureTracker.h"
 
 namespace soma::book {
 namespace {
@@ -73,8 +74,11 @@ Result<> WritePages(const NameList& names, const std::string& folder) {
         if (!illustration)
             return Fail(illustration);
         const Picture page = PrintPage(chapter, ++number, names, *illustration);
-        if (const auto saved = page.Save(paths::Join(folder, chapter.PagePath())); !saved)
+        const std::string path = paths::Join(folder, chapter.PagePath());
+        if (const auto saved = page.Save(path); !saved)
             return saved;
+        if (const auto compiled = PictureTarget::CompileBeside(path); !compiled)
+            return compiled;
         if (chapter.isDownloaded)
             filmed.emplace_back(page, Lens::Usual(FilmSize));
     }

@@ -79,11 +79,26 @@ Routine ARTargetController::LoadTarget() {
     if (!file)
         co_return Log::Error("加载错误：{}，错误路径{}", file.error(), address);
 
-    auto learn = [file = std::move(*file), type = targetType, name = TargetName, scale = TargetSize] {
-        return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file)
-                                                   : ImageTarget::FromImageFile(file, name, scale);
+    // What was compiled of the picture beside it spares learning it; without that it is learned.
+    const std::string compiledAddress = PictureTarget::CompiledPath(address);
+    auto compiled =
+        co_await WebLoader::FetchIfPresent(compiledAddress, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
+    if (!compiled)
+        Log::Warning("{} cannot be read, and its picture is learned: {}", compiledAddress, compiled.error());
+    auto make = [file = std::move(*file), compiled = compiled ? std::move(*compiled) : std::nullopt,
+                 path = compiledAddress, type = targetType, name = TargetName,
+                 scale = TargetSize](ImageTarget::Learning learning) {
+        const auto given = compiled ? std::optional(CompiledPicture{*compiled, path}) : std::nullopt;
+        return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file, given, learning)
+                                                   : ImageTarget::FromImageFile(file, name, scale, given, learning);
     };
-    auto target = co_await OnWorker(std::move(learn));
+    auto target = Result<ImageTarget>(Fail("nothing is compiled of it"));
+    if (compiled && *compiled)
+        target = co_await OnWorker([make] { return make(ImageTarget::Learning::Barred); });
+    if (!target) {
+        co_await Until{[&expected] { return expected.MayLearn(); }};
+        target = co_await OnWorker([make = std::move(make)] { return make(ImageTarget::Learning::Allowed); });
+    }
     if (!target)
         co_return Log::Error("{}: {}", TargetPath, target.error());
     mTarget = std::move(*target);

@@ -34,18 +34,30 @@ ARTargetTracker::Expected::~Expected() {
     if (!mTracker)
         return;
     --mTracker->mExpected;
-    mTracker->mLearning -= mHasBegun;
+    mTracker->mBegun -= mHasBegun;
+    mTracker->mLearning -= mLearns;
     mTracker->ShowWaitPage();
 }
 
 bool ARTargetTracker::Expected::MayBegin() {
-    // Each learns from many views at once, on threads of its own.
-    constexpr int MostAtOnce = 2;
-    if (!mHasBegun && mTracker && mTracker->mLearning < MostAtOnce) {
+    // A page read from what was compiled of it takes a few MiB for a moment, and its files a frame or two each to
+    // come, so many are read at once.
+    constexpr int MostAtOnce = 32;
+    if (!mHasBegun && mTracker && mTracker->mBegun < MostAtOnce) {
         mHasBegun = true;
-        ++mTracker->mLearning;
+        ++mTracker->mBegun;
     }
     return mHasBegun || !mTracker;
+}
+
+bool ARTargetTracker::Expected::MayLearn() {
+    // Each learns from many views at once, on threads of its own, and takes a hundred MiB or more for it.
+    constexpr int MostAtOnce = 2;
+    if (MayBegin() && !mLearns && mTracker && mTracker->mLearning < MostAtOnce) {
+        mLearns = true;
+        ++mTracker->mLearning;
+    }
+    return mLearns || !mTracker;
 }
 
 ARTargetTracker::Expected ARTargetTracker::ExpectTarget() {

@@ -31,13 +31,15 @@ public:
     public:
         Expected() = default;
         Expected(Expected&& other) noexcept
-            : mTracker(std::exchange(other.mTracker, nullptr)), mHasBegun(other.mHasBegun) {}
+            : mTracker(std::exchange(other.mTracker, nullptr)), mHasBegun(other.mHasBegun), mLearns(other.mLearns) {}
         Expected& operator=(Expected&&) = delete;
         ~Expected();
 
-        /// Whether it may begin to learn: a few targets are learned at once, so that the others' files wait unread.
-        /// True from then on.
+        /// Whether it may begin to read its files, or to learn its picture: a few targets are read at once, so that
+        /// the others' files wait unread, and of them fewer learned, since each learns from many views at once. True
+        /// from then on.
         bool MayBegin();
+        bool MayLearn();
 
     private:
         friend class ARTargetTracker;
@@ -45,6 +47,7 @@ public:
 
         Handle<ARTargetTracker> mTracker;
         bool mHasBegun = false;
+        bool mLearns = false;
     };
 
     /// Read when it is created.
@@ -98,6 +101,7 @@ private:
     /// The camera's pose in the centre target's space.
     Mat4 mCenterTransform{1};
     int mExpected = 0;
+    int mBegun = 0;
     int mLearning = 0;
     /// Since the last time that the tracker was ready.
     int mExpectedInAll = 0;

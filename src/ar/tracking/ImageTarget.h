@@ -15,10 +15,16 @@ struct ImageTarget {
     float heightShare = 1;
     PictureTarget learned;
 
-    /// From a PNG or JPEG file.
-    static Result<ImageTarget> FromImageFile(ByteView file, std::string name, float scale);
+    /// Whether a picture may be learned where what was compiled of it cannot be taken; otherwise that fails.
+    enum class Learning : bool { Barred, Allowed };
+
+    /// From a PNG or JPEG file, and what was compiled of it where that has been kept.
+    static Result<ImageTarget> FromImageFile(ByteView file, std::string name, float scale,
+                                             std::optional<CompiledPicture> compiled = std::nullopt,
+                                             Learning learning = Learning::Allowed);
     /// From the line {"name":…,"scale":…}, followed by a PNG or JPEG file.
-    static Result<ImageTarget> FromTargetData(ByteView file);
+    static Result<ImageTarget> FromTargetData(ByteView file, std::optional<CompiledPicture> compiled = std::nullopt,
+                                              Learning learning = Learning::Allowed);
 
     int RuntimeID() const { return learned.Id(); }
 };

@@ -1,6 +1,8 @@
 #include "engine/tracking/PictureTracker.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/io/Files.h"
 #include "engine/io/Module.h"
 
 namespace soma {
@@ -10,21 +12,67 @@ vision::Pixels PixelsOf(const Picture& picture) {
     return {picture.GetSize(), picture.Channels(), picture.Pixels()};
 }
 
+/// For a process that knows pages. Learning one, and searching a frame for them, takes some hundreds of MiB for a
+/// moment, in pieces among which the pages' own lie; without giving large blocks back at once the process would go on
+/// holding much of them.
+Result<vision::Module*> OpenForPages() {
+    memory::GiveBackLargeBlocksAtOnce(128 << 10);
+    return OpenModule<vision::Module>("vision");
+}
+
 } // namespace
 
-Result<PictureTarget> PictureTarget::Learn(const Picture& picture) {
+PictureTarget PictureTarget::Numbered(std::shared_ptr<const vision::Target> learned) {
     static std::atomic<int> lastId = 0;
-    const auto module = OpenModule<vision::Module>("vision");
+    return PictureTarget({++lastId, std::move(learned)});
+}
+
+Result<PictureTarget> PictureTarget::Recall(const Picture& picture, ByteView compiled) {
+    const auto module = OpenForPages();
     if (!module)
         return Fail(module);
-    // Learning takes some hundreds of MiB for a moment, in pieces among which the page's own lie. Without these the
-    // process would go on holding much of them, for every page of a book.
-    memory::GiveBackLargeBlocksAtOnce(128 << 10);
+    auto recalled = (*module)->Recall(PixelsOf(picture), compiled);
+    if (!recalled)
+        return Fail(recalled);
+    return Numbered(std::move(*recalled));
+}
+
+Bytes PictureTarget::Compiled() const {
+    return OpenModule<vision::Module>("vision").value()->Compile(*mLearned.target);
+}
+
+Result<Bytes> PictureTarget::Compile(ByteView pictureFile) {
+    const auto picture = Picture::Decode(pictureFile);
+    const auto learned = picture ? Learn(*picture) : Fail(picture);
+    if (!learned)
+        return Fail(learned);
+    return learned->Compiled();
+}
+
+Result<> PictureTarget::CompileBeside(const std::string& picturePath) {
+    const auto file = Files::Read(picturePath);
+    const auto compiled = file ? Compile(*file) : Fail(file);
+    if (!compiled)
+        return Fail("{}: {}", picturePath, compiled.error());
+    return Files::Write(CompiledPath(picturePath), *compiled);
+}
+
+Result<PictureTarget> PictureTarget::Learn(const Picture& picture, std::optional<CompiledPicture> compiled) {
+    if (compiled) {
+        auto recalled = Recall(picture, compiled->bytes);
+        if (recalled)
+            return recalled;
+        Log::Warning("{} is not taken, and its picture is learned: {}", compiled->path, recalled.error());
+    }
+    const auto module = OpenForPages();
+    if (!module)
+        return Fail(module);
+    // So that a book does not go on holding what each page took for a moment.
     auto learned = (*module)->Learn(PixelsOf(picture));
     memory::GiveBackFreedNow();
     if (!learned)
         return Fail(learned);
-    return PictureTarget({++lastId, std::move(*learned)});
+    return Numbered(std::move(*learned));
 }
 
 Result<std::unique_ptr<PictureTracker>> PictureTracker::Create() {

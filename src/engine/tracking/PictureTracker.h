@@ -2,23 +2,44 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "engine/io/Picture.h"
 #include "engine/tracking/Vision.h"
 
 namespace soma {
 
+/// What `PictureTarget::Compiled` gave of a picture, as read from `path`.
+struct CompiledPicture {
+    ByteView bytes;
+    std::string_view path;
+};
+
 /// A printed picture as the tracker knows it. Copies are cheap and are the same target.
 class PictureTarget {
 public:
-    /// Takes some tenths of a second: call it on a worker. Fails for a picture that is too plain to follow.
-    static Result<PictureTarget> Learn(const Picture& picture);
+    /// Takes some tenths of a second: call it on a worker. Fails for a picture that is too plain to follow. Where
+    /// `compiled` is given, what `Compiled` gave of this very picture, it is read in place of learning, in
+    /// milliseconds; one that cannot be taken is warned of and the picture is learned.
+    static Result<PictureTarget> Learn(const Picture& picture, std::optional<CompiledPicture> compiled = std::nullopt);
+    /// Only from `compiled`: fails where it cannot be taken.
+    static Result<PictureTarget> Recall(const Picture& picture, ByteView compiled);
+
+    /// What learning yielded, to be kept beside the picture and given to `Learn`.
+    Bytes Compiled() const;
+    /// Where that is kept for the picture at `picturePath`, which may be an address.
+    static std::string CompiledPath(std::string_view picturePath) { return std::string(picturePath) + ".features"; }
+    /// What learning a PNG or JPEG file yields, as the player decodes it.
+    static Result<Bytes> Compile(ByteView pictureFile);
+    /// Writes that at `CompiledPath` beside the file: a kill leaves the file before it or the new one.
+    [[nodiscard]] static Result<> CompileBeside(const std::string& picturePath);
 
     /// Never the same for two targets.
     int Id() const { return mLearned.id; }
 
 private:
     friend class PictureTracker;
+    static PictureTarget Numbered(std::shared_ptr<const vision::Target> learned);
     explicit PictureTarget(vision::NumberedTarget learned) : mLearned(std::move(learned)) {}
 
     vision::NumberedTarget mLearned;

@@ -70,6 +70,11 @@ class Module {
 public:
     virtual ~Module() = default;
     virtual Result<std::shared_ptr<const Target>> Learn(const Pixels& picture) = 0;
+    /// What `Learn` made of this very picture, from what `Compile` wrote of it. Fails for a file that is not whole, of
+    /// another version or of another picture, or whose numbers cannot be those of a page.
+    virtual Result<std::shared_ptr<const Target>> Recall(const Pixels& picture, ByteView compiled) = 0;
+    /// The file of what was learned of a target: a few MiB.
+    virtual Bytes Compile(const Target& target) = 0;
     virtual std::shared_ptr<const Index> IndexOf(const std::vector<NumberedTarget>& targets) = 0;
     virtual std::unique_ptr<Tracker> NewTracker() = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileSet.h"
 #include "engine/io/Files.h"
+#include "engine/tracking/PictureTracker.h"
 
 namespace soma {
 
@@ -15,14 +16,19 @@ Result<> ARTargetImageInfoMgr::Save(const std::string& modlePath, const std::str
                           .modelPath = modlePath,
                           .transform = pose};
     FileSet files(modlePath);
-    if (const std::string imagePath = modlePath + '/' + imageName; Files::IsFile(imagePath)) {
+    const std::string imagePath = modlePath + '/' + imageName;
+    Result<Bytes> jpeg = Files::IsFile(imagePath) ? Files::Read(imagePath) : texture.Pixels().EncodeJpeg();
+    if (Files::IsFile(imagePath))
         Log::Error("识别图已存在! 路径 ：{}", imagePath);
-    } else {
-        Result<Bytes> jpeg = texture.Pixels().EncodeJpeg();
-        if (!jpeg)
-            return Fail(jpeg);
-        files.Add(imageName, *std::move(jpeg));
-    }
+    else if (!jpeg)
+        return Fail(jpeg);
+    else
+        files.Add(imageName, *jpeg);
+    // Learned from the file as the player decodes it, so that the player need not learn it again.
+    if (auto compiled = jpeg ? PictureTarget::Compile(*jpeg) : Fail(jpeg))
+        files.Add(std::string(PictureTarget::CompiledPath(imageName)), *std::move(compiled));
+    else
+        Log::Info("{} is not compiled for tracking: {}", imagePath, compiled.error());
     files.Add(ARCardInfo::FileName, card.FileText());
     return files.Commit();
 }

@@ -1,5 +1,7 @@
 #include "engine/tracking/PictureTracker.h"
 
+#include <cmath>
+#include <cstring>
 #include <random>
 
 #include "engine/tracking/PageFilm.h"
@@ -203,6 +205,70 @@ TEST_F(PictureTrackerTest, AmongManyPagesTheOneInViewIsFoundAndARemovedOneNoLong
     EXPECT_TRUE(Show(20, leaning).empty());
     tracker->Remove(more[6]);
     EXPECT_TRUE(Show(9, leaning).empty());
+}
+
+/// A number of a compiled page, 4 bytes at `offset`.
+template <class T = std::uint32_t>
+T NumberAt(const Bytes& file, std::size_t offset) {
+    T value;
+    std::memcpy(&value, file.data() + offset, sizeof(value));
+    return value;
+}
+
+template <class T>
+Bytes WithNumber(Bytes file, std::size_t offset, T value) {
+    std::memcpy(file.data() + offset, &value, sizeof(value));
+    return file;
+}
+
+// What was compiled of a page spares learning it, and the page is found all the same. A file that is not of this very
+// picture, or not whole, or lies about what it holds, is warned of once and the page is learned again.
+TEST(CompiledPicture, IsFoundAsTheLearnedPageAndOneThatCannotBeTakenIsLearnedAgain) {
+    constexpr std::size_t VersionAt = 8, LevelsAt = 28, FeaturesAt = 32, AnchorCountsAt = 40;
+    const Lens lens = Lens::Usual({640, 360});
+    const Picture page = Page(1);
+    const Bytes compiled = PictureTarget::Learn(page).value().Compiled();
+    const std::size_t firstAnchorAt = AnchorCountsAt + 4 * NumberAt(compiled, LevelsAt);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason; ///< Empty where it is taken.
+    } cases[] = {
+        {"whole", compiled, ""},
+        {"of another picture", PictureTarget::Learn(Page(2)).value().Compiled(), "another picture"},
+        {"cut short", Bytes(compiled.begin(), compiled.begin() + static_cast<long>(compiled.size() / 2)), "cut short"},
+        {"of another version", WithNumber(compiled, VersionAt, 0u), "version"},
+        {"with more features than it holds", WithNumber(compiled, FeaturesAt, NumberAt(compiled, FeaturesAt) + 1),
+         "cut short"},
+        {"with fewer features than it holds", WithNumber(compiled, FeaturesAt, NumberAt(compiled, FeaturesAt) - 1),
+         "longer"},
+        {"with a count beyond any page", WithNumber(compiled, FeaturesAt, 0xffffffffu), "counts"},
+        {"with fewer levels", WithNumber(compiled, LevelsAt, 1u), "counts"},
+        {"with anchors beyond any page", WithNumber(compiled, AnchorCountsAt, 0x7fffffffu), "counts"},
+        {"with an anchor outside the picture", WithNumber(compiled, firstAnchorAt, -1e9f), "outside"},
+        {"with an anchor that is no number", WithNumber(compiled, firstAnchorAt, std::nanf("")), "outside"},
+        {"that is no such file", Bytes(compiled.size(), 'x'), "no file"},
+    };
+    for (const auto& [name, file, reason] : cases) {
+        test::LogCapture log;
+        const auto target = PictureTarget::Learn(page, CompiledPicture{file, "p.jpg.features"});
+        ASSERT_TRUE(target) << name;
+        EXPECT_EQ(PictureTarget::Recall(page, file).has_value(), std::string_view(reason).empty()) << name;
+        const auto warnings = log.Lines(LogKind::Warning);
+        if (std::string_view(reason).empty()) {
+            EXPECT_TRUE(warnings.empty()) << name;
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << name;
+            EXPECT_THAT(warnings[0], testing::AllOf(testing::HasSubstr("p.jpg.features"), testing::HasSubstr(reason)))
+                << name;
+        }
+        const auto tracker = PictureTracker::Create().value();
+        tracker->Add(*target);
+        const auto seen =
+            tracker->Process(PageFilm(page, lens).Shoot({.pose = {{0.05f, 0, 1.6f}, FromEuler({25, 0, 10})}}), lens);
+        ASSERT_EQ(seen.size(), 1u) << name;
+        EXPECT_EQ(seen[0].targetId, target->Id()) << name;
+    }
 }
 
 TEST(PictureTarget, APlainOrTinyPictureIsRefused) {

@@ -4,6 +4,8 @@
 #include <numeric>
 #include <queue>
 
+#include <opencv2/core/utility.hpp>
+
 namespace soma::vision {
 namespace {
 
@@ -16,31 +18,43 @@ std::uint32_t NextLot(std::uint32_t& lot) {
 
 } // namespace
 
-FeatureTrees::FeatureTrees(std::vector<const std::uint8_t*> rows, int length, int trees)
-    : mRows(std::move(rows)), mLength(length) {
-    const auto count = static_cast<int>(mRows.size());
-    for (int i = 0; i < trees; ++i) {
-        Tree& tree = mTrees.emplace_back();
-        tree.order.resize(count);
-        std::iota(tree.order.begin(), tree.order.end(), 0);
-        std::uint32_t lot = 12345u + static_cast<std::uint32_t>(i);
-        if (count > 0)
-            Divide(tree, 0, count, lot);
-        tree.nodes.shrink_to_fit();
+FeatureTrees::FeatureTrees(const std::vector<Block>& blocks, int length, int trees) : mLength(length) {
+    std::vector<int> rows;
+    for (const Block& block : blocks) {
+        mFirsts.push_back(static_cast<int>(mChunks.size()) << ChunkShift);
+        for (int row = 0; row < block.count; ++row) {
+            if ((row & ((1 << ChunkShift) - 1)) == 0)
+                mChunks.push_back(block.rows + static_cast<std::ptrdiff_t>(row) * length);
+            rows.push_back(mFirsts.back() + row);
+        }
     }
+    mChunks.shrink_to_fit();
+    for (int i = 0; i < trees; ++i)
+        mTrees.emplace_back().order = rows;
+    rows = {};
+    // Each tree is its own, so that a book of hundreds of pages is indexed in seconds.
+    cv::parallel_for_({0, trees}, [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            Tree& tree = mTrees[i];
+            std::uint32_t lot = 12345u + static_cast<std::uint32_t>(i);
+            if (!tree.order.empty())
+                Divide(tree, 0, static_cast<int>(tree.order.size()), lot);
+            tree.nodes.shrink_to_fit();
+        }
+    });
 }
 
 /// Splits the rows along one of the dimensions in which they spread most, at their mean. Gives the node's index.
 int FeatureTrees::Divide(Tree& tree, int first, int end, std::uint32_t& lot) {
     const int index = static_cast<int>(tree.nodes.size());
-    tree.nodes.push_back({first, end, -1, 0});
+    tree.nodes.push_back({end, ~first, 0});
     if (end - first <= LeafSize)
         return index;
     const int step = std::max((end - first) / Sampled, 1);
     std::vector<double> sum(mLength), squares(mLength);
     int sampled = 0;
     for (int i = first; i < end; i += step, ++sampled) {
-        const std::uint8_t* row = mRows[tree.order[i]];
+        const std::uint8_t* row = Row(tree.order[i]);
         for (int d = 0; d < mLength; ++d) {
             sum[d] += row[d];
             squares[d] += row[d] * row[d];
@@ -52,24 +66,24 @@ int FeatureTrees::Divide(Tree& tree, int first, int end, std::uint32_t& lot) {
     std::ranges::partial_sort(dimensions, dimensions.begin() + Candidates, std::greater(), spread);
     const int dimension = dimensions[NextLot(lot) % Candidates];
     auto split = static_cast<float>(sum[dimension] / sampled);
-    const auto below = [&](int row) { return static_cast<float>(mRows[row][dimension]) < split; };
+    const auto below = [&](int row) { return static_cast<float>(Row(row)[dimension]) < split; };
     int middle = static_cast<int>(std::partition(tree.order.begin() + first, tree.order.begin() + end, below) -
                                   tree.order.begin());
     if (middle == first || middle == end) {
         // All alike in that dimension as far as the mean tells: halve them by rank instead.
         middle = first + (end - first) / 2;
-        const auto byValue = [&](int a, int b) { return mRows[a][dimension] < mRows[b][dimension]; };
+        const auto byValue = [&](int a, int b) { return Row(a)[dimension] < Row(b)[dimension]; };
         std::nth_element(tree.order.begin() + first, tree.order.begin() + middle, tree.order.begin() + end, byValue);
-        split = mRows[tree.order[middle]][dimension];
+        split = Row(tree.order[middle])[dimension];
     }
-    const int low = Divide(tree, first, middle, lot);
+    Divide(tree, first, middle, lot);
     const int high = Divide(tree, middle, end, lot);
-    tree.nodes[index] = {low, high, dimension, split};
+    tree.nodes[index] = {high, dimension, split};
     return index;
 }
 
 float FeatureTrees::Distance(const std::uint8_t* query, int row) const {
-    const std::uint8_t* other = mRows[row];
+    const std::uint8_t* other = Row(row);
     int sum = 0;
     for (int d = 0; d < mLength; ++d) {
         const int difference = query[d] - other[d];
@@ -106,12 +120,12 @@ std::vector<FeatureTrees::Neighbour> FeatureTrees::Search(const std::uint8_t* qu
         while (tree.nodes[node].dimension >= 0) {
             const Node& split = tree.nodes[node];
             const float difference = static_cast<float>(query[split.dimension]) - split.split;
-            const int near = difference < 0 ? split.low : split.high, far = difference < 0 ? split.high : split.low;
+            const int near = difference < 0 ? node + 1 : split.high, far = difference < 0 ? split.high : node + 1;
             branches.push({bound + difference * difference, treeIndex, far});
             node = near;
         }
         const Node& leaf = tree.nodes[node];
-        for (int i = leaf.low; i < leaf.high; ++i)
+        for (int i = ~leaf.dimension; i < leaf.high; ++i)
             consider(tree.order[i]);
     };
     for (int tree = 0; tree < std::ssize(mTrees); ++tree)

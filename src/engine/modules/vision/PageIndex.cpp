@@ -34,21 +34,20 @@ PageIndex::PageIndex(const std::vector<NumberedTarget>& targets) {
     for (const NumberedTarget& target : targets)
         mPages.push_back({target.id, std::static_pointer_cast<const Reference>(target.target)});
     std::ranges::sort(mPages, {}, [](const Page& page) { return std::pair(ContentKey(*page.reference), page.id); });
-    std::size_t count = 0;
-    for (const Page& page : mPages)
-        count += page.reference->features.Count();
-    std::vector<const std::uint8_t*> rows;
-    rows.reserve(count);
-    int length = 0;
-    for (Page& page : mPages) {
+    std::vector<FeatureTrees::Block> blocks;
+    int count = 0, length = 0;
+    for (const Page& page : mPages) {
         const cv::Mat1b& descriptors = page.reference->features.descriptors;
-        page.first = static_cast<int>(rows.size());
-        for (int row = 0; row < descriptors.rows; ++row)
-            rows.push_back(descriptors[row]);
+        CV_Assert(descriptors.empty() || descriptors.isContinuous());
+        blocks.push_back({descriptors.data, descriptors.rows});
+        count += descriptors.rows;
         length = std::max(length, descriptors.cols);
     }
-    if (rows.size() >= 32)
-        mTrees.emplace(std::move(rows), length, Trees);
+    if (count < 32)
+        return;
+    mTrees.emplace(blocks, length, Trees);
+    for (std::size_t page = 0; page < mPages.size(); ++page)
+        mPages[page].first = mTrees->Firsts()[page];
 }
 
 std::pair<int, int> PageIndex::Locate(int feature) const {

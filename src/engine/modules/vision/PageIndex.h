@@ -27,7 +27,7 @@ private:
     struct Page {
         int id;
         std::shared_ptr<const Reference> reference;
-        /// Of its first feature among those of all pages.
+        /// The number of its first feature in the trees.
         int first = 0;
     };
     struct Pair;

@@ -6,7 +6,10 @@ namespace soma::vision {
 
 /// All that is learned from a target's picture: features to find it by, and anchors to hold it by.
 struct Reference : Target {
+    /// Learns them, which takes some tenths of a second.
     explicit Reference(const cv::Mat1b& picture);
+    /// From what was learned of the picture at the pyramid's foot before.
+    Reference(Pyramid pyramid, std::vector<std::vector<Point>> anchors, Features features);
 
     cv::Size GetSize() const { return pyramid.front().size(); }
 
