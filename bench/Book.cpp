@@ -10,11 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Threads.h"
 #include "engine/scene/World.h"
-#include "engine/tracking/PageFilm.h"
 #include "framework/services/SimpleContext.h"
 #include "shell/StartUp.h"
 #include "support/BookHost.h"
-#include "support/Films.h"
 #include "support/PagedBook.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -56,22 +54,6 @@ void ReadBooks(const std::vector<int>& counts) {
 
 constexpr int SearchedFrames = 10;
 
-/// A still of the page, at 640 x 480, leaning away from the reader.
-std::string FilmOf(const Picture& page, const std::string& path) {
-    const Lens lens = Lens::Usual({640, 480});
-    const Picture still = PageFilm(page, lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
-    return test::Saved({lens.size, 30, 4, [&](int) { return still; }}, path);
-}
-
-/// The page mirrored: as busy as the book's, but none of them.
-Picture Mirrored(const Picture& page) {
-    Picture mirrored = page;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            mirrored.SetPixel(page.Width() - 1 - x, y, page.GetPixel(x, y));
-    return mirrored;
-}
-
 bool IsPageFound() {
     return std::ranges::any_of(World::FindComponents<ARTargetController>(),
                                [](const ARTargetController* target) { return target->Tracked; });
@@ -95,8 +77,8 @@ std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int fr
 void OpenBookOfPages(int pages) {
     const test::TempFolder book, home;
     test::WriteBookOfPages(book.Path(), pages);
-    const std::string known = FilmOf(test::PageOfBook(pages / 2), home / "known.mp4");
-    const std::string unknown = FilmOf(Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
+    const std::string known = test::FilmOfPage(test::PageOfBook(pages / 2), home / "known.mp4");
+    const std::string unknown = test::FilmOfPage(test::Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
     LaunchOptions launch;
     launch.build = "host";
     launch.home = home.Path();
