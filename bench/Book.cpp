@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
@@ -52,7 +54,7 @@ void ReadBooks(const std::vector<int>& counts) {
     }
 }
 
-constexpr int SearchedFrames = 10;
+constexpr int SearchedFrames = 30;
 
 bool IsPageFound() {
     return std::ranges::any_of(World::FindComponents<ARTargetController>(),
@@ -101,18 +103,19 @@ void OpenBookOfPages(int pages) {
     std::vector<double> searching = CutTo(driver, unknown, SearchedFrames);
     std::ranges::sort(searching);
     const std::vector<double> finding = CutTo(driver, known, 100, IsPageFound);
-    fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>8} fr\n", pages,
-               opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
-               searching[searching.size() / 2], searching.back(), finding.size());
+    fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>10.0f} ms{:>6} fr\n",
+               pages, opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
+               searching[searching.size() / 2], searching.back(), std::reduce(finding.begin(), finding.end()),
+               finding.size());
     std::fflush(stdout);
 }
 
 void OpenBooksOfPages(const std::vector<int>& counts) {
     fmt::print("AR in a book of N pages of 1680 x 1188, one in view: from ShowAR until it is found, its time and\n"
                "longest frame; the peak, and what each page added to it; then frames with another page in view\n"
-               "(median, longest), and the frames until the book's page is found again.\n\n");
-    fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>11}\n", "pages", "opening", "longest", "peak", "a page",
-               "searching", "longest", "found");
+               "(median, longest), and the time and frames until the book's page is found again.\n\n");
+    fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>13}{:>9}\n", "pages", "opening", "longest", "peak",
+               "a page", "searching", "longest", "found", "frames");
     for (const int count : counts) {
         const test::ProcessResult run = test::RunProgram("soma-bench", {"pages", "--one", std::to_string(count)});
         if (run.exitCode != 0)
