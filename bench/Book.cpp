@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
@@ -54,20 +52,22 @@ void ReadBooks(const std::vector<int>& counts) {
     }
 }
 
-constexpr int SearchedFrames = 30;
+/// Of real time, long enough for several searches of a frame.
+constexpr double SearchedSeconds = 2;
 
 bool IsPageFound() {
     return std::ranges::any_of(World::FindComponents<ARTargetController>(),
                                [](const ARTargetController* target) { return target->Tracked; });
 }
 
-/// Cuts the camera to another film, and gives the real milliseconds of each of `frames` frames.
-std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int frames,
+/// Cuts the camera to another film, and gives the real milliseconds of each frame for `seconds` of real time, or until
+/// `until` holds. Frames do not wait for the tracker, so a second takes many of them.
+std::vector<double> CutTo(drive::Driver& driver, const std::string& film, double seconds,
                           const std::function<bool()>& until = {}) {
     ARCameraSession::Source = film;
     World::FindComponent<ARCameraSession>()->OpenCamera(true);
     std::vector<double> times;
-    for (int i = 0; i < frames && !(until && until()); ++i) {
+    for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end && !(until && until());) {
         const double start = Clock::RealTime();
         driver.Frames();
         times.push_back((Clock::RealTime() - start) * 1000);
@@ -100,20 +100,23 @@ void OpenBookOfPages(int pages) {
         if (Clock::RealTime() - start > MostSeconds || !LoadingScope::IsAnyOpen())
             throw std::runtime_error(fmt::format("the page in view of a book of {} is never found", pages));
     const double opening = Clock::RealTime() - start, longest = driver.TakeLongestFrame();
-    std::vector<double> searching = CutTo(driver, unknown, SearchedFrames);
+    std::vector<double> searching = CutTo(driver, unknown, SearchedSeconds);
     std::ranges::sort(searching);
-    const std::vector<double> finding = CutTo(driver, known, 100, IsPageFound);
+    // From the cut, which waits for a search of the other film's frame to end.
+    const double cut = Clock::RealTime();
+    const std::vector<double> finding = CutTo(driver, known, 60, IsPageFound);
+    const double found = (Clock::RealTime() - cut) * 1000;
     fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>10.0f} ms{:>6} fr\n",
                pages, opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
-               searching[searching.size() / 2], searching.back(), std::reduce(finding.begin(), finding.end()),
-               finding.size());
+               searching[searching.size() / 2], searching.back(), found, finding.size());
     std::fflush(stdout);
 }
 
 void OpenBooksOfPages(const std::vector<int>& counts) {
     fmt::print("AR in a book of N pages of 1680 x 1188, one in view: from ShowAR until it is found, its time and\n"
                "longest frame; the peak, and what each page added to it; then frames with another page in view\n"
-               "(median, longest), and the time and frames until the book's page is found again.\n\n");
+               "(median, longest), and the time and frames until the book's page is found again; frames do not wait\n"
+               "for the search.\n\n");
     fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>13}{:>9}\n", "pages", "opening", "longest", "peak",
                "a page", "searching", "longest", "found", "frames");
     for (const int count : counts) {
