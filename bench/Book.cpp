@@ -10,11 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Threads.h"
 #include "engine/scene/World.h"
-#include "engine/tracking/PageFilm.h"
 #include "framework/services/SimpleContext.h"
 #include "shell/StartUp.h"
 #include "support/BookHost.h"
-#include "support/Films.h"
 #include "support/PagedBook.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -54,36 +52,22 @@ void ReadBooks(const std::vector<int>& counts) {
     }
 }
 
-constexpr int SearchedFrames = 10;
-
-/// A still of the page, at 640 x 480, leaning away from the reader.
-std::string FilmOf(const Picture& page, const std::string& path) {
-    const Lens lens = Lens::Usual({640, 480});
-    const Picture still = PageFilm(page, lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
-    return test::Saved({lens.size, 30, 4, [&](int) { return still; }}, path);
-}
-
-/// The page mirrored: as busy as the book's, but none of them.
-Picture Mirrored(const Picture& page) {
-    Picture mirrored = page;
-    for (int y = 0; y < page.Height(); ++y)
-        for (int x = 0; x < page.Width(); ++x)
-            mirrored.SetPixel(page.Width() - 1 - x, y, page.GetPixel(x, y));
-    return mirrored;
-}
+/// Of real time, long enough for several searches of a frame.
+constexpr double SearchedSeconds = 2;
 
 bool IsPageFound() {
     return std::ranges::any_of(World::FindComponents<ARTargetController>(),
                                [](const ARTargetController* target) { return target->Tracked; });
 }
 
-/// Cuts the camera to another film, and gives the real milliseconds of each of `frames` frames.
-std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int frames,
+/// Cuts the camera to another film, and gives the real milliseconds of each frame for `seconds` of real time, or until
+/// `until` holds. Frames do not wait for the tracker, so a second takes many of them.
+std::vector<double> CutTo(drive::Driver& driver, const std::string& film, double seconds,
                           const std::function<bool()>& until = {}) {
     ARCameraSession::Source = film;
     World::FindComponent<ARCameraSession>()->OpenCamera(true);
     std::vector<double> times;
-    for (int i = 0; i < frames && !(until && until()); ++i) {
+    for (const double end = Clock::RealTime() + seconds; Clock::RealTime() < end && !(until && until());) {
         const double start = Clock::RealTime();
         driver.Frames();
         times.push_back((Clock::RealTime() - start) * 1000);
@@ -94,8 +78,8 @@ std::vector<double> CutTo(drive::Driver& driver, const std::string& film, int fr
 /// Opens AR in the book of `pages` pages in `book`, with one of them in view, in this process.
 void OpenBookOfPages(int pages, const std::string& book) {
     const test::TempFolder home;
-    const std::string known = FilmOf(test::PageOfBook(pages / 2), home / "known.mp4");
-    const std::string unknown = FilmOf(Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
+    const std::string known = test::FilmOfPage(test::PageOfBook(pages / 2), home / "known.mp4");
+    const std::string unknown = test::FilmOfPage(test::Mirrored(test::PageOfBook(pages / 2)), home / "unknown.mp4");
     LaunchOptions launch;
     launch.build = "host";
     launch.home = home.Path();
@@ -115,22 +99,26 @@ void OpenBookOfPages(int pages, const std::string& book) {
         if (Clock::RealTime() - start > MostSeconds || !LoadingScope::IsAnyOpen())
             throw std::runtime_error(fmt::format("the page in view of a book of {} is never found", pages));
     const double opening = Clock::RealTime() - start, longest = driver.TakeLongestFrame();
-    std::vector<double> searching = CutTo(driver, unknown, SearchedFrames);
+    std::vector<double> searching = CutTo(driver, unknown, SearchedSeconds);
     std::ranges::sort(searching);
-    const std::vector<double> finding = CutTo(driver, known, 100, IsPageFound);
-    fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>8} fr\n", pages,
-               opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
-               searching[searching.size() / 2], searching.back(), finding.size());
+    // From the cut, which waits for a search of the other film's frame to end.
+    const double cut = Clock::RealTime();
+    const std::vector<double> finding = CutTo(driver, known, 60, IsPageFound);
+    const double found = (Clock::RealTime() - cut) * 1000;
+    fmt::print("{:>6}{:>10.1f} s{:>10.0f} ms{:>10.0f} MiB{:>10.0f} MiB{:>10.0f} ms{:>10.0f} ms{:>10.0f} ms{:>6} fr\n",
+               pages, opening, longest, usage::PeakMiB(), (usage::PeakMiB() - usedBefore) / pages,
+               searching[searching.size() / 2], searching.back(), found, finding.size());
     std::fflush(stdout);
 }
 
 void OpenBooksOfPages(const std::vector<int>& counts, bool compiled) {
     fmt::print("AR in a book of N pages of 1680 x 1188, one in view{}: from ShowAR until it is found, its time and\n"
                "longest frame; the peak, and what each page added to it; then frames with another page in view\n"
-               "(median, longest), and the frames until the book's page is found again.\n\n",
+               "(median, longest), and the time and frames until the book's page is found again; frames do not wait\n"
+               "for the search.\n\n",
                compiled ? ", each with its compiled features" : "");
-    fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>11}\n", "pages", "opening", "longest", "peak", "a page",
-               "searching", "longest", "found");
+    fmt::print("{:>6}{:>12}{:>13}{:>14}{:>14}{:>13}{:>13}{:>13}{:>9}\n", "pages", "opening", "longest", "peak",
+               "a page", "searching", "longest", "found", "frames");
     for (const int count : counts) {
         // Written here, so that the book's process holds only what opening it takes.
         const test::TempFolder book;

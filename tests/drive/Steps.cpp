@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include "ar/tracking/ARCameraSession.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Sight.h"
@@ -13,6 +14,7 @@
 #include "engine/io/Picture.h"
 #include "engine/io/WriteFaults.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/scene/World.h"
 
 namespace soma::drive {
 namespace {
@@ -152,6 +154,15 @@ void Host(Call& call) {
     call.driver.Frames();
 }
 
+void CutCamera(Call& call) {
+    ARCameraSession::Source = call.Rest();
+    ARCameraSession* session = World::FindComponent<ARCameraSession>();
+    if (!session)
+        throw StepFailure{"AR is not open"};
+    session->OpenCamera(true);
+    call.driver.Frames();
+}
+
 void Where(Call& call) {
     const Vec2 point = Must(sight::Where(call.Rest()));
     call.Print(fmt::format("{} {}", point.x, point.y));
@@ -216,6 +227,7 @@ const Step Steps[] = {
          c.driver.Frames();
      }},
     {"host", "JSON", "a line from the host; the player's lines are printed", Host},
+    {"camera", "FILE|INDEX", "AR's back camera is now this film or device", CutCamera},
 
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},
     {"where", "NAME", "print its X Y", Where},

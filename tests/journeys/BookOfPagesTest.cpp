@@ -1,6 +1,4 @@
 #include "engine/core/Strings.h"
-#include "engine/tracking/PageFilm.h"
-#include "support/Films.h"
 #include "support/ModelFolders.h"
 #include "support/PagedBook.h"
 #include "support/Process.h"
@@ -10,16 +8,23 @@
 namespace soma::test {
 namespace {
 
+/// Longer frames than this stutter.
+constexpr double MostMilliseconds = 100;
+
 struct Opening {
     double milliseconds = 0;
-    double longestFrame = 0;
+    /// From ShowAR until the model stands on the page in view, and then while another page is looked at.
+    double longestFrame = 0, longestSearch = 0;
     long peak = 0;
     /// The warnings and errors.
     std::string err;
+
+    double Longest() const { return std::max(longestFrame, longestSearch); }
 };
 
 /// Opens AR in a book of `pages` pages of the sample pages' size, with the last page in view, and runs until its model
-/// stands on it. `alter` changes the book first.
+/// stands on it. Then the camera sees a page that is none of the book's, and the tracker searches on. `alter` changes
+/// the book first.
 Opening OpenBook(int pages, Compiled compiled = Compiled::No,
                  const std::function<void(const TempFolder& book)>& alter = {}) {
     const TempFolder book, home;
@@ -27,13 +32,13 @@ Opening OpenBook(int pages, Compiled compiled = Compiled::No,
     if (alter)
         alter(book);
     WriteModel(book / fmt::format("m{}", pages - 1));
-    const Lens lens = Lens::Usual({640, 480});
-    const Picture still =
-        PageFilm(PageOfBook(pages - 1), lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
-    const std::string film = Saved({lens.size, 30, 4, [&](int) { return still; }}, home / "page.mp4");
+    const std::string known = FilmOfPage(PageOfBook(pages - 1), home / "known.mp4");
+    const std::string unknown = FilmOfPage(Mirrored(PageOfBook(pages - 1)), home / "unknown.mp4");
     Process run(
-        {ProgramPath("soma-drive"), "host", "--library", book.Path(), "--camera", film, "--home", home.Path()},
-        "settle \n longest \n clock \n host {\"call\":\"ShowAR\"} \n until Right \n clock \n longest \n peak\n");
+        {ProgramPath("soma-drive"), "host", "--library", book.Path(), "--camera", known, "--home", home.Path()},
+        fmt::format("settle \n longest \n clock \n host {{\"call\":\"ShowAR\"}} \n until Right \n clock \n longest \n "
+                    "camera {} \n gone Right \n frames 30 \n longest \n peak\n",
+                    unknown));
     const ProcessResult ended = run.Wait();
     EXPECT_EQ(ended.exitCode, 0) << ended.err;
     // The player's own lines to the host lie among the figures.
@@ -41,23 +46,45 @@ Opening OpenBook(int pages, Compiled compiled = Compiled::No,
     for (const std::string& line : strings::Split(strings::Trim(ended.out), '\n'))
         if (const auto figure = strings::Parse<double>(strings::Trim(line)))
             figures.push_back(*figure);
-    if (figures.size() != 5)
+    if (figures.size() != 6)
         return {};
-    return {figures[2] - figures[1], figures[3], static_cast<long>(figures[4]), ended.err};
+    return {.milliseconds = figures[2] - figures[1],
+            .longestFrame = figures[3],
+            .longestSearch = figures[4],
+            .peak = static_cast<long>(figures[5]),
+            .err = ended.err};
 }
 
-// Learning a page takes long and its features are large; more pages must not make a frame longer, nor each of them
-// hold more than a few MiB.
+/// The quickest of a few openings, since other work on the machine can lengthen any frame.
+Opening QuickestOpening(int pages) {
+    constexpr int Tries = 3;
+    Opening quickest = OpenBook(pages);
+    for (int i = 1; i < Tries && quickest.Longest() >= MostMilliseconds && !IsSanitized; ++i)
+        if (const Opening again = OpenBook(pages); again.peak > 0 && again.Longest() < quickest.Longest())
+            quickest = {
+                .longestFrame = again.longestFrame, .longestSearch = again.longestSearch, .peak = quickest.peak};
+    return quickest;
+}
+
+// Learning a page takes long and its features are large, and searching a camera frame for the pages takes a tenth of a
+// second or more; more pages must not make a frame longer, no frame may wait for either, nor may each page hold more
+// than a few MiB.
 TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
     constexpr int Few = 4, Many = 20;
     constexpr double MostMebibytesAPage = 6;
-    const Opening few = OpenBook(Few), many = OpenBook(Many);
+    const Opening few = QuickestOpening(Few), many = QuickestOpening(Many);
     ASSERT_GT(few.peak, 0);
     ASSERT_GT(many.peak, 0);
     EXPECT_LT(many.longestFrame, 2 * few.longestFrame + 50) << few.longestFrame << " ms with " << Few << " pages";
-    if (!IsSanitized)
-        EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
-            << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
+    // A sanitizer makes every frame several times as long.
+    if (IsSanitized)
+        return;
+    for (const auto& [pages, opening] : {std::pair(Few, few), std::pair(Many, many)}) {
+        EXPECT_LT(opening.longestFrame, MostMilliseconds) << "until the page is found, with " << pages << " pages";
+        EXPECT_LT(opening.longestSearch, MostMilliseconds) << "while no page is in view, with " << pages << " pages";
+    }
+    EXPECT_LT(static_cast<double>(many.peak - few.peak) / (Many - Few), MostMebibytesAPage)
+        << few.peak << " MiB with " << Few << " pages, " << many.peak << " MiB with " << Many;
 }
 
 // Learning the pages is most of the wait; what was compiled of each beside it spares that, and the same page is found.

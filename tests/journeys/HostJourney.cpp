@@ -178,6 +178,8 @@ TEST_F(Host, ModelsStandOnTheirPages) {
 
     ExpectError("模型不存在:");
     CutTo("EyeCoats");
+    // The page is searched for while frames go on.
+    Run("until WarnnigText");
     EXPECT_EQ(TextOf("WarnnigText"), "眼球壁模型未下载，请您先下载模型");
     EXPECT_EQ(Shown(), "");
     Shot("missing");

@@ -8,7 +8,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Paths.h"
+#include "engine/tracking/PageFilm.h"
 #include "engine/tracking/PictureTracker.h"
+#include "support/Films.h"
 
 namespace soma::test {
 namespace {
@@ -76,6 +78,20 @@ std::string WriteBookOfPages(const std::string& folder, int pages, Size size, Co
     if (const auto written = Files::Write(paths::Join(folder, "3dmodel.xml"), list); !written)
         throw std::runtime_error(written.error());
     return list;
+}
+
+Picture Mirrored(const Picture& page) {
+    Picture mirrored = page;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            mirrored.SetPixel(page.Width() - 1 - x, y, page.GetPixel(x, y));
+    return mirrored;
+}
+
+std::string FilmOfPage(const Picture& page, const std::string& path) {
+    const Lens lens = Lens::Usual({640, 480});
+    const Picture still = PageFilm(page, lens).Shoot({.pose = {{0.02f, 0, 1.5f}, FromEuler({32, 0, 12})}});
+    return Saved({lens.size, 30, 4, [&](int) { return still; }}, path);
 }
 
 } // namespace soma::test

@@ -79,11 +79,20 @@ void ARCameraSession::Update() {
 /// A desktop asks nobody: a device that the user may not read fails when it is opened.
 void ARCameraSession::RequestPermission() {
     mAwaitsPermission = true;
-    MainThread::Post([session = Handle(this)] {
-        if (session && std::exchange(session->mAwaitsPermission, false))
-            session->Initialize();
-        Log::Info("[AR] RequestPermissions status Granted msg ");
+    Start(AwaitPermission());
+}
+
+/// Meanwhile the libraries that read the devices load on a worker: on the main thread they would hold a frame for a
+/// tenth of a second or more.
+Routine ARCameraSession::AwaitPermission() {
+    // A failure is told when the camera is opened.
+    co_await OnWorker([devices = Devices()] {
+        return std::ranges::all_of(
+            devices, [](const std::string& device) { return FrameReader::LoadAhead(device).has_value(); });
     });
+    if (std::exchange(mAwaitsPermission, false))
+        Initialize();
+    Log::Info("[AR] RequestPermissions status Granted msg ");
 }
 
 void ARCameraSession::Initialize() {

@@ -5,8 +5,8 @@
 
 namespace soma {
 
-/// Owns the device's camera, and hands each new frame to the tracker and the background. It opens the camera in the
-/// frame after it is created.
+/// Owns the device's camera, and hands each new frame to the tracker and the background. It opens the camera a few
+/// frames after it is created, once a worker has loaded what reads it.
 class ARCameraSession : public Component {
 public:
     /// The back camera: a device's number or a video file. When empty, the computer's first camera.
@@ -38,6 +38,7 @@ private:
     void Update() override;
 
     void RequestPermission();
+    Routine AwaitPermission();
     void Initialize();
     Result<> Open(bool isBack);
     /// Logs the line, and tells the user.

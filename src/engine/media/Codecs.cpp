@@ -4,12 +4,25 @@
 
 namespace soma::codecs {
 
-Result<std::unique_ptr<Decoder>> Open(Input input) {
-    if (input.kind == Input::Kind::Camera)
+namespace {
+
+Result<Module*> Loaded(bool camera) {
+    if (camera)
         if (const auto devices = OpenModule<void>("devices"); !devices)
             return Fail(devices);
-    const auto module = OpenModule<Module>("codecs");
+    return OpenModule<Module>("codecs");
+}
+
+} // namespace
+
+Result<std::unique_ptr<Decoder>> Open(Input input) {
+    const auto module = Loaded(input.kind == Input::Kind::Camera);
     return module ? (*module)->Open(std::move(input)) : Fail(module);
+}
+
+Result<> LoadAhead(bool camera) {
+    const auto module = Loaded(camera);
+    return module ? Result<>() : Fail(module);
 }
 
 Result<> Write(const Output& output) {

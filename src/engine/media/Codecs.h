@@ -97,6 +97,9 @@ public:
 // The engine's side. All load the module on first need, which takes a tenth of a second.
 
 Result<std::unique_ptr<Decoder>> Open(Input input);
+/// Loads the module now, and with `camera` what reads cameras too, so that a thread that must not wait can open them
+/// later. A failure shows at that `Open`.
+Result<> LoadAhead(bool camera);
 Result<> Write(const Output& output);
 /// `tempo` is from a quarter to four: 2 plays in half the time.
 Result<std::unique_ptr<Stretcher>> Stretch(float tempo);

@@ -15,6 +15,12 @@ bool IsPictureFile(std::string_view path) {
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
+/// A camera's number is the device of that number.
+std::string AddressOf(const std::string& source) {
+    const auto number = strings::Parse<unsigned>(source);
+    return number ? fmt::format("{}{}", DevicePrefix, *number) : source;
+}
+
 } // namespace
 
 FrameReader::FrameReader() = default;
@@ -32,8 +38,7 @@ Result<FrameReader> FrameReader::Open(const std::string& source, std::stop_token
         return reader;
     }
 
-    const auto number = strings::Parse<unsigned>(source);
-    const std::string address = number ? fmt::format("{}{}", DevicePrefix, *number) : source;
+    const std::string address = AddressOf(source);
     reader.mIsCamera = address.starts_with(DevicePrefix);
     if (reader.mIsCamera ? std::ranges::count(Cameras(), address) == 0 : !Files::IsFile(address))
         return Fail("there is no {} \"{}\"", reader.mIsCamera ? "camera" : "file", address);
@@ -46,6 +51,10 @@ Result<FrameReader> FrameReader::Open(const std::string& source, std::stop_token
         return Fail("cannot open \"{}\": {}", address, decoder.error());
     reader.mDecoder = std::move(*decoder);
     return reader;
+}
+
+Result<> FrameReader::LoadAhead(const std::string& source) {
+    return IsPictureFile(source) ? Result<>() : codecs::LoadAhead(AddressOf(source).starts_with(DevicePrefix));
 }
 
 std::vector<std::string> FrameReader::Cameras() {

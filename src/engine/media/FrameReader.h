@@ -27,6 +27,9 @@ public:
     /// `source` is a camera's number ("0") or device ("/dev/video0"), or the path of a video, PNG or JPEG file. `stop`
     /// makes a call that waits for a camera fail at once. A camera takes the size nearest to `cameraSize` that it has.
     static Result<FrameReader> Open(const std::string& source, std::stop_token stop = {}, Size cameraSize = {640, 480});
+    /// Loads what the first `Open` of `source` needs, which takes a tenth of a second or more: for a worker, so that
+    /// the main thread may open it without waiting.
+    static Result<> LoadAhead(const std::string& source);
     /// The devices of this computer's cameras.
     static std::vector<std::string> Cameras();
 

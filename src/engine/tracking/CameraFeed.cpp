@@ -16,9 +16,8 @@ Result<std::unique_ptr<CameraFeed>> CameraFeed::Open(const std::string& source, 
 }
 
 CameraFeed::CameraFeed(FrameReader reader, std::stop_source stop) : mReader(std::move(reader)), mStop(std::move(stop)) {
-    if (Clock::FixedStep() && !mReader.IsCamera())
-        return;
-    mReading = std::jthread([this] { Guarded([this] { ReadFrames(); }); });
+    if (!Clock::FixedStep() || mReader.IsCamera())
+        mReading = std::jthread([this] { Guarded([this] { ReadFrames(); }); });
     mTracking = std::jthread([this] { Guarded([this] { TrackFrames(); }); });
 }
 
@@ -39,13 +38,12 @@ std::shared_ptr<const CameraFrame> CameraFeed::Newest() {
 }
 
 void CameraFeed::Step() {
-    auto frame = Next();
-    if (!frame && !mNewest)
+    if (auto frame = Next())
+        mLastRead = std::move(frame->picture);
+    if (!mLastRead)
         return;
-    Picture picture = frame ? std::move(frame->picture) : Picture(mNewest->picture);
-    auto sightings = Track(picture);
     const std::scoped_lock lock(mMutex);
-    Publish(std::move(picture), std::move(sightings));
+    Offer(*mLastRead);
 }
 
 void CameraFeed::ReadFrames() {
@@ -58,10 +56,7 @@ void CameraFeed::ReadFrames() {
             std::unique_lock lock(mMutex);
             const std::chrono::duration<double> due(mReader.IsCamera() ? 0 : frame->time);
             mChanged.wait_until(lock, mStop.get_token(), start + due, [] { return false; });
-            if (!mNewest || mNewest->sightings.empty())
-                Publish(frame->picture, {});
-            mUntracked = std::move(frame->picture);
-            mChanged.notify_all();
+            Offer(std::move(frame->picture));
         }
         if (isEmpty)
             return;
@@ -95,6 +90,13 @@ std::vector<Sighting> CameraFeed::Track(const Picture& picture) {
     const auto tracker = mTracker;
     lock.unlock();
     return tracker ? tracker->Process(picture, Lens::Usual(picture.GetSize())) : std::vector<Sighting>();
+}
+
+void CameraFeed::Offer(Picture picture) {
+    if (!mNewest || mNewest->sightings.empty())
+        Publish(picture, {});
+    mUntracked = std::move(picture);
+    mChanged.notify_all();
 }
 
 void CameraFeed::Publish(Picture picture, std::vector<Sighting> sightings) {

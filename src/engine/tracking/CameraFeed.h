@@ -23,8 +23,9 @@ struct CameraFrame {
 /// followed a frame comes with its sightings, so that picture and model move as one. While the tracker searches, which
 /// is slow, frames pass it by.
 ///
-/// A video file plays at its own pace, again and again. Under a stepped clock it gives one processed frame to each
-/// call of `Newest` instead, and its last frame stays.
+/// A video file plays at its own pace, again and again. Under a stepped clock it gives its next frame to each call of
+/// `Newest` instead, and its last frame stays; the tracker takes them as it takes a camera's, so that no frame waits
+/// for a search.
 class CameraFeed {
 public:
     /// `source` is as for `FrameReader`. A camera takes the size nearest to `size` that it has.
@@ -41,16 +42,21 @@ private:
 
     void ReadFrames();
     void TrackFrames();
+    /// Reads the next frame of a film under a stepped clock.
     void Step();
     /// Logs a failure.
     std::optional<TimedPicture> Next();
     std::vector<Sighting> Track(const Picture& picture);
+    /// Hands a new frame to the tracker. With the lock held.
+    void Offer(Picture picture);
     /// With the lock held.
     void Publish(Picture picture, std::vector<Sighting> sightings);
 
     FrameReader mReader;
     std::stop_source mStop;
     bool mHasFailed = false;
+    /// Of a film under a stepped clock, for when it has ended.
+    std::optional<Picture> mLastRead;
 
     std::mutex mMutex;
     std::condition_variable_any mChanged;

@@ -104,9 +104,8 @@ bool PictureTracker::IsPrepared() {
 }
 
 bool PictureTracker::IsPreparedLocked() const {
-    return mIndex && std::ranges::all_of(mTargets, [&](const vision::NumberedTarget& target) {
-               return std::ranges::find(mIndexed, target.id) != mIndexed.end();
-           });
+    return mIndex && std::ranges::all_of(
+                         mTargets, [&](const vision::NumberedTarget& target) { return mIndexed.contains(target.id); });
 }
 
 void PictureTracker::Prepare() {
@@ -120,7 +119,7 @@ void PictureTracker::Prepare() {
     mIndex = std::move(index);
     mIndexed.clear();
     for (const vision::NumberedTarget& target : targets)
-        mIndexed.push_back(target.id);
+        mIndexed.insert(target.id);
 }
 
 std::vector<Sighting> PictureTracker::Process(const Picture& frame, const Lens& lens) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/io/Picture.h"
 #include "engine/tracking/Vision.h"
@@ -79,8 +80,8 @@ private:
     std::mutex mTargetsMutex;
     std::vector<vision::NumberedTarget> mTargets;
     std::shared_ptr<const vision::Index> mIndex;
-    /// The targets that `mIndex` was made of.
-    std::vector<int> mIndexed;
+    /// The targets that `mIndex` was made of. It is asked about every target at every frame.
+    std::unordered_set<int> mIndexed;
     std::atomic<int> mMostAtOnce = 1;
 };
 

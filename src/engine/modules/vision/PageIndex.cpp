@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 namespace soma::vision {
 namespace {
@@ -59,10 +60,11 @@ std::pair<int, int> PageIndex::Locate(int feature) const {
 std::vector<PageIndex::Suggestion> PageIndex::Suggest(const Features& frame, std::span<const int> ids,
                                                       std::size_t most) const {
     const std::vector<std::vector<Pair>> pairs = PairUp(frame);
+    const std::unordered_set<int> wanted(ids.begin(), ids.end());
     std::vector<Suggestion> suggestions;
     for (std::size_t index = 0; index < mPages.size(); ++index) {
         const Page& page = mPages[index];
-        if (pairs[index].empty() || std::ranges::find(ids, page.id) == ids.end())
+        if (pairs[index].empty() || !wanted.contains(page.id))
             continue;
         Matches largest;
         for (const Pair& seed : pairs[index]) {
