@@ -85,6 +85,8 @@ void ARCameraSession::RequestPermission() {
 /// Meanwhile the libraries that read the devices load on a worker: on the main thread they would hold a frame for a
 /// tenth of a second or more.
 Routine ARCameraSession::AwaitPermission() {
+    // An answer never comes within the asking call, so that AR stopped in the same frame opens no camera.
+    co_await NextFrame();
     // A failure is told when the camera is opened.
     co_await OnWorker([devices = Devices()] {
         return std::ranges::all_of(
