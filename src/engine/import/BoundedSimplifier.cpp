@@ -72,6 +72,33 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
     return indices;
 }
 
+float BoundedSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast) const {
+    // Squared, and without bound for a vertex that neither is a corner nor is covered, as one of faces without area.
+    std::vector<std::pair<float, Point>> bounds;
+    std::vector<bool> isCovered(mFans.size());
+    for (const Face& face : mFaces) {
+        const Triangle shape = Shape(face);
+        for (Point point = face.firstCovered; point != NoPoint; point = mNextCovered[point]) {
+            if (point >= mFaceMiddles.size())
+                isCovered[point - mFaceMiddles.size()] = true;
+            if (const float bound = SquaredDistance(PlaceOf(point), shape); bound > atLeast * atLeast)
+                bounds.emplace_back(bound, point);
+        }
+    }
+    for (Vertex vertex = 0; vertex < mFans.size(); ++vertex)
+        if (mFans[vertex].empty() && !isCovered[vertex])
+            bounds.emplace_back(std::numeric_limits<float>::infinity(), Point(mFaceMiddles.size() + vertex));
+    std::ranges::sort(bounds, std::greater());
+    float farthest = atLeast;
+    for (const auto& [bound, point] : bounds) {
+        if (bound <= farthest * farthest)
+            break;
+        const Vec3 place = PlaceOf(point);
+        farthest = toFaces.Farthest({&place, 1}, farthest);
+    }
+    return farthest;
+}
+
 void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
     mNeighbours.clear();
     for (const Face* face : FanOf(vertex))

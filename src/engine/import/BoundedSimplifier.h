@@ -22,6 +22,11 @@ public:
     std::size_t IndexCount() const { return 3 * mFaceCount; }
     std::vector<std::uint32_t> Indices() const;
 
+    /// How far the surface it was made from lies from its faces, as `toFaces`, made on those faces, measures it; or
+    /// `atLeast` if that is more. The face that covers a place lies no nearer than the nearest face, so only the few
+    /// places that their own face leaves farther than the farthest found so far are measured.
+    float Farthest(const SurfaceDistance& toFaces, float atLeast) const;
+
 private:
     using Vertex = std::uint32_t;
     /// A place on the full surface: the middle of a face of it, and after the faces, a vertex.

@@ -81,7 +81,12 @@ public:
         : mPositions(positions),
           mMiddles(Middles(positions, full)),
           mToFull(positions, full),
-          mChain{{std::move(full)}} {}
+          mChain{{std::move(full)}} {
+        const Indices& indices = mChain.front().indices;
+        for (std::size_t i = 0; i < indices.size(); i += 3)
+            if (indices[i] == indices[i + 1] || indices[i] == indices[i + 2] || indices[i + 1] == indices[i + 2])
+                mUncoveredMiddles.push_back(mMiddles[i / 3]);
+    }
 
     Chain Build() && {
         AddBoundedLevels();
@@ -100,16 +105,20 @@ private:
         return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85);
     }
 
-    void Add(Indices indices) {
-        const float error = ErrorOf(indices);
+    /// `simplifier` is the one that made the level, if any.
+    void Add(Indices indices, const SplitSimplifier* simplifier = nullptr) {
+        const float error = ErrorOf(indices, simplifier);
         mChain.push_back({std::move(indices), error});
     }
 
     /// The middles of a level go to the full surface a run at a time, so that a large level takes little more memory.
-    float ErrorOf(const Indices& indices) const {
+    float ErrorOf(const Indices& indices, const SplitSimplifier* simplifier) const {
         constexpr std::size_t IndicesInRun = 3 << 20;
         const SurfaceDistance toLevel(mPositions, indices);
-        float error = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        // The simplifier knows which face covers each place of the full surface, but for the middles of faces it leaves
+        // out.
+        float error = simplifier ? simplifier->Farthest(toLevel, toLevel.Farthest(mUncoveredMiddles))
+                                 : toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
         for (std::size_t first = 0; first < indices.size(); first += IndicesInRun) {
             const auto run = std::span(indices).subspan(first, std::min(IndicesInRun, indices.size() - first));
             error = mToFull.Farthest(Middles(mPositions, run), error);
@@ -128,7 +137,7 @@ private:
             if (simplifier.IndexCount() < FewestIndices)
                 return;
             if (simplifier.IndexCount() <= NextSize(mChain.back().indices.size()))
-                Add(simplifier.Indices());
+                Add(simplifier.Indices(), &simplifier);
         }
     }
 
@@ -162,6 +171,8 @@ private:
 
     std::span<const Vec3> mPositions;
     std::vector<Vec3> mMiddles;
+    /// Of faces with a corner twice, which a simplifier leaves out.
+    std::vector<Vec3> mUncoveredMiddles;
     SurfaceDistance mToFull;
     Chain mChain;
 };

@@ -1,5 +1,6 @@
 #include "engine/import/SplitSimplifier.h"
 
+#include <atomic>
 #include <numeric>
 
 #include "engine/core/Threads.h"
@@ -80,6 +81,17 @@ std::vector<std::uint32_t> SplitSimplifier::Indices() const {
         for (const std::uint32_t index : part.simplifier->Indices())
             indices.push_back(part.piece.numbers[index]);
     return indices;
+}
+
+float SplitSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast) const {
+    // Each piece starts from the farthest that the others have found by then.
+    std::atomic<float> farthest = atLeast;
+    Workers::ForEach(mParts.size(), [&](std::size_t part) {
+        const float found = mParts[part].simplifier->Farthest(toFaces, farthest);
+        for (float known = farthest; known < found && !farthest.compare_exchange_weak(known, found);)
+            ;
+    });
+    return farthest;
 }
 
 } // namespace soma

@@ -19,6 +19,8 @@ public:
     void Thin(float tolerance);
     std::size_t IndexCount() const;
     std::vector<std::uint32_t> Indices() const;
+    /// As for `BoundedSimplifier`, of the faces of all pieces, which `toFaces` is made on.
+    float Farthest(const SurfaceDistance& toFaces, float atLeast) const;
 
     /// So that each piece is worth a worker.
     static constexpr std::size_t FacesInPiece = 1 << 16;
