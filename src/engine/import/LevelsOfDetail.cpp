@@ -70,8 +70,19 @@ std::vector<Vec3> Middles(std::span<const Vec3> positions, std::span<const std::
     return middles;
 }
 
-void OrderForCache(Indices& indices, std::size_t vertexCount) {
-    meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
+/// A large surface is ordered a run of faces at a time, on the workers. Neighbours mostly follow each other in the file
+/// of a scan, and always in a level, which the pieces of a `SplitSimplifier` make.
+void OrderForCache(Indices& indices, std::span<const Vec3> positions) {
+    constexpr std::size_t IndicesInRun = 3 * SplitSimplifier::FacesInPiece;
+    if (indices.size() < 2 * IndicesInRun)
+        return meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), positions.size());
+    Workers::ForEach((indices.size() + IndicesInRun - 1) / IndicesInRun, [&](std::size_t run) {
+        const auto faces = std::span(indices).subspan(run * IndicesInRun);
+        MeshPiece piece(positions, Indices(faces.begin(), faces.begin() + std::min(IndicesInRun, faces.size())));
+        meshopt_optimizeVertexCache(piece.indices.data(), piece.indices.data(), piece.indices.size(),
+                                    piece.positions.size());
+        std::ranges::copy(piece.Numbered(), faces.begin());
+    });
 }
 
 /// Makes the levels of a surface that uses all its positions.
@@ -95,7 +106,7 @@ public:
             AddQuadricLevels();
         KeepTheBest();
         Workers::ForEach(mChain.size() - 1,
-                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions.size()); });
+                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions); });
         return std::move(mChain);
     }
 
@@ -181,7 +192,7 @@ private:
 Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
-    OrderForCache(full, positions.size());
+    OrderForCache(full, positions);
     MeshPiece own(positions, std::move(full));
     Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
     for (Level& level : chain)
