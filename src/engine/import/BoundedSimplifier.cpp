@@ -163,7 +163,7 @@ bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
     const auto isCovered = [&](const Vec3& point) {
         for (std::size_t tried = 0; tried < mPlanned.size(); ++tried, likely = (likely + 1) % mPlanned.size())
             if (glm::distance(point, mSpheres[likely].first) <= mSpheres[likely].second + tolerance &&
-                SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
+                SquaredDistance(point, mPlanned[likely].second, tolerance * tolerance) <= tolerance * tolerance)
                 return true;
         return false;
     };
@@ -201,7 +201,7 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
             const float beyond = std::max(0.f, glm::distance(point, mSpheres[i].first) - mSpheres[i].second);
             if (i == likely || beyond * beyond >= nearest)
                 continue;
-            if (const float distance = SquaredDistance(point, mPlanned[i].second); distance < nearest) {
+            if (const float distance = SquaredDistance(point, mPlanned[i].second, nearest); distance < nearest) {
                 nearest = distance;
                 likely = i;
             }

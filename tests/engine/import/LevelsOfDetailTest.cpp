@@ -36,6 +36,10 @@ TEST(SurfaceDistance, MeasuresToFacesEdgesAndCorners) {
     const std::pair<Vec3, float> cases[] = {{{1, 1, -2}, 2}, {{2, -3, 4}, 5}, {{-3, -4, 0}, 5}, {{1, 1, 0}, 0}};
     for (const auto& [point, distance] : cases)
         EXPECT_NEAR(surface.Farthest({&point, 1}), distance, 1e-5f);
+    // Beside the triangle, yet farther from its plane than the bound.
+    const Triangle triangle{corners[0], corners[1], corners[2]};
+    EXPECT_GT(SquaredDistance({-3, -4, 2}, triangle, 3), 3);
+    EXPECT_NEAR(SquaredDistance({-3, -4, 2}, triangle, 30), 29, 1e-4f);
 }
 
 /// The terrain with its corners joined, as packing joins them, and a face with a corner twice.
