@@ -72,16 +72,22 @@ std::vector<Vec3> Middles(std::span<const Vec3> positions, std::span<const std::
 
 /// A large surface is ordered a run of faces at a time, on the workers. Neighbours mostly follow each other in the file
 /// of a scan, and always in a level, which the pieces of a `SplitSimplifier` make.
-void OrderForCache(Indices& indices, std::span<const Vec3> positions) {
+void OrderForCache(Indices& indices, std::size_t vertexCount) {
     constexpr std::size_t IndicesInRun = 3 * SplitSimplifier::FacesInPiece;
     if (indices.size() < 2 * IndicesInRun)
-        return meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), positions.size());
-    Workers::ForEach((indices.size() + IndicesInRun - 1) / IndicesInRun, [&](std::size_t run) {
-        const auto faces = std::span(indices).subspan(run * IndicesInRun);
-        MeshPiece piece(positions, Indices(faces.begin(), faces.begin() + std::min(IndicesInRun, faces.size())));
-        meshopt_optimizeVertexCache(piece.indices.data(), piece.indices.data(), piece.indices.size(),
-                                    piece.positions.size());
-        std::ranges::copy(piece.Numbered(), faces.begin());
+        return meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
+    // A run numbers its vertices by sorting them, in time that does not grow with the whole surface.
+    Workers::ForEachRun(indices.size(), IndicesInRun, [&](std::size_t first, std::size_t end) {
+        const auto faces = std::span(indices).subspan(first, end - first);
+        Indices used(faces.begin(), faces.end());
+        std::ranges::sort(used);
+        used.erase(std::ranges::unique(used).begin(), used.end());
+        Indices own(faces.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            own[i] = std::ranges::lower_bound(used, faces[i]) - used.begin();
+        meshopt_optimizeVertexCache(own.data(), own.data(), own.size(), used.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            faces[i] = used[own[i]];
     });
 }
 
@@ -106,7 +112,7 @@ public:
             AddQuadricLevels();
         KeepTheBest();
         Workers::ForEach(mChain.size() - 1,
-                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions); });
+                         [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions.size()); });
         return std::move(mChain);
     }
 
@@ -192,7 +198,7 @@ private:
 Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
     if (full.empty())
         return {{}};
-    OrderForCache(full, positions);
+    OrderForCache(full, positions.size());
     MeshPiece own(positions, std::move(full));
     Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
     for (Level& level : chain)

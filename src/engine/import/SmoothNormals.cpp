@@ -16,16 +16,10 @@ using Vertex = std::uint32_t;
 /// Enough to be worth a worker.
 constexpr std::size_t InRun = 1 << 16;
 
-/// Runs `work(first, end)` for each run of `InRun` numbers below `count`, on the workers.
-void ForEachRun(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
-    Workers::ForEach((count + InRun - 1) / InRun,
-                     [&](std::size_t run) { work(run * InRun, std::min(count, (run + 1) * InRun)); });
-}
-
 /// Of unit length, or zero for a face without area.
 std::vector<aiVector3D> FaceNormals(const aiMesh& mesh) {
     std::vector<aiVector3D> normals(mesh.mNumFaces);
-    ForEachRun(normals.size(), [&](std::size_t first, std::size_t end) {
+    Workers::ForEachRun(normals.size(), InRun, [&](std::size_t first, std::size_t end) {
         for (std::size_t index = first; index < end; ++index) {
             const aiFace& face = mesh.mFaces[index];
             const aiVector3D a = mesh.mVertices[face.mIndices[0]];
@@ -72,7 +66,7 @@ void AddSmoothNormals(aiMesh& mesh) {
     const auto startsPlace = [&](std::size_t at) {
         return at == 0 || at >= order.size() || mesh.mVertices[order[at]] != mesh.mVertices[order[at - 1]];
     };
-    ForEachRun(order.size(), [&](std::size_t start, std::size_t last) {
+    Workers::ForEachRun(order.size(), InRun, [&](std::size_t start, std::size_t last) {
         while (!startsPlace(start))
             ++start;
         std::vector<std::uint32_t> around;
