@@ -73,23 +73,39 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
 }
 
 float BoundedSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast) const {
-    // Squared, and without bound for a vertex that neither is a corner nor is covered, as one of faces without area.
-    std::vector<std::pair<float, Point>> bounds;
-    std::vector<bool> isCovered(mFans.size());
-    for (const Face& face : mFaces) {
-        const Triangle shape = Shape(face);
-        for (Point point = face.firstCovered; point != NoPoint; point = mNextCovered[point]) {
-            if (point >= mFaceMiddles.size())
-                isCovered[point - mFaceMiddles.size()] = true;
-            if (const float bound = SquaredDistance(PlaceOf(point), shape); bound > atLeast * atLeast)
-                bounds.emplace_back(bound, point);
+    // The squared distance of each covered place to its face.
+    const auto forEachBound = [&](const auto& visit) {
+        for (const Face& face : mFaces) {
+            if (face.firstCovered == NoPoint)
+                continue;
+            const Triangle shape = Shape(face);
+            for (Point point = face.firstCovered; point != NoPoint; point = mNextCovered[point])
+                visit(SquaredDistance(PlaceOf(point), shape), point);
         }
+    };
+    // The place farthest from its face most likely lies farthest from all, and once it is measured few others need be.
+    std::vector<bool> isCovered(mFans.size());
+    std::pair<float, Point> farthestBound{0, NoPoint};
+    forEachBound([&](float bound, Point point) {
+        if (point >= mFaceMiddles.size())
+            isCovered[point - mFaceMiddles.size()] = true;
+        farthestBound = std::max(farthestBound, {bound, point});
+    });
+    float farthest = atLeast;
+    if (farthestBound.second != NoPoint) {
+        const Vec3 place = PlaceOf(farthestBound.second);
+        farthest = toFaces.Farthest({&place, 1}, farthest);
     }
+    std::vector<std::pair<float, Point>> bounds;
+    forEachBound([&](float bound, Point point) {
+        if (bound > farthest * farthest)
+            bounds.emplace_back(bound, point);
+    });
+    // A vertex that is neither a corner nor covered, as one of faces without area, has no bound.
     for (Vertex vertex = 0; vertex < mFans.size(); ++vertex)
         if (mFans[vertex].empty() && !isCovered[vertex])
             bounds.emplace_back(std::numeric_limits<float>::infinity(), Point(mFaceMiddles.size() + vertex));
     std::ranges::sort(bounds, std::greater());
-    float farthest = atLeast;
     for (const auto& [bound, point] : bounds) {
         if (bound <= farthest * farthest)
             break;

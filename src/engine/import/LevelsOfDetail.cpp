@@ -29,12 +29,24 @@ void ForEachAttribute(MeshData& mesh, F visit) {
     visitPresent(mesh.positions, mesh.normals, mesh.tangents, mesh.uvs, mesh.colors, mesh.skin);
 }
 
+/// Enough to be worth a worker.
+constexpr std::size_t InRun = 1 << 16;
+
+/// On the workers. A vertex that is no corner has no new number.
 void Renumber(MeshData& mesh, const Indices& newNumbers, std::size_t newCount) {
     ForEachAttribute(mesh, [&](auto& values) {
-        meshopt_remapVertexBuffer(values.data(), values.data(), values.size(), sizeof values[0], newNumbers.data());
-        values.resize(newCount);
+        std::remove_cvref_t<decltype(values)> renumbered(newCount);
+        Workers::ForEachRun(values.size(), InRun, [&](std::size_t first, std::size_t end) {
+            for (std::size_t vertex = first; vertex < end; ++vertex)
+                if (newNumbers[vertex] != MeshPiece::Unused)
+                    renumbered[newNumbers[vertex]] = values[vertex];
+        });
+        values = std::move(renumbered);
     });
-    meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), newNumbers.data());
+    Workers::ForEachRun(mesh.indices.size(), InRun, [&](std::size_t first, std::size_t end) {
+        for (std::uint32_t& index : std::span(mesh.indices).subspan(first, end - first))
+            index = newNumbers[index];
+    });
 }
 
 void JoinEqualVertices(MeshData& mesh) {

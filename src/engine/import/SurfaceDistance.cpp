@@ -53,44 +53,31 @@ struct SurfaceDistance::Search {
     Triangle triangle;
 };
 
-/// A triangle while the tree is made, with the sum of its corners, by which it is sorted along an axis.
-struct SurfaceDistance::Placed {
-    Corners corners;
-    Vec3 sum;
-};
-
 SurfaceDistance::SurfaceDistance(std::span<const Vec3> positions, std::span<const std::uint32_t> indices)
-    : mPositions(positions), mTriangles(indices.size() / 3) {
-    std::vector<Placed> placed(mTriangles.size());
-    Workers::ForEachRun(placed.size(), PointsInRun, [&](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) {
-            const Corners corners{indices[3 * i], indices[3 * i + 1], indices[3 * i + 2]};
-            placed[i] = {corners, positions[corners[0]] + positions[corners[1]] + positions[corners[2]]};
-        }
-    });
+    : mPositions(positions) {
+    mTriangles.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        mTriangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
     mBoxes.resize(4 * (mTriangles.size() / TrianglesInLeaf + 1));
-    Split(0, placed);
-    Workers::ForEachRun(placed.size(), PointsInRun, [&](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i)
-            mTriangles[i] = placed[i].corners;
-    });
+    Split(0, mTriangles);
 }
 
 Triangle SurfaceDistance::Shape(const Corners& corners) const {
     return {mPositions[corners[0]], mPositions[corners[1]], mPositions[corners[2]]};
 }
 
-void SurfaceDistance::Split(std::size_t box, std::span<Placed> triangles) {
-    for (const Placed& triangle : triangles)
-        for (const std::uint32_t corner : triangle.corners)
+void SurfaceDistance::Split(std::size_t box, std::span<Corners> triangles) {
+    for (const Corners& triangle : triangles)
+        for (const std::uint32_t corner : triangle)
             mBoxes[box].Include(mPositions[corner]);
     if (triangles.size() <= TrianglesInLeaf)
         return;
     const Vec3 extent = mBoxes[box].Extent();
     const auto longest = std::max_element(&extent.x, &extent.x + 3) - &extent.x;
     const std::size_t half = triangles.size() / 2;
-    std::ranges::nth_element(triangles, triangles.begin() + half, {},
-                             [&](const Placed& triangle) { return triangle.sum[longest]; });
+    std::ranges::nth_element(triangles, triangles.begin() + half, {}, [&](const Corners& t) {
+        return mPositions[t[0]][longest] + mPositions[t[1]][longest] + mPositions[t[2]][longest];
+    });
     const auto splitHalf = [&](std::size_t second) {
         Split(2 * box + 1 + second, second == 0 ? triangles.first(half) : triangles.subspan(half));
     };

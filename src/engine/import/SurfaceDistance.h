@@ -26,12 +26,11 @@ public:
 
 private:
     struct Search;
-    struct Placed;
 
     using Corners = std::array<std::uint32_t, 3>;
 
     Triangle Shape(const Corners& corners) const;
-    void Split(std::size_t box, std::span<Placed> triangles);
+    void Split(std::size_t box, std::span<Corners> triangles);
     void Visit(std::size_t box, std::span<const Corners> triangles, Search& search) const;
 
     std::span<const Vec3> mPositions;
