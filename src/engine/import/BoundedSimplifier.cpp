@@ -72,7 +72,7 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
     return indices;
 }
 
-float BoundedSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast) const {
+float BoundedSimplifier::Farthest(const Measure& measure, float atLeast) const {
     // The squared distance of each covered place to its face.
     const auto forEachBound = [&](const auto& visit) {
         for (const Face& face : mFaces) {
@@ -92,10 +92,8 @@ float BoundedSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast)
         farthestBound = std::max(farthestBound, {bound, point});
     });
     float farthest = atLeast;
-    if (farthestBound.second != NoPoint) {
-        const Vec3 place = PlaceOf(farthestBound.second);
-        farthest = toFaces.Farthest({&place, 1}, farthest);
-    }
+    if (farthestBound.second != NoPoint)
+        farthest = measure(PlaceOf(farthestBound.second), farthestBound.first, farthest);
     std::vector<std::pair<float, Point>> bounds;
     forEachBound([&](float bound, Point point) {
         if (bound > farthest * farthest)
@@ -109,10 +107,25 @@ float BoundedSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast)
     for (const auto& [bound, point] : bounds) {
         if (bound <= farthest * farthest)
             break;
-        const Vec3 place = PlaceOf(point);
-        farthest = toFaces.Farthest({&place, 1}, farthest);
+        farthest = measure(PlaceOf(point), bound, farthest);
     }
     return farthest;
+}
+
+float BoundedSimplifier::SquaredDistanceTo(Vec3 place, float atMost) const {
+    for (const Face& face : mFaces)
+        if (!face.isRemoved)
+            atMost = std::min(atMost, SquaredDistance(place, Shape(face), atMost));
+    return atMost;
+}
+
+Bounds BoundedSimplifier::FaceBounds() const {
+    Bounds bounds;
+    for (const Face& face : mFaces)
+        if (!face.isRemoved)
+            for (const Vertex corner : face.corners)
+                bounds.Include(mPositions[corner]);
+    return bounds;
 }
 
 void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {

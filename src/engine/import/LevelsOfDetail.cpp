@@ -143,11 +143,16 @@ private:
     /// The middles of a level go to the full surface a run at a time, so that a large level takes little more memory.
     float ErrorOf(const Indices& indices, const SplitSimplifier* simplifier) const {
         constexpr std::size_t IndicesInRun = 3 << 20;
-        const SurfaceDistance toLevel(mPositions, indices);
         // The simplifier knows which face covers each place of the full surface, but for the middles of faces it leaves
-        // out.
-        float error = simplifier ? simplifier->Farthest(toLevel, toLevel.Farthest(mUncoveredMiddles))
-                                 : toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        // out; and without those, it needs no tree of the level.
+        float error = 0;
+        if (simplifier && mUncoveredMiddles.empty()) {
+            error = simplifier->Farthest(nullptr, 0);
+        } else {
+            const SurfaceDistance toLevel(mPositions, indices);
+            error = simplifier ? simplifier->Farthest(&toLevel, toLevel.Farthest(mUncoveredMiddles))
+                               : toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        }
         for (std::size_t first = 0; first < indices.size(); first += IndicesInRun) {
             const auto run = std::span(indices).subspan(first, std::min(IndicesInRun, indices.size() - first));
             error = mToFull.Farthest(Middles(mPositions, run), error);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <numeric>
 
+#include <glm/gtx/norm.hpp>
+
 #include "engine/core/Threads.h"
 
 namespace soma {
@@ -94,11 +96,23 @@ std::vector<std::uint32_t> SplitSimplifier::Indices() const {
     return indices;
 }
 
-float SplitSimplifier::Farthest(const SurfaceDistance& toFaces, float atLeast) const {
+float SplitSimplifier::Farthest(const SurfaceDistance* toFaces, float atLeast) const {
+    std::vector<Bounds> extents(toFaces ? 0 : mParts.size());
+    Workers::ForEach(extents.size(), [&](std::size_t part) { extents[part] = mParts[part].simplifier->FaceBounds(); });
+    // The nearest face lies within the reach of the covering one. The margin outweighs rounding.
+    const BoundedSimplifier::Measure measure = [&](Vec3 place, float within, float least) {
+        if (toFaces)
+            return toFaces->Farthest({&place, 1}, least);
+        float nearest = within;
+        for (std::size_t part = 0; part < mParts.size(); ++part)
+            if (glm::distance2(place, glm::clamp(place, extents[part].min, extents[part].max)) <= nearest * 1.0001f)
+                nearest = mParts[part].simplifier->SquaredDistanceTo(place, nearest);
+        return std::sqrt(std::max(least * least, nearest));
+    };
     // Each piece starts from the farthest that the others have found by then.
     std::atomic<float> farthest = atLeast;
     Workers::ForEach(mParts.size(), [&](std::size_t part) {
-        const float found = mParts[part].simplifier->Farthest(toFaces, farthest);
+        const float found = mParts[part].simplifier->Farthest(measure, farthest);
         for (float known = farthest; known < found && !farthest.compare_exchange_weak(known, found);)
             ;
     });

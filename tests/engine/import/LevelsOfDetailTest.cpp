@@ -79,8 +79,10 @@ TEST(SplitSimplifier, MeasuresTheFullSurfaceAsEveryPlaceWould) {
         simplifier.Thin(tolerance);
         const std::vector<std::uint32_t> indices = simplifier.Indices();
         const SurfaceDistance toFaces(mesh.positions, indices);
-        EXPECT_EQ(simplifier.Farthest(toFaces, 0), toFaces.Farthest(places)) << "at " << tolerance;
-        EXPECT_EQ(simplifier.Farthest(toFaces, 5), 5);
+        for (const SurfaceDistance* tree : {&toFaces, static_cast<const SurfaceDistance*>(nullptr)}) {
+            EXPECT_EQ(simplifier.Farthest(tree, 0), toFaces.Farthest(places)) << "at " << tolerance;
+            EXPECT_EQ(simplifier.Farthest(tree, 5), 5);
+        }
     }
     EXPECT_LT(simplifier.IndexCount(), mesh.indices.size() / 4);
 }
