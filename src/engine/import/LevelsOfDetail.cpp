@@ -166,7 +166,12 @@ private:
             bounds.Include(position);
         const float size = glm::length(bounds.Extent());
         SplitSimplifier simplifier(mPositions, mChain.front().indices, mMiddles, mToFull);
-        for (float share = 0.04f / std::sqrt(mPositions.size()); share < 0.25f; share *= 1.35f) {
+        // On a surface large enough to be cut, the first two tolerances each take a pass over all of it to remove a
+        // few vertices, which the third removes as well: the levels differ by a tenth of a percent.
+        constexpr float Step = 1.35f;
+        const bool isCut = mChain.front().indices.size() >= 6 * SplitSimplifier::FacesInPiece;
+        for (float share = (isCut ? Step * Step : 1) * 0.04f / std::sqrt(mPositions.size()); share < 0.25f;
+             share *= Step) {
             simplifier.Thin(share * size);
             if (simplifier.IndexCount() < FewestIndices)
                 return;
