@@ -159,9 +159,12 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
         return false;
     for (Face* face : FanOf(from)) {
         if (face->Has(to)) {
+            // The target keeps the faces that move to it, so it is never left loose: covered while it is still a
+            // corner, it would be covered again once removed, and the lists that it joins would run into each other.
             for (const Vertex corner : face->corners)
-                if (std::ranges::all_of(FanOf(corner),
-                                        [&](const Face* other) { return other->Has(from) && other->Has(to); }))
+                if (corner != to && std::ranges::all_of(FanOf(corner), [&](const Face* other) {
+                        return other->Has(from) && other->Has(to);
+                    }))
                     mLoose.push_back(vertexPoint(corner));
             continue;
         }
