@@ -182,11 +182,14 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
         std::rethrow_exception(share->error);
 }
 
+void Workers::ForEachRun(std::size_t count, std::size_t length,
+                         const std::function<void(std::size_t, std::size_t)>& work) {
+    ForEach((count + length - 1) / length,
+            [&](std::size_t run) { work(run * length, std::min(count, (run + 1) * length)); });
+}
+
 void Workers::ForEachPiece(std::size_t size, const std::function<void(std::size_t, std::size_t)>& work) {
-    ForEach(PieceCount(size), [&](std::size_t piece) {
-        const std::size_t offset = piece * PieceSize;
-        work(offset, std::min(PieceSize, size - offset));
-    });
+    ForEachRun(size, PieceSize, [&](std::size_t offset, std::size_t end) { work(offset, end - offset); });
 }
 
 void Workers::Shutdown() {

@@ -45,6 +45,10 @@ public:
     /// all have run. It never waits for a worker to begin, so it may be called from a job. The first exception is
     /// thrown again here, and the numbers that had not begun by then are left out.
     static void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+    /// Cuts the numbers below `count` into runs of `length`, the last one shorter, and runs `work(first, end)` for each
+    /// as `ForEach` does.
+    static void ForEachRun(std::size_t count, std::size_t length,
+                           const std::function<void(std::size_t, std::size_t)>& work);
     /// Cuts `size` bytes into pieces of `PieceSize`, the last one shorter, and runs `work(offset, length)` for each as
     /// `ForEach` does.
     static void ForEachPiece(std::size_t size, const std::function<void(std::size_t, std::size_t)>& work);

@@ -72,6 +72,62 @@ std::vector<std::uint32_t> BoundedSimplifier::Indices() const {
     return indices;
 }
 
+float BoundedSimplifier::Farthest(const Measure& measure, float atLeast) const {
+    // The squared distance of each covered place to its face.
+    const auto forEachBound = [&](const auto& visit) {
+        for (const Face& face : mFaces) {
+            if (face.firstCovered == NoPoint)
+                continue;
+            const Triangle shape = Shape(face);
+            for (Point point = face.firstCovered; point != NoPoint; point = mNextCovered[point])
+                visit(SquaredDistance(PlaceOf(point), shape), point);
+        }
+    };
+    // The place farthest from its face most likely lies farthest from all, and once it is measured few others need be.
+    std::vector<bool> isCovered(mFans.size());
+    std::pair<float, Point> farthestBound{0, NoPoint};
+    forEachBound([&](float bound, Point point) {
+        if (point >= mFaceMiddles.size())
+            isCovered[point - mFaceMiddles.size()] = true;
+        farthestBound = std::max(farthestBound, {bound, point});
+    });
+    float farthest = atLeast;
+    if (farthestBound.second != NoPoint)
+        farthest = measure(PlaceOf(farthestBound.second), farthestBound.first, farthest);
+    std::vector<std::pair<float, Point>> bounds;
+    forEachBound([&](float bound, Point point) {
+        if (bound > farthest * farthest)
+            bounds.emplace_back(bound, point);
+    });
+    // A vertex that is neither a corner nor covered, as one of faces without area, has no bound.
+    for (Vertex vertex = 0; vertex < mFans.size(); ++vertex)
+        if (mFans[vertex].empty() && !isCovered[vertex])
+            bounds.emplace_back(std::numeric_limits<float>::infinity(), Point(mFaceMiddles.size() + vertex));
+    std::ranges::sort(bounds, std::greater());
+    for (const auto& [bound, point] : bounds) {
+        if (bound <= farthest * farthest)
+            break;
+        farthest = measure(PlaceOf(point), bound, farthest);
+    }
+    return farthest;
+}
+
+float BoundedSimplifier::SquaredDistanceTo(Vec3 place, float atMost) const {
+    for (const Face& face : mFaces)
+        if (!face.isRemoved)
+            atMost = std::min(atMost, SquaredDistance(place, Shape(face), atMost));
+    return atMost;
+}
+
+Bounds BoundedSimplifier::FaceBounds() const {
+    Bounds bounds;
+    for (const Face& face : mFaces)
+        if (!face.isRemoved)
+            for (const Vertex corner : face.corners)
+                bounds.Include(mPositions[corner]);
+    return bounds;
+}
+
 void BoundedSimplifier::TryToRemove(Vertex vertex, float tolerance) {
     mNeighbours.clear();
     for (const Face* face : FanOf(vertex))
@@ -103,9 +159,12 @@ bool BoundedSimplifier::PlanMerge(Vertex from, Vertex to) {
         return false;
     for (Face* face : FanOf(from)) {
         if (face->Has(to)) {
+            // The target keeps the faces that move to it, so it is never left loose: covered while it is still a
+            // corner, it would be covered again once removed, and the lists that it joins would run into each other.
             for (const Vertex corner : face->corners)
-                if (std::ranges::all_of(FanOf(corner),
-                                        [&](const Face* other) { return other->Has(from) && other->Has(to); }))
+                if (corner != to && std::ranges::all_of(FanOf(corner), [&](const Face* other) {
+                        return other->Has(from) && other->Has(to);
+                    }))
                     mLoose.push_back(vertexPoint(corner));
             continue;
         }
@@ -136,7 +195,7 @@ bool BoundedSimplifier::IsPlanWithin(Vertex from, float tolerance) {
     const auto isCovered = [&](const Vec3& point) {
         for (std::size_t tried = 0; tried < mPlanned.size(); ++tried, likely = (likely + 1) % mPlanned.size())
             if (glm::distance(point, mSpheres[likely].first) <= mSpheres[likely].second + tolerance &&
-                SquaredDistance(point, mPlanned[likely].second) <= tolerance * tolerance)
+                SquaredDistance(point, mPlanned[likely].second, tolerance * tolerance) <= tolerance * tolerance)
                 return true;
         return false;
     };
@@ -174,7 +233,7 @@ void BoundedSimplifier::Merge(Vertex from, Vertex to) {
             const float beyond = std::max(0.f, glm::distance(point, mSpheres[i].first) - mSpheres[i].second);
             if (i == likely || beyond * beyond >= nearest)
                 continue;
-            if (const float distance = SquaredDistance(point, mPlanned[i].second); distance < nearest) {
+            if (const float distance = SquaredDistance(point, mPlanned[i].second, nearest); distance < nearest) {
                 nearest = distance;
                 likely = i;
             }

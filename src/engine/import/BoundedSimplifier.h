@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ranges>
 
 #include "engine/import/SurfaceDistance.h"
@@ -21,6 +22,18 @@ public:
 
     std::size_t IndexCount() const { return 3 * mFaceCount; }
     std::vector<std::uint32_t> Indices() const;
+
+    /// Measures how far a place lies from the faces, or gives `atLeast` if that is more; `within` is the squared
+    /// distance to a face that covers it, which no nearest face exceeds.
+    using Measure = std::function<float(Vec3 place, float within, float atLeast)>;
+    /// How far the surface it was made from lies from its faces, as `measure` finds it; or `atLeast` if that is more.
+    /// The face that covers a place lies no nearer than the nearest face, so only the few places that their own face
+    /// leaves farther than the farthest found so far are measured.
+    float Farthest(const Measure& measure, float atLeast) const;
+    /// The squared distance from `place` to the nearest face, or `atMost` if none is nearer.
+    float SquaredDistanceTo(Vec3 place, float atMost) const;
+    /// Of the corners of the faces.
+    Bounds FaceBounds() const;
 
 private:
     using Vertex = std::uint32_t;

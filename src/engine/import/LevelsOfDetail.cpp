@@ -29,12 +29,24 @@ void ForEachAttribute(MeshData& mesh, F visit) {
     visitPresent(mesh.positions, mesh.normals, mesh.tangents, mesh.uvs, mesh.colors, mesh.skin);
 }
 
+/// Enough to be worth a worker.
+constexpr std::size_t InRun = 1 << 16;
+
+/// On the workers. A vertex that is no corner has no new number.
 void Renumber(MeshData& mesh, const Indices& newNumbers, std::size_t newCount) {
     ForEachAttribute(mesh, [&](auto& values) {
-        meshopt_remapVertexBuffer(values.data(), values.data(), values.size(), sizeof values[0], newNumbers.data());
-        values.resize(newCount);
+        std::remove_cvref_t<decltype(values)> renumbered(newCount);
+        Workers::ForEachRun(values.size(), InRun, [&](std::size_t first, std::size_t end) {
+            for (std::size_t vertex = first; vertex < end; ++vertex)
+                if (newNumbers[vertex] != MeshPiece::Unused)
+                    renumbered[newNumbers[vertex]] = values[vertex];
+        });
+        values = std::move(renumbered);
     });
-    meshopt_remapIndexBuffer(mesh.indices.data(), mesh.indices.data(), mesh.indices.size(), newNumbers.data());
+    Workers::ForEachRun(mesh.indices.size(), InRun, [&](std::size_t first, std::size_t end) {
+        for (std::uint32_t& index : std::span(mesh.indices).subspan(first, end - first))
+            index = newNumbers[index];
+    });
 }
 
 void JoinEqualVertices(MeshData& mesh) {
@@ -70,8 +82,25 @@ std::vector<Vec3> Middles(std::span<const Vec3> positions, std::span<const std::
     return middles;
 }
 
+/// A large surface is ordered a run of faces at a time, on the workers. Neighbours mostly follow each other in the file
+/// of a scan, and always in a level, which the pieces of a `SplitSimplifier` make.
 void OrderForCache(Indices& indices, std::size_t vertexCount) {
-    meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
+    constexpr std::size_t IndicesInRun = 3 * SplitSimplifier::FacesInPiece;
+    if (indices.size() < 2 * IndicesInRun)
+        return meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertexCount);
+    // A run numbers its vertices by sorting them, in time that does not grow with the whole surface.
+    Workers::ForEachRun(indices.size(), IndicesInRun, [&](std::size_t first, std::size_t end) {
+        const auto faces = std::span(indices).subspan(first, end - first);
+        Indices used(faces.begin(), faces.end());
+        std::ranges::sort(used);
+        used.erase(std::ranges::unique(used).begin(), used.end());
+        Indices own(faces.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            own[i] = std::ranges::lower_bound(used, faces[i]) - used.begin();
+        meshopt_optimizeVertexCache(own.data(), own.data(), own.size(), used.size());
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            faces[i] = used[own[i]];
+    });
 }
 
 /// Makes the levels of a surface that uses all its positions.
@@ -81,7 +110,12 @@ public:
         : mPositions(positions),
           mMiddles(Middles(positions, full)),
           mToFull(positions, full),
-          mChain{{std::move(full)}} {}
+          mChain{{std::move(full)}} {
+        const Indices& indices = mChain.front().indices;
+        for (std::size_t i = 0; i < indices.size(); i += 3)
+            if (indices[i] == indices[i + 1] || indices[i] == indices[i + 2] || indices[i + 1] == indices[i + 2])
+                mUncoveredMiddles.push_back(mMiddles[i / 3]);
+    }
 
     Chain Build() && {
         AddBoundedLevels();
@@ -100,16 +134,25 @@ private:
         return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85);
     }
 
-    void Add(Indices indices) {
-        const float error = ErrorOf(indices);
+    /// `simplifier` is the one that made the level, if any.
+    void Add(Indices indices, const SplitSimplifier* simplifier = nullptr) {
+        const float error = ErrorOf(indices, simplifier);
         mChain.push_back({std::move(indices), error});
     }
 
     /// The middles of a level go to the full surface a run at a time, so that a large level takes little more memory.
-    float ErrorOf(const Indices& indices) const {
+    float ErrorOf(const Indices& indices, const SplitSimplifier* simplifier) const {
         constexpr std::size_t IndicesInRun = 3 << 20;
-        const SurfaceDistance toLevel(mPositions, indices);
-        float error = toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        // The simplifier knows which face covers each place of the full surface, but for the middles of faces it leaves
+        // out; and without those, it needs no tree of the level.
+        float error = 0;
+        if (simplifier && mUncoveredMiddles.empty()) {
+            error = simplifier->Farthest(nullptr, 0);
+        } else {
+            const SurfaceDistance toLevel(mPositions, indices);
+            error = simplifier ? simplifier->Farthest(&toLevel, toLevel.Farthest(mUncoveredMiddles))
+                               : toLevel.Farthest(mMiddles, toLevel.Farthest(mPositions));
+        }
         for (std::size_t first = 0; first < indices.size(); first += IndicesInRun) {
             const auto run = std::span(indices).subspan(first, std::min(IndicesInRun, indices.size() - first));
             error = mToFull.Farthest(Middles(mPositions, run), error);
@@ -123,12 +166,17 @@ private:
             bounds.Include(position);
         const float size = glm::length(bounds.Extent());
         SplitSimplifier simplifier(mPositions, mChain.front().indices, mMiddles, mToFull);
-        for (float share = 0.04f / std::sqrt(mPositions.size()); share < 0.25f; share *= 1.35f) {
+        // On a surface large enough to be cut, the first two tolerances each take a pass over all of it to remove a
+        // few vertices, which the third removes as well: the levels differ by a tenth of a percent.
+        constexpr float Step = 1.35f;
+        const bool isCut = mChain.front().indices.size() >= 6 * SplitSimplifier::FacesInPiece;
+        for (float share = (isCut ? Step * Step : 1) * 0.04f / std::sqrt(mPositions.size()); share < 0.25f;
+             share *= Step) {
             simplifier.Thin(share * size);
             if (simplifier.IndexCount() < FewestIndices)
                 return;
             if (simplifier.IndexCount() <= NextSize(mChain.back().indices.size()))
-                Add(simplifier.Indices());
+                Add(simplifier.Indices(), &simplifier);
         }
     }
 
@@ -162,6 +210,8 @@ private:
 
     std::span<const Vec3> mPositions;
     std::vector<Vec3> mMiddles;
+    /// Of faces with a corner twice, which a simplifier leaves out.
+    std::vector<Vec3> mUncoveredMiddles;
     SurfaceDistance mToFull;
     Chain mChain;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/component_wise.hpp>
 
+#include "engine/core/Threads.h"
 #include "engine/import/AssimpSpace.h"
 
 namespace soma::import {
@@ -39,17 +40,27 @@ void AddSkin(ImportedMesh& mesh, const aiMesh& piece) {
     }
 }
 
+/// On the workers, for a scan of millions of triangles.
 void AddTriangles(MeshData& mesh, const aiMesh& piece) {
+    constexpr std::size_t InRun = 1 << 16;
     const std::uint32_t firstVertex = mesh.positions.size(), firstIndex = mesh.indices.size();
+    mesh.indices.resize(firstIndex + 3 * std::size_t(piece.mNumFaces));
     // Turning z over also turns the order of the corners round.
-    for (const aiFace& face : std::span(piece.mFaces, piece.mNumFaces))
-        for (const int corner : {0, 2, 1})
-            mesh.indices.push_back(firstVertex + face.mIndices[corner]);
+    Workers::ForEachRun(piece.mNumFaces, InRun, [&](std::size_t first, std::size_t end) {
+        std::uint32_t* index = &mesh.indices[firstIndex + 3 * first];
+        for (const aiFace& face : std::span(piece.mFaces + first, piece.mFaces + end))
+            for (const int corner : {0, 2, 1})
+                *index++ = firstVertex + face.mIndices[corner];
+    });
     mesh.subMeshes.push_back({{{firstIndex, piece.mNumFaces * 3}}});
-    for (unsigned i = 0; i < piece.mNumVertices; ++i) {
-        mesh.positions.push_back(ToEngine(piece.mVertices[i]));
-        mesh.normals.emplace_back(ToEngine(piece.mNormals[i]));
-    }
+    mesh.positions.resize(firstVertex + piece.mNumVertices);
+    mesh.normals.resize(firstVertex + piece.mNumVertices);
+    Workers::ForEachRun(piece.mNumVertices, InRun, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            mesh.positions[firstVertex + i] = ToEngine(piece.mVertices[i]);
+            mesh.normals[firstVertex + i] = PackedDirection(ToEngine(piece.mNormals[i]));
+        }
+    });
 }
 
 void AddUvs(MeshData& mesh, const aiMesh& piece) {

@@ -5,6 +5,7 @@
 #include <assimp/mesh.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Threads.h"
 #include "engine/import/SamePlace.h"
 
 namespace soma::import {
@@ -12,15 +13,20 @@ namespace {
 
 using Vertex = std::uint32_t;
 
+/// Enough to be worth a worker.
+constexpr std::size_t InRun = 1 << 16;
+
 /// Of unit length, or zero for a face without area.
 std::vector<aiVector3D> FaceNormals(const aiMesh& mesh) {
-    std::vector<aiVector3D> normals;
-    normals.reserve(mesh.mNumFaces);
-    for (const aiFace& face : std::span(mesh.mFaces, mesh.mNumFaces)) {
-        const aiVector3D a = mesh.mVertices[face.mIndices[0]];
-        normals.push_back(
-            ((mesh.mVertices[face.mIndices[1]] - a) ^ (mesh.mVertices[face.mIndices[2]] - a)).NormalizeSafe());
-    }
+    std::vector<aiVector3D> normals(mesh.mNumFaces);
+    Workers::ForEachRun(normals.size(), InRun, [&](std::size_t first, std::size_t end) {
+        for (std::size_t index = first; index < end; ++index) {
+            const aiFace& face = mesh.mFaces[index];
+            const aiVector3D a = mesh.mVertices[face.mIndices[0]];
+            normals[index] =
+                ((mesh.mVertices[face.mIndices[1]] - a) ^ (mesh.mVertices[face.mIndices[2]] - a)).NormalizeSafe();
+        }
+    });
     return normals;
 }
 
@@ -56,30 +62,36 @@ void AddSmoothNormals(aiMesh& mesh) {
     const float leastAgreement = std::cos(glm::radians(SmoothingDegrees));
 
     auto* normals = new aiVector3D[mesh.mNumVertices];
-    std::vector<std::uint32_t> around;
-    for (std::size_t start = 0; start < order.size();) {
-        std::size_t end = start + 1;
-        while (end < order.size() && mesh.mVertices[order[end]] == mesh.mVertices[order[start]])
-            ++end;
-        around.clear();
-        for (const Vertex vertex : std::span(order).subspan(start, end - start))
-            around.insert(around.end(), fans.Of(vertex).begin(), fans.Of(vertex).end());
-        std::ranges::sort(around);
-        around.erase(std::ranges::unique(around).begin(), around.end());
+    // A run takes the places that start in it, to their end.
+    const auto startsPlace = [&](std::size_t at) {
+        return at == 0 || at >= order.size() || mesh.mVertices[order[at]] != mesh.mVertices[order[at - 1]];
+    };
+    Workers::ForEachRun(order.size(), InRun, [&](std::size_t start, std::size_t last) {
+        while (!startsPlace(start))
+            ++start;
+        std::vector<std::uint32_t> around;
+        for (std::size_t end = start; start < last; start = end) {
+            for (end = start + 1; !startsPlace(end);)
+                ++end;
+            around.clear();
+            for (const Vertex vertex : std::span(order).subspan(start, end - start))
+                around.insert(around.end(), fans.Of(vertex).begin(), fans.Of(vertex).end());
+            std::ranges::sort(around);
+            around.erase(std::ranges::unique(around).begin(), around.end());
 
-        for (const Vertex vertex : std::span(order).subspan(start, end - start)) {
-            aiVector3D own;
-            for (const std::uint32_t face : fans.Of(vertex))
-                own += faceNormals[face];
-            own.NormalizeSafe();
-            aiVector3D sum;
-            for (const std::uint32_t face : around)
-                if (faceNormals[face] * own >= leastAgreement)
-                    sum += faceNormals[face];
-            normals[vertex] = sum.NormalizeSafe();
+            for (const Vertex vertex : std::span(order).subspan(start, end - start)) {
+                aiVector3D own;
+                for (const std::uint32_t face : fans.Of(vertex))
+                    own += faceNormals[face];
+                own.NormalizeSafe();
+                aiVector3D sum;
+                for (const std::uint32_t face : around)
+                    if (faceNormals[face] * own >= leastAgreement)
+                        sum += faceNormals[face];
+                normals[vertex] = sum.NormalizeSafe();
+            }
         }
-        start = end;
-    }
+    });
     mesh.mNormals = normals;
 }
 

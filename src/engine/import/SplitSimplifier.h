@@ -19,6 +19,10 @@ public:
     void Thin(float tolerance);
     std::size_t IndexCount() const;
     std::vector<std::uint32_t> Indices() const;
+    /// As for `BoundedSimplifier`, of the faces of all pieces: measured by `toFaces`, made on them, if given, and else
+    /// face by face in the pieces that lie near enough, which is quicker than making a tree for the few places
+    /// measured. Either way, the middles of faces with a corner twice are left out.
+    float Farthest(const SurfaceDistance* toFaces, float atLeast) const;
 
     /// So that each piece is worth a worker.
     static constexpr std::size_t FacesInPiece = 1 << 16;

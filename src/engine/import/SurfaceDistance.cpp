@@ -26,9 +26,14 @@ float SquaredToBox(Vec3 point, const Bounds& box) {
 
 } // namespace
 
-float SquaredDistance(Vec3 point, const Triangle& corners) {
+float SquaredDistance(Vec3 point, const Triangle& corners, float beyond) {
     const auto& [a, b, c] = corners;
     const Vec3 normal = glm::cross(b - a, c - a);
+    const float height = glm::dot(point - a, normal);
+    const float toPlane = height * height / glm::length2(normal);
+    // No place of the triangle is nearer than its plane. The margin outweighs rounding.
+    if (toPlane > beyond * 1.0001f)
+        return toPlane;
     // Beside the triangle, the nearest place lies on an edge that the point is beyond.
     float nearest = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
@@ -36,8 +41,7 @@ float SquaredDistance(Vec3 point, const Triangle& corners) {
         if (glm::dot(glm::cross(to - from, point - from), normal) <= 0)
             nearest = std::min(nearest, SquaredToEdge(point, from, to));
     }
-    const float height = glm::dot(point - a, normal);
-    return std::isinf(nearest) ? height * height / glm::length2(normal) : nearest;
+    return std::isinf(nearest) ? toPlane : nearest;
 }
 
 /// Distances are squared.
@@ -91,7 +95,8 @@ void SurfaceDistance::Visit(std::size_t box, std::span<const Corners> triangles,
     if (triangles.size() <= TrianglesInLeaf) {
         for (const Corners& corners : triangles) {
             const Triangle triangle = Shape(corners);
-            if (const float distance = SquaredDistance(search.point, triangle); distance < search.nearest) {
+            if (const float distance = SquaredDistance(search.point, triangle, search.nearest);
+                distance < search.nearest) {
                 search.nearest = distance;
                 search.triangle = triangle;
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace soma {
 
 using Triangle = std::array<Vec3, 3>;
 
-float SquaredDistance(Vec3 point, const Triangle& corners);
+/// Any distance above `beyond` may be told as less, though still above it.
+float SquaredDistance(Vec3 point, const Triangle& corners, float beyond = std::numeric_limits<float>::infinity());
 
 /// Measures how far points lie from a set of triangles.
 class SurfaceDistance {

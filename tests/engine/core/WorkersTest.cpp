@@ -14,6 +14,13 @@ TEST(Workers, ForEachRunsEveryNumberOnceEvenWhenNoWorkerIsFree) {
     std::vector<std::atomic<int>> runs(1000);
     Workers::ForEach(runs.size(), [&](std::size_t i) { ++runs[i]; });
     EXPECT_TRUE(EachRanOnce(runs));
+    // Runs of 64, the last one shorter.
+    std::vector<std::atomic<int>> inRuns(1000);
+    Workers::ForEachRun(inRuns.size(), 64, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            ++inRuns[i];
+    });
+    EXPECT_TRUE(EachRanOnce(inRuns));
 
     // All other workers wait, so the job that asks for helpers gets none and must do the work itself.
     std::promise<void> release;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/import/SplitSimplifier.h"
 #include "engine/import/SurfaceDistance.h"
 
 namespace soma {
@@ -35,6 +36,55 @@ TEST(SurfaceDistance, MeasuresToFacesEdgesAndCorners) {
     const std::pair<Vec3, float> cases[] = {{{1, 1, -2}, 2}, {{2, -3, 4}, 5}, {{-3, -4, 0}, 5}, {{1, 1, 0}, 0}};
     for (const auto& [point, distance] : cases)
         EXPECT_NEAR(surface.Farthest({&point, 1}), distance, 1e-5f);
+    // Beside the triangle, yet farther from its plane than the bound.
+    const Triangle triangle{corners[0], corners[1], corners[2]};
+    EXPECT_GT(SquaredDistance({-3, -4, 2}, triangle, 3), 3);
+    EXPECT_NEAR(SquaredDistance({-3, -4, 2}, triangle, 30), 29, 1e-4f);
+}
+
+/// The terrain with its corners joined, as packing joins them, and a face with a corner twice.
+MeshData JoinedTerrain() {
+    MeshData mesh;
+    for (int vertex = 0; vertex < (Cells + 1) * (Cells + 1); ++vertex) {
+        const Vec2 at = Vec2(vertex % (Cells + 1), vertex / (Cells + 1)) / float(Cells);
+        mesh.positions.push_back(at == Vec2(Peak) ? Peak : Vec3(at, 0.05f * std::sin(9 * at.x) * std::cos(7 * at.y)));
+    }
+    for (std::uint32_t cell = 0; cell < Cells * Cells; ++cell) {
+        const std::uint32_t corner = cell / Cells * (Cells + 1) + cell % Cells;
+        mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + Cells + 1, corner + 1, corner + Cells + 2,
+                                                 corner + Cells + 1});
+    }
+    // Above the rest, as far as the finest levels stray.
+    for (const float x : {0.3f, 0.35f})
+        mesh.positions.emplace_back(x, 0.5f, 0.004f + 0.05f * std::sin(9 * x) * std::cos(7 * 0.5f));
+    const std::uint32_t last = mesh.positions.size() - 1;
+    mesh.indices.insert(mesh.indices.end(), {last - 1, last, last});
+    return mesh;
+}
+
+/// The simplifier measures only the places whose covering face leaves them far; the answer must be that of measuring
+/// every place of the full surface, the middle of a face without area apart.
+TEST(SplitSimplifier, MeasuresTheFullSurfaceAsEveryPlaceWould) {
+    const MeshData mesh = JoinedTerrain();
+    std::vector<Vec3> places = mesh.positions;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        places.push_back((mesh.positions[mesh.indices[i]] + mesh.positions[mesh.indices[i + 1]] +
+                          mesh.positions[mesh.indices[i + 2]]) /
+                         3.f);
+    const std::span middles = std::span(places).subspan(mesh.positions.size());
+    places.pop_back();
+    const SurfaceDistance full(mesh.positions, mesh.indices);
+    SplitSimplifier simplifier(mesh.positions, mesh.indices, middles, full);
+    for (const float tolerance : {0.f, 0.002f, 0.01f, 0.05f}) {
+        simplifier.Thin(tolerance);
+        const std::vector<std::uint32_t> indices = simplifier.Indices();
+        const SurfaceDistance toFaces(mesh.positions, indices);
+        for (const SurfaceDistance* tree : {&toFaces, static_cast<const SurfaceDistance*>(nullptr)}) {
+            EXPECT_EQ(simplifier.Farthest(tree, 0), toFaces.Farthest(places)) << "at " << tolerance;
+            EXPECT_EQ(simplifier.Farthest(tree, 5), 5);
+        }
+    }
+    EXPECT_LT(simplifier.IndexCount(), mesh.indices.size() / 4);
 }
 
 TEST(LevelsOfDetail, NoVertexStraysFartherThanALevelsError) {
