@@ -161,7 +161,9 @@ const std::vector<std::string> MarksWindows{"AnatomyModelButton",  "SystemToolBa
                                             "MobileTreeMenuPanel", "BottomPanel/Scroll View", "NamePanel",
                                             "ToolOpener"};
 const std::string ShowAR = "host {{\"call\":\"ShowAR\"}} \n frames 60 \n settle \n";
-const std::string OpenTheBook = ShowAR + "click Button_AR \n frames 30 \n settle \n";
+// The page of a model without marks, whose 3D view has the menu; the tracker finds it while frames go on.
+const std::string OpenTheBook =
+    "host {{\"call\":\"ShowAR\"}} \n until Button_AR \n settle \n click Button_AR \n settle \n";
 const std::string OpenTheLibrary =
     "until InputField \n click InputField \n type samples \n click Button \n until Button_item Eye \n settle \n";
 
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                MarksWindows,
                EverySize},
         Screen{"host-3d",
-               {"host", "--camera", "{samples}/pages/film.mp4"},
+               {"host", "--camera", "{samples}/pages/Fundus.jpg"},
                OpenTheBook + "click Button_目录 \n settle",
                {"AnatomyModelButton", "ARSystemToolBar(Clone)", "AnatomyToolBar/Frame", "MobileTreeMenuPanel",
                 "BottomPanel/Scroll View", "NamePanel", "ToolOpener"},
