@@ -71,7 +71,9 @@ Opening QuickestOpening(int pages) {
 // than a few MiB.
 TEST(BookOfPages, MorePagesOpenWithoutALongerFrameAndTakeLittleMemoryEach) {
     constexpr int Few = 4, Many = 20;
-    constexpr double MostMebibytesAPage = 6;
+    // A learned page keeps about 3 MiB. Either peak also holds what learning two pages at once takes for a moment,
+    // which differs by some tens of MiB from run to run on a busy machine.
+    constexpr double MostMebibytesAPage = 10;
     const Opening few = QuickestOpening(Few), many = QuickestOpening(Many);
     ASSERT_GT(few.peak, 0);
     ASSERT_GT(many.peak, 0);
