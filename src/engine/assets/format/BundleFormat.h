@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/format/ByteStream.h"
+#include "engine/io/ByteStream.h"
 #include "engine/core/Json.h"
 
 namespace soma {

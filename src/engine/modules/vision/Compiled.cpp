@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/io/ByteStream.h"
+
 namespace soma::vision {
 namespace {
 
@@ -35,56 +37,17 @@ std::uint64_t Digest(const cv::Mat1b& picture) {
     return digest;
 }
 
-class Writer {
-public:
-    template <class T>
-    void Put(const T& value) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-        mBytes.insert(mBytes.end(), bytes, bytes + sizeof(T));
-    }
-    void Put(const Point& point) {
-        Put(point.x);
-        Put(point.y);
-    }
-    void Put(ByteView bytes) { mBytes.insert(mBytes.end(), bytes.begin(), bytes.end()); }
-
-    Bytes mBytes;
-};
-
-/// Reads what the size of the file has been checked to hold.
-class Reader {
-public:
-    explicit Reader(ByteView bytes) : mBytes(bytes) {}
-
-    template <class T>
-    T Take() {
-        T value;
-        std::memcpy(&value, mBytes.data() + mAt, sizeof(T));
-        mAt += sizeof(T);
-        return value;
-    }
-    ByteView Take(std::size_t count) {
-        const ByteView taken = mBytes.subspan(mAt, count);
-        mAt += count;
-        return taken;
-    }
-
-private:
-    ByteView mBytes;
-    std::size_t mAt = 0;
-};
-
 /// Finite, and within the rectangle.
 bool IsWithin(Point point, const cv::Rect2f& area) {
     return std::isfinite(point.x) && std::isfinite(point.y) && point.x >= area.x && point.y >= area.y &&
            point.x <= area.x + area.width && point.y <= area.y + area.height;
 }
 
-std::vector<Point> TakePoints(Reader& reader, std::size_t count, const cv::Rect2f& area) {
+std::vector<Point> TakePoints(ByteReader& reader, std::size_t count, const cv::Rect2f& area) {
     std::vector<Point> points(count);
     for (Point& point : points) {
-        point.x = reader.Take<float>();
-        point.y = reader.Take<float>();
+        point.x = reader.Read<float>();
+        point.y = reader.Read<float>();
         if (!IsWithin(point, area))
             return {};
     }
@@ -96,44 +59,46 @@ std::vector<Point> TakePoints(Reader& reader, std::size_t count, const cv::Rect2
 Bytes Compile(const Reference& reference) {
     const Features& features = reference.features;
     const cv::Mat1b& picture = reference.pyramid.front();
-    Writer out;
-    out.Put(Magic);
-    out.Put(Version);
-    out.Put(static_cast<std::uint32_t>(picture.cols));
-    out.Put(static_cast<std::uint32_t>(picture.rows));
-    out.Put(Digest(picture));
-    out.Put(static_cast<std::uint32_t>(reference.anchors.size()));
-    out.Put(static_cast<std::uint32_t>(features.Count()));
-    out.Put(DescriptorLength);
+    ByteWriter out;
+    const auto putPoint = [&out](const Point& point) {
+        out.Write(point.x);
+        out.Write(point.y);
+    };
+    out.Write(Magic);
+    out.Write(Version);
+    out.WriteCount(picture.cols);
+    out.WriteCount(picture.rows);
+    out.Write(Digest(picture));
+    out.WriteCount(reference.anchors.size());
+    out.WriteCount(features.Count());
+    out.Write(DescriptorLength);
     for (const std::vector<Point>& level : reference.anchors)
-        out.Put(static_cast<std::uint32_t>(level.size()));
+        out.WriteCount(level.size());
     for (const std::vector<Point>& level : reference.anchors)
-        for (const Point& anchor : level)
-            out.Put(anchor);
-    for (const Point& point : features.points)
-        out.Put(point);
+        std::ranges::for_each(level, putPoint);
+    std::ranges::for_each(features.points, putPoint);
     for (const cv::Matx22f& axes : features.axes)
-        out.Put(axes.val);
+        out.Write(axes.val);
     for (int row = 0; row < features.descriptors.rows; ++row)
-        out.Put(ByteView(features.descriptors[row], features.descriptors.cols));
-    return std::move(out.mBytes);
+        out.Append(features.descriptors[row], features.descriptors.cols);
+    return std::move(out.bytes);
 }
 
 Result<std::shared_ptr<Reference>> Recall(const cv::Mat1b& picture, ByteView file) {
     if (file.size() < HeaderSize)
         return Fail("it is cut short");
-    Reader in(file);
+    ByteReader in(file);
     if (std::memcmp(in.Take(sizeof(Magic)).data(), Magic, sizeof(Magic)) != 0)
         return Fail("it is no file of compiled features");
-    if (const auto version = in.Take<std::uint32_t>(); version != Version)
+    if (const auto version = in.Read<std::uint32_t>(); version != Version)
         return Fail("it is of version {}, not {}", version, Version);
-    const auto width = in.Take<std::uint32_t>(), height = in.Take<std::uint32_t>();
-    const auto digest = in.Take<std::uint64_t>();
+    const auto width = in.Read<std::uint32_t>(), height = in.Read<std::uint32_t>();
+    const auto digest = in.Read<std::uint64_t>();
     if (width != static_cast<unsigned>(picture.cols) || height != static_cast<unsigned>(picture.rows) ||
         digest != Digest(picture))
         return Fail("it was made from another picture");
-    const std::uint64_t levels = in.Take<std::uint32_t>(), count = in.Take<std::uint32_t>();
-    const auto length = in.Take<std::uint32_t>();
+    const std::uint64_t levels = in.Read<std::uint32_t>(), count = in.Read<std::uint32_t>();
+    const auto length = in.Read<std::uint32_t>();
     Pyramid pyramid = BuildPyramid(picture);
     if (levels != pyramid.size() || levels > MostLevels || count > MostFeatures || length != DescriptorLength)
         return Fail("its counts cannot be those of this picture");
@@ -142,7 +107,7 @@ Result<std::shared_ptr<Reference>> Recall(const cv::Mat1b& picture, ByteView fil
     std::vector<std::uint64_t> anchorCounts(levels);
     std::uint64_t size = HeaderSize + 4 * levels + count * FeatureSize;
     for (std::uint64_t& anchors : anchorCounts) {
-        anchors = in.Take<std::uint32_t>();
+        anchors = in.Read<std::uint32_t>();
         if (anchors > MostAnchors)
             return Fail("its counts cannot be those of this picture");
         size += 8 * anchors;

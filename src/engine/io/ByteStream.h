@@ -9,9 +9,11 @@
 
 namespace soma {
 
-static_assert(std::endian::native == std::endian::little, "bundles hold numbers as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "bundles and compiled pages hold numbers as they lie in memory");
 
-/// Bytes that are not what they should be, or data that cannot be stored. It never leaves the assets folder.
+/// Bytes that are not what they should be, or data that cannot be stored. It never leaves the code that reads or
+/// writes them.
 class FormatError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
