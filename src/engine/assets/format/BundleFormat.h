@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/io/ByteStream.h"
 #include "engine/core/Json.h"
+#include "engine/io/ByteStream.h"
 
 namespace soma {
 
