@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/import/ModelImport.h"
 #include "support/NoisySurface.h"
 #include "support/Process.h"
 #include "support/Sanitized.h"
 #include "support/TempFolder.h"
+#include "tools/pipeline/ModelFolder.h"
 
 namespace soma::test {
 namespace {
@@ -61,6 +63,24 @@ TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
             EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
                 << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
     }
+}
+
+/// A scan packs for minutes, in one mesh: what is told must move inside it.
+TEST(PackGrowth, ProgressMovesWhileOneMeshIsPacked) {
+    const TempFolder temp;
+    auto model = ImportModel(temp.Write("surface.glb", std::string(AsText(NoisySurface(300'000)))));
+    ASSERT_TRUE(model) << model.error();
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    ASSERT_TRUE(WriteModelFolder({.identifier = "Surface", .model = std::move(*model)}, temp / "packed",
+                                 [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); }));
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_EQ(told.back().first, told.back().second);
+    std::vector<std::size_t> done;
+    for (const auto& [part, total] : told)
+        done.push_back(part);
+    done.erase(std::ranges::unique(done).begin(), done.end());
+    EXPECT_GT(done.size(), 2u) << "told only " << fmt::format("{}", fmt::join(done, ", "));
 }
 
 } // namespace
