@@ -65,20 +65,26 @@ TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
     }
 }
 
-/// A scan packs for minutes, in one mesh: what is told must move inside it.
+/// A scan packs for minutes, in one mesh: what is told must move inside it, and never back.
 TEST(PackGrowth, ProgressMovesWhileOneMeshIsPacked) {
     const TempFolder temp;
     auto model = ImportModel(temp.Write("surface.glb", std::string(AsText(NoisySurface(300'000)))));
     ASSERT_TRUE(model) << model.error();
-    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const std::size_t triangles = model->meshes.front().indices.size() / 3;
+    std::vector<PackStep> told;
     ASSERT_TRUE(WriteModelFolder({.identifier = "Surface", .model = std::move(*model)}, temp / "packed",
-                                 [&](std::size_t done, std::size_t total) { told.emplace_back(done, total); }));
+                                 [&](const PackStep& step) { told.push_back(step); }));
     ASSERT_FALSE(told.empty());
-    EXPECT_TRUE(std::ranges::is_sorted(told));
-    EXPECT_EQ(told.back().first, told.back().second);
     std::vector<std::size_t> done;
-    for (const auto& [part, total] : told)
-        done.push_back(part);
+    for (const PackStep& step : told) {
+        EXPECT_EQ(step.meshes, 1u);
+        EXPECT_EQ(step.triangles, triangles);
+        done.push_back(step.trianglesDone);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(done));
+    EXPECT_EQ(told.back().trianglesDone, triangles);
+    EXPECT_EQ(told.back().meshesReady, 1u);
+    EXPECT_EQ(std::ranges::count(told, 0u, &PackStep::meshesReady), std::ssize(told) - 1);
     done.erase(std::ranges::unique(done).begin(), done.end());
     EXPECT_GT(done.size(), 2u) << "told only " << fmt::format("{}", fmt::join(done, ", "));
 }
