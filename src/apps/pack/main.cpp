@@ -25,7 +25,7 @@ PackProgress ProgressLines() {
         if (Clock::RealTime() < lastLine + 1)
             return;
         lastLine = Clock::RealTime();
-        const bool standsStill = step.meshesReady == lastReady && step.trianglesDone < step.triangles;
+        const bool standsStill = step.meshesReady == lastReady && step.triangles > 0;
         lastReady = step.meshesReady;
         fmt::print("{} of {} meshes{}\n", step.meshesReady, step.meshes,
                    standsStill ? fmt::format(", {}% of the triangles", 100 * step.trianglesDone / step.triangles) : "");

@@ -34,9 +34,11 @@ void PrepareMeshes(std::vector<MeshData>& meshes, const PackProgress& progress) 
         MeshData& mesh = meshes[order[turn]];
         const std::size_t triangles = mesh.indices.size() / 3;
         std::size_t told = 0;
-        // Of this mesh alone.
+        // Of this mesh alone. Its end is told as it is ready.
         const auto reached = [&](float share) {
             const auto done = std::clamp(static_cast<std::size_t>(double(share) * double(triangles)), told, triangles);
+            if (done == triangles)
+                return;
             const std::scoped_lock lock(reporting);
             step.trianglesDone += done - told;
             told = done;
