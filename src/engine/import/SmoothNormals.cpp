@@ -1,5 +1,6 @@
 #include "engine/import/SmoothNormals.h"
 
+#include <array>
 #include <numeric>
 #include <optional>
 
@@ -70,10 +71,10 @@ public:
         // Far more than rounding, so that a box taken or left whole holds no normal that lies at the limit.
         constexpr float Margin = 1e-4f;
         aiVector3D sum;
-        std::vector<std::uint32_t> open{0};
-        while (!open.empty()) {
-            const Box& box = mBoxes[open.back()];
-            open.pop_back();
+        // Each box halves the one before, and two at most wait at each depth.
+        std::array<std::uint32_t, 2 * 32> open{0};
+        for (std::size_t waiting = 1; waiting > 0;) {
+            const Box& box = mBoxes[open[--waiting]];
             float lowest = 0, highest = 0;
             for (unsigned axis = 0; axis < 3; ++axis) {
                 const float a = own[axis] * box.low[axis], b = own[axis] * box.high[axis];
@@ -89,8 +90,8 @@ public:
                     if (normal * own >= least)
                         sum += normal;
             } else {
-                open.push_back(box.inner);
-                open.push_back(box.inner + 1);
+                open[waiting++] = box.inner;
+                open[waiting++] = box.inner + 1;
             }
         }
         return sum;
