@@ -18,13 +18,17 @@ struct Options {
     std::string model, folder, names, kind;
 };
 
-/// A line a second, so a short run prints none.
+/// A line a second, so a short run prints none. While the count of meshes stands still, as it does for one large mesh,
+/// the line tells the share of the triangles done too.
 PackProgress ProgressLines() {
-    return [lastLine = Clock::RealTime()](std::size_t done, std::size_t total) mutable {
+    return [lastLine = Clock::RealTime(), lastReady = std::size_t(0)](const PackStep& step) mutable {
         if (Clock::RealTime() < lastLine + 1)
             return;
         lastLine = Clock::RealTime();
-        fmt::print("{} of {} meshes\n", done, total);
+        const bool standsStill = step.meshesReady == lastReady && step.triangles > 0;
+        lastReady = step.meshesReady;
+        fmt::print("{} of {} meshes{}\n", step.meshesReady, step.meshes,
+                   standsStill ? fmt::format(", {}% of the triangles", 100 * step.trianglesDone / step.triangles) : "");
         std::fflush(stdout);
     };
 }

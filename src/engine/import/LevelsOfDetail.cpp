@@ -1,5 +1,6 @@
 #include "engine/import/LevelsOfDetail.h"
 
+#include <cmath>
 #include <numeric>
 #include <ranges>
 #include <utility>
@@ -31,6 +32,26 @@ void ForEachAttribute(MeshData& mesh, F visit) {
 
 /// Enough to be worth a worker.
 constexpr std::size_t InRun = 1 << 16;
+
+using Progress = std::function<void(float share)>;
+
+/// Tells how far the work on one mesh has come.
+class Steps {
+public:
+    explicit Steps(const Progress& progress) : mProgress(progress) {}
+
+    /// The step before ends at `share`, of the whole.
+    void Reached(float share) {
+        mShare = std::max(mShare, share);
+        if (mProgress)
+            mProgress(mShare);
+    }
+    float Share() const { return mShare; }
+
+private:
+    const Progress& mProgress;
+    float mShare = 0;
+};
 
 /// On the workers. A vertex that is no corner has no new number.
 void Renumber(MeshData& mesh, const Indices& newNumbers, std::size_t newCount) {
@@ -106,8 +127,12 @@ void OrderForCache(Indices& indices, std::size_t vertexCount) {
 /// Makes the levels of a surface that uses all its positions.
 class ChainBuilder {
 public:
-    ChainBuilder(std::span<const Vec3> positions, Indices full)
-        : mPositions(positions),
+    /// `steps` go from its share now to `end`.
+    ChainBuilder(std::span<const Vec3> positions, Indices full, Steps& steps, float end)
+        : mSteps(steps),
+          mStart(steps.Share()),
+          mEnd(end),
+          mPositions(positions),
           mMiddles(Middles(positions, full)),
           mToFull(positions, full),
           mChain{{std::move(full)}} {
@@ -115,6 +140,7 @@ public:
         for (std::size_t i = 0; i < indices.size(); i += 3)
             if (indices[i] == indices[i + 1] || indices[i] == indices[i + 2] || indices[i + 1] == indices[i + 2])
                 mUncoveredMiddles.push_back(mMiddles[i / 3]);
+        Reached(AfterTree);
     }
 
     Chain Build() && {
@@ -122,13 +148,21 @@ public:
         // Seams, and faces that cover much of the surface, stop that simplifier early.
         if (mChain.back().indices.size() > 8 * FewestIndices)
             AddQuadricLevels();
+        Reached(AfterThinning);
         KeepTheBest();
         Workers::ForEach(mChain.size() - 1,
                          [&](std::size_t level) { OrderForCache(mChain[level + 1].indices, mPositions.size()); });
+        Reached(1);
         return std::move(mChain);
     }
 
 private:
+    /// The shares of the chain's work that end with its steps, as measured on a large scan: the search tree of the full
+    /// surface, then the bounded levels, and the quadric ones; ordering the levels takes the rest.
+    static constexpr float AfterTree = 0.1f, AfterBounded = 0.93f, AfterThinning = 0.98f;
+
+    void Reached(float share) { mSteps.Reached(mStart + (mEnd - mStart) * share); }
+
     /// Fine levels are large and seldom drawn, so they lie far apart. Coarse ones cost little to keep.
     std::size_t NextSize(std::size_t size) const {
         return size * (size > mChain.front().indices.size() / 4 ? 0.55 : 0.85);
@@ -170,13 +204,22 @@ private:
         // few vertices, which the third removes as well: the levels differ by a tenth of a percent.
         constexpr float Step = 1.35f;
         const bool isCut = mChain.front().indices.size() >= 6 * SplitSimplifier::FacesInPiece;
-        for (float share = (isCut ? Step * Step : 1) * 0.04f / std::sqrt(mPositions.size()); share < 0.25f;
-             share *= Step) {
+        constexpr float Last = 0.25f;
+        const float first = (isCut ? Step * Step : 1) * 0.04f / std::sqrt(mPositions.size());
+        // The first passes remove the most and make the most levels, so each is taken to cost less than the one before.
+        constexpr float Lighter = 0.78f;
+        const float passes = std::ceil(std::log(Last / first) / std::log(Step));
+        const auto passesDone = [&](float count) {
+            return (1 - std::pow(Lighter, count)) / (1 - std::pow(Lighter, passes));
+        };
+        float pass = 0;
+        for (float share = first; share < Last; share *= Step) {
             simplifier.Thin(share * size);
             if (simplifier.IndexCount() < FewestIndices)
                 return;
             if (simplifier.IndexCount() <= NextSize(mChain.back().indices.size()))
                 Add(simplifier.Indices(), &simplifier);
+            Reached(AfterTree + (AfterBounded - AfterTree) * std::min(passesDone(++pass), 1.f));
         }
     }
 
@@ -208,6 +251,8 @@ private:
         mChain = std::move(best);
     }
 
+    Steps& mSteps;
+    float mStart, mEnd;
     std::span<const Vec3> mPositions;
     std::vector<Vec3> mMiddles;
     /// Of faces with a corner twice, which a simplifier leaves out.
@@ -217,12 +262,13 @@ private:
 };
 
 /// Clustering takes its corners from whichever vertices it is shown, so it sees only those of the sub-mesh.
-Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full) {
+/// `steps` go from their share now to `end`.
+Chain BuildSubMeshChain(std::span<const Vec3> positions, Indices full, Steps& steps, float end) {
     if (full.empty())
         return {{}};
     OrderForCache(full, positions.size());
     MeshPiece own(positions, std::move(full));
-    Chain chain = ChainBuilder(own.positions, std::move(own.indices)).Build();
+    Chain chain = ChainBuilder(own.positions, std::move(own.indices), steps, end).Build();
     for (Level& level : chain)
         for (std::uint32_t& index : level.indices)
             index = own.numbers[index];
@@ -244,20 +290,28 @@ void PutCoarseVerticesFirst(MeshData& mesh) {
 
 } // namespace
 
-void BuildLevelsOfDetail(MeshData& mesh) {
+void BuildLevelsOfDetail(MeshData& mesh, const Progress& progress) {
+    Steps steps(progress);
     if (mesh.indices.empty())
-        return;
+        return steps.Reached(1);
     if (mesh.subMeshes.empty())
         mesh.subMeshes.push_back({{{0, static_cast<std::uint32_t>(mesh.indices.size())}}});
+    // As measured on a large scan: the shares of the work that end with joining the vertices and with the chains.
+    constexpr float Joined = 0.03f, Chained = 0.97f;
     JoinEqualVertices(mesh);
+    steps.Reached(Joined);
 
+    const std::size_t indexCount = mesh.indices.size();
+    std::size_t indicesDone = 0;
     Indices source = std::exchange(mesh.indices, {});
     for (SubMesh& subMesh : mesh.subMeshes) {
         const auto first = source.begin() + subMesh.levels.front().firstIndex;
         // A mesh of one sub-mesh, such as a scan, hands its indices over rather than holding them twice.
         Indices full = mesh.subMeshes.size() == 1 ? std::exchange(source, {})
                                                   : Indices(first, first + subMesh.levels.front().indexCount);
-        const Chain chain = BuildSubMeshChain(mesh.positions, std::move(full));
+        indicesDone += subMesh.levels.front().indexCount;
+        const Chain chain = BuildSubMeshChain(mesh.positions, std::move(full), steps,
+                                              Joined + (Chained - Joined) * float(indicesDone) / float(indexCount));
         subMesh.levels.clear();
         for (const auto& [indices, error] : chain) {
             subMesh.levels.emplace_back(mesh.indices.size(), indices.size(), error);
@@ -265,6 +319,7 @@ void BuildLevelsOfDetail(MeshData& mesh) {
         }
     }
     PutCoarseVerticesFirst(mesh);
+    steps.Reached(1);
 }
 
 } // namespace soma

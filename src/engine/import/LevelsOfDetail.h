@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/MeshData.h"
 
 namespace soma {
@@ -9,6 +11,8 @@ namespace soma {
 ///
 /// A level's error is measured, not estimated: it is the greatest distance between the level and the full surface, each
 /// way, taken at every vertex and at the middle of every triangle.
-void BuildLevelsOfDetail(MeshData& mesh);
+///
+/// `progress` is told the share of the work that is done, from 0 to 1, as each step ends, on the thread that called.
+void BuildLevelsOfDetail(MeshData& mesh, const std::function<void(float share)>& progress = {});
 
 } // namespace soma

@@ -1,6 +1,8 @@
 #include "engine/import/SmoothNormals.h"
 
+#include <array>
 #include <numeric>
+#include <optional>
 
 #include <assimp/mesh.h>
 
@@ -50,6 +52,103 @@ struct Fans {
     }
 };
 
+/// The normals of the faces at a place that very many share, in a tree of boxes, so that those that agree with a
+/// corner are summed a box at a time: a box that lies wholly on one side of the limit is taken or left whole, and only
+/// those that the limit cuts are opened. Comparing every corner there with every face would cost their square.
+class CrowdedPlace {
+public:
+    CrowdedPlace(std::span<const aiVector3D> faceNormals, std::span<const std::uint32_t> faces) {
+        mNormals.reserve(faces.size());
+        for (const std::uint32_t face : faces)
+            mNormals.push_back(faceNormals[face]);
+        mBoxes.reserve(4 * faces.size() / InLeaf + 1);
+        mBoxes.push_back(BoxOf(0, mNormals.size()));
+        Split();
+    }
+
+    /// Of the normals `n` with `n * own >= least`, the same that a comparison with each would take.
+    aiVector3D SumAgreeing(const aiVector3D& own, float least) const {
+        // Far more than rounding, so that a box taken or left whole holds no normal that lies at the limit.
+        constexpr float Margin = 1e-4f;
+        aiVector3D sum;
+        // Each box halves the one before, and two at most wait at each depth.
+        std::array<std::uint32_t, 2 * 32> open{0};
+        for (std::size_t waiting = 1; waiting > 0;) {
+            const Box& box = mBoxes[open[--waiting]];
+            float lowest = 0, highest = 0;
+            for (unsigned axis = 0; axis < 3; ++axis) {
+                const float a = own[axis] * box.low[axis], b = own[axis] * box.high[axis];
+                lowest += std::min(a, b);
+                highest += std::max(a, b);
+            }
+            if (lowest >= least + Margin) {
+                sum += box.sum;
+            } else if (highest < least - Margin) {
+                continue;
+            } else if (box.inner == 0) {
+                for (const aiVector3D& normal : std::span(mNormals).subspan(box.first, box.end - box.first))
+                    if (normal * own >= least)
+                        sum += normal;
+            } else {
+                open[waiting++] = box.inner;
+                open[waiting++] = box.inner + 1;
+            }
+        }
+        return sum;
+    }
+
+private:
+    static constexpr std::size_t InLeaf = 8;
+
+    struct Box {
+        aiVector3D low, high, sum;
+        std::uint32_t first = 0, end = 0;
+        /// The first of two boxes that halve this one, side by side; the first box, which is no box's half, for none.
+        std::uint32_t inner = 0;
+    };
+
+    /// Halves the first box across its longest side, at its middle normal, and so its halves, down to a few normals.
+    void Split() {
+        std::vector<std::uint32_t> open{0};
+        while (!open.empty()) {
+            const std::uint32_t index = open.back();
+            open.pop_back();
+            const Box box = mBoxes[index];
+            if (box.end - box.first <= InLeaf)
+                continue;
+            const aiVector3D extent = box.high - box.low;
+            const unsigned axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+            const std::size_t middle = box.first + (box.end - box.first) / 2;
+            std::nth_element(mNormals.begin() + box.first, mNormals.begin() + middle, mNormals.begin() + box.end,
+                             [axis](const aiVector3D& a, const aiVector3D& b) { return a[axis] < b[axis]; });
+            mBoxes[index].inner = mBoxes.size();
+            mBoxes.push_back(BoxOf(box.first, middle));
+            mBoxes.push_back(BoxOf(middle, box.end));
+            open.push_back(mBoxes[index].inner);
+            open.push_back(mBoxes[index].inner + 1);
+        }
+    }
+
+    Box BoxOf(std::size_t first, std::size_t end) const {
+        Box box{
+            .low = mNormals[first], .high = mNormals[first], .first = std::uint32_t(first), .end = std::uint32_t(end)};
+        for (const aiVector3D& normal : std::span(mNormals).subspan(first, end - first)) {
+            for (unsigned axis = 0; axis < 3; ++axis) {
+                box.low[axis] = std::min(box.low[axis], normal[axis]);
+                box.high[axis] = std::max(box.high[axis], normal[axis]);
+            }
+            box.sum += normal;
+        }
+        return box;
+    }
+
+    std::vector<aiVector3D> mNormals;
+    std::vector<Box> mBoxes;
+};
+
+/// Corners times faces at one place, above which the faces go into a tree.
+constexpr std::size_t CrowdedWork = 1 << 14;
+
 } // namespace
 
 void AddSmoothNormals(aiMesh& mesh) {
@@ -79,15 +178,22 @@ void AddSmoothNormals(aiMesh& mesh) {
             std::ranges::sort(around);
             around.erase(std::ranges::unique(around).begin(), around.end());
 
-            for (const Vertex vertex : std::span(order).subspan(start, end - start)) {
+            const auto place = std::span(order).subspan(start, end - start);
+            const auto crowded = place.size() * around.size() > CrowdedWork
+                                     ? std::make_optional<CrowdedPlace>(faceNormals, around)
+                                     : std::nullopt;
+            for (const Vertex vertex : place) {
                 aiVector3D own;
                 for (const std::uint32_t face : fans.Of(vertex))
                     own += faceNormals[face];
                 own.NormalizeSafe();
                 aiVector3D sum;
-                for (const std::uint32_t face : around)
-                    if (faceNormals[face] * own >= leastAgreement)
-                        sum += faceNormals[face];
+                if (crowded)
+                    sum = crowded->SumAgreeing(own, leastAgreement);
+                else
+                    for (const std::uint32_t face : around)
+                        if (faceNormals[face] * own >= leastAgreement)
+                            sum += faceNormals[face];
                 normals[vertex] = sum.NormalizeSafe();
             }
         }

@@ -27,13 +27,31 @@ void PrepareMeshes(std::vector<MeshData>& meshes, const PackProgress& progress) 
     std::ranges::sort(order, std::greater(), [&](std::size_t index) { return meshes[index].indices.size(); });
 
     std::mutex reporting;
-    std::size_t done = 0;
+    PackStep step{.meshes = meshes.size()};
+    for (const MeshData& mesh : meshes)
+        step.triangles += mesh.indices.size() / 3;
     Workers::ForEach(order.size(), [&](std::size_t turn) {
-        if (!HasLevelsOfDetail(meshes[order[turn]]))
-            BuildLevelsOfDetail(meshes[order[turn]]);
+        MeshData& mesh = meshes[order[turn]];
+        const std::size_t triangles = mesh.indices.size() / 3;
+        std::size_t told = 0;
+        // Of this mesh alone. Its end is told as it is ready.
+        const auto reached = [&](float share) {
+            const auto done = std::clamp(static_cast<std::size_t>(double(share) * double(triangles)), told, triangles);
+            if (done == triangles)
+                return;
+            const std::scoped_lock lock(reporting);
+            step.trianglesDone += done - told;
+            told = done;
+            if (progress)
+                progress(step);
+        };
+        if (!HasLevelsOfDetail(mesh))
+            BuildLevelsOfDetail(mesh, reached);
         const std::scoped_lock lock(reporting);
+        ++step.meshesReady;
+        step.trianglesDone += triangles - told;
         if (progress)
-            progress(++done, meshes.size());
+            progress(step);
     });
 }
 

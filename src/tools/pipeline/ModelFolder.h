@@ -39,8 +39,15 @@ struct ModelFolder {
     void AddNames(const std::string& id, const Names& shown);
 };
 
-/// Told how many of the meshes are ready; from any thread, but never from two at once.
-using PackProgress = std::function<void(std::size_t done, std::size_t total)>;
+/// How far the meshes have come. The triangles of a mesh under way count in part, so that they move while one large
+/// mesh is packed, and end at `triangles`.
+struct PackStep {
+    std::size_t meshesReady = 0, meshes = 0;
+    std::size_t trianglesDone = 0, triangles = 0;
+};
+
+/// Told as each mesh, and each step of a mesh, is done; from any thread, but never from two at once.
+using PackProgress = std::function<void(const PackStep& step)>;
 
 /// The folder appears whole or not at all. If it is a model folder already, the model is replaced and its other files
 /// are kept; any other folder must be empty.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/import/ModelImport.h"
 #include "support/NoisySurface.h"
 #include "support/Process.h"
 #include "support/Sanitized.h"
 #include "support/TempFolder.h"
+#include "tools/pipeline/ModelFolder.h"
 
 namespace soma::test {
 namespace {
@@ -61,6 +63,30 @@ TEST(PackGrowth, OneMeshCostsInProportionToItsTriangles) {
             EXPECT_LT((larger.peakMiB - smaller.peakMiB) * (1 << 20) / double(Larger - Smaller), MostBytesEach)
                 << shape.name << ": " << smaller.peakMiB << " MiB, then " << larger.peakMiB << " MiB";
     }
+}
+
+/// A scan packs for minutes, in one mesh: what is told must move inside it, and never back.
+TEST(PackGrowth, ProgressMovesWhileOneMeshIsPacked) {
+    const TempFolder temp;
+    auto model = ImportModel(temp.Write("surface.glb", std::string(AsText(NoisySurface(300'000)))));
+    ASSERT_TRUE(model) << model.error();
+    const std::size_t triangles = model->meshes.front().indices.size() / 3;
+    std::vector<PackStep> told;
+    ASSERT_TRUE(WriteModelFolder({.identifier = "Surface", .model = std::move(*model)}, temp / "packed",
+                                 [&](const PackStep& step) { told.push_back(step); }));
+    ASSERT_FALSE(told.empty());
+    std::vector<std::size_t> done;
+    for (const PackStep& step : told) {
+        EXPECT_EQ(step.meshes, 1u);
+        EXPECT_EQ(step.triangles, triangles);
+        done.push_back(step.trianglesDone);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(done));
+    EXPECT_EQ(told.back().trianglesDone, triangles);
+    EXPECT_EQ(told.back().meshesReady, 1u);
+    EXPECT_EQ(std::ranges::count(told, 0u, &PackStep::meshesReady), std::ssize(told) - 1);
+    done.erase(std::ranges::unique(done).begin(), done.end());
+    EXPECT_GT(done.size(), 2u) << "told only " << fmt::format("{}", fmt::join(done, ", "));
 }
 
 } // namespace
