@@ -52,10 +52,10 @@ TEST_F(AccountLibrary, PreviewsFollowTheSizeOfTheWindow) {
     // One preview, and all that the list holds, at a small window, a large one and the small one again: the three are
     // of one shape, so the same rows are near the view.
     const std::string measure = "pixels Button_item m0 \n pixels Scroll View \n";
-    const std::string steps = "resize 960 540 \n until InputField \n click InputField \n type account \n click Button \n"
-                              "until Button_item m0 \n settle \n" +
-                              measure + "resize 3840 2160 \n settle \n" + measure + "resize 960 540 \n settle \n" +
-                              measure;
+    const std::string steps =
+        "resize 1280 720 \n until InputField \n click InputField \n type account \n click Button \n"
+        "until Button_item m0 \n settle \n" +
+        measure + "resize 3840 2160 \n settle \n" + measure + "resize 1280 720 \n settle \n" + measure;
     Process run({ProgramPath("soma-drive"), "offline", "--library", library.Path(), "--home", home.Path()}, steps);
     const ProcessResult ended = run.Wait();
     ASSERT_EQ(ended.exitCode, 0) << ended.err;
@@ -66,10 +66,10 @@ TEST_F(AccountLibrary, PreviewsFollowTheSizeOfTheWindow) {
         pixels.push_back(strings::Parse<long>(line).value_or(-1));
     const long small = pixels[0], smallHeld = pixels[1];
     ASSERT_GT(small, 0);
-    // Four times as wide and high, though no larger than the preview itself, 800 x 522.
-    EXPECT_GT(pixels[2], 8 * small) << "the preview after the window grows";
+    // Three times as wide and high, though no larger than the preview itself, 800 x 522.
+    EXPECT_GT(pixels[2], 6 * small) << "the preview after the window grows";
     EXPECT_LE(pixels[2], 800 * 522);
-    EXPECT_GT(pixels[3], 8 * smallHeld) << "the previews held after the window grows";
+    EXPECT_GT(pixels[3], 6 * smallHeld) << "the previews held after the window grows";
     EXPECT_LT(pixels[4], small * 3 / 2) << "the preview after the window shrinks again";
     EXPECT_LT(pixels[5], smallHeld * 3 / 2) << "the previews held after the window shrinks again";
 }
