@@ -98,6 +98,10 @@ void SetAvailable(Button& button, bool available) {
 Routine LoadThumbnail(Handle<Image> image, std::string path, Action<> tried) {
     // Until a picture is shown, and again while a new one is awaited.
     std::optional<LoadingScope> loading(std::in_place);
+    // A new cell is laid out within a frame or two; one that is not by then is decoded for the screen, and follows its
+    // size once it is laid out.
+    for (int frames = 0; image && !LaidOutSize(*image) && frames < SteadyFrames; ++frames)
+        co_await NextFrame();
     // A preview may be far larger than its icon, and only the icon's size is kept.
     std::optional<Decoded> decoded = image ? co_await Decode(image, path) : std::nullopt;
     bool first = true;
