@@ -22,7 +22,15 @@ constexpr int DraggedFrames = 60;
 
 struct Row {
     double shown = 0, peak = 0, dragged = 0, longest = 0, through = 0, throughLongest = 0;
+    /// After the window grows to 3840 x 2160 and shrinks back: the MiB of the previews held before, grown and shrunk,
+    /// the seconds until the grown previews are sharp, and the longest frame meanwhile after the first.
+    double held = 0, grownHeld = 0, shrunkHeld = 0, sharp = 0, grownLongest = 0;
 };
+
+/// Of the pictures that the list's previews hold, at four bytes a pixel.
+double HeldMiB(drive::Driver& driver) {
+    return strings::Parse<double>(strings::Trim(Must(driver.Run("pixels Scroll View")))).value() * 4 / (1 << 20);
+}
 
 /// The median and the longest.
 std::pair<double, double> Spread(std::vector<double> times) {
@@ -78,6 +86,16 @@ Row MeasureLibrary(int count) {
     Must(driver.Settle());
     row.through = usage::PeakMiB();
     row.throughLongest = Spread(through).second;
+
+    row.held = HeldMiB(driver);
+    const double grown = Clock::RealTime();
+    // The frame of the resize itself makes the window's buffers anew, whatever the list holds.
+    Must(driver.Run("resize 3840 2160 \n longest \n settle"));
+    row.sharp = Clock::RealTime() - grown;
+    row.grownLongest = strings::Parse<double>(strings::Trim(Must(driver.Run("longest")))).value();
+    row.grownHeld = HeldMiB(driver);
+    Must(driver.Run("resize 1280 720 \n settle"));
+    row.shrunkHeld = HeldMiB(driver);
     return row;
 }
 
@@ -85,6 +103,7 @@ void MeasureApart(const std::vector<int>& counts) {
     fmt::print("{:<10}{:>10}{:>10}{:>22}{:>26}\n", "models", "shown", "peak", "dragging (longest)",
                "through to the end (longest)");
     std::optional<double> firstPeak;
+    std::vector<std::string> resized;
     for (const int count : counts) {
         const test::ProcessResult run = test::RunProgram("soma-bench", {"library", "--one", std::to_string(count)});
         if (run.exitCode != 0)
@@ -96,7 +115,13 @@ void MeasureApart(const std::vector<int>& counts) {
                    count, value(0), value(1), value(2), value(3), value(4), value(5),
                    std::max(value(1), value(4)) - *firstPeak);
         std::fflush(stdout);
+        resized.push_back(fmt::format("{:<10}{:>10.1f} MiB{:>10.1f} MiB{:>10.1f} MiB{:>10.2f} s{:>10.0f} ms\n", count,
+                                      value(6), value(7), value(8), value(9), value(10)));
     }
+    fmt::print("\nThe previews held at the end of the list, as the window grows to 3840 x 2160 and shrinks back:\n");
+    fmt::print("{:<10}{:>14}{:>14}{:>14}{:>12}{:>13}\n", "models", "held", "grown", "shrunk", "sharp in", "(longest)");
+    for (const std::string& line : resized)
+        fmt::print("{}", line);
 }
 
 } // namespace
@@ -113,8 +138,8 @@ void AddLibraryCommand(CLI::App& program) {
         if (*one == 0)
             return MeasureApart(*counts);
         const Row row = MeasureLibrary(*one);
-        fmt::print("{} {} {} {} {} {}\n", row.shown, row.peak, row.dragged, row.longest, row.through,
-                   row.throughLongest);
+        fmt::print("{} {} {} {} {} {} {} {} {} {} {}\n", row.shown, row.peak, row.dragged, row.longest, row.through,
+                   row.throughLongest, row.held, row.grownHeld, row.shrunkHeld, row.sharp, row.grownLongest);
     });
 }
 

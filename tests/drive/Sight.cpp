@@ -1,15 +1,19 @@
 #include "drive/Sight.h"
 
 #include <algorithm>
+#include <set>
 
 #include "drive/Hand.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Sprite.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace soma::drive::sight {
@@ -203,6 +207,20 @@ Result<std::string> TextOf(std::string_view name) {
         if (text->IsRunning() && IsVisible(text->Owner()))
             lines.push_back(text->PlainText());
     return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+Result<std::int64_t> PicturePixels(std::string_view name) {
+    const auto objects = FindVisible(name);
+    if (!objects)
+        return Fail(objects);
+    std::set<const Texture*> held;
+    for (const Image* image : objects->front()->GetAllInChildren<Image>())
+        if (image->sprite && image->sprite->texture)
+            held.insert(image->sprite->texture.get());
+    std::int64_t pixels = 0;
+    for (const Texture* texture : held)
+        pixels += std::int64_t{texture->Width()} * texture->Height();
+    return pixels;
 }
 
 std::string Tree() {

@@ -31,6 +31,8 @@ SceneObject* ObjectAt(Vec2 point);
 
 /// An input field's value, or else the visible texts at and below the object, one to a line and without markup.
 Result<std::string> TextOf(std::string_view name);
+/// The pixels of the pictures that the visible object and the active images below it hold, each picture counted once.
+Result<std::int64_t> PicturePixels(std::string_view name);
 /// The visible objects, indented by depth, each with its middle and its text.
 std::string Tree();
 

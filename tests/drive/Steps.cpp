@@ -232,6 +232,8 @@ const Step Steps[] = {
     {"text", "NAME", "print its text", [](Call& c) { c.Print(Must(sight::TextOf(c.Rest()))); }},
     {"where", "NAME", "print its X Y", Where},
     {"tree", "", "print the visible objects", [](Call& c) { c.Print(sight::Tree()); }},
+    {"pixels", "NAME", "print the pixels of the pictures that it and the active images below it hold",
+     [](Call& c) { c.Print(std::to_string(Must(sight::PicturePixels(c.Rest())))); }},
     {"peak", "", "print the most memory that the process has held, in MiB",
      [](Call& c) { c.Print(std::to_string(PeakMebibytes())); }},
     {"clock", "", "print the real milliseconds since the start",

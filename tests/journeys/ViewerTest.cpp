@@ -274,6 +274,29 @@ TEST_F(ViewerJourney, TheToolButtonOpensTheSettingsAndTheHelpAndComesBackWhenThe
     Run("click Button_工具关闭 \n until Button_工具");
 }
 
+TEST_F(ViewerJourney, ThumbnailsOfLinksAndClipsFollowTheSizeOfTheWindow) {
+    Open(Sample("EyeMotion"));
+    Run("click Toggle_动画 \n until ThumbListPanel \n settle");
+    const std::string thumbnails[] = {"Toggle_link Pupil", "ThumbItem Gaze"};
+    const auto pixels = [&] {
+        std::vector<long> held;
+        for (const std::string& thumbnail : thumbnails)
+            held.push_back(strings::Parse<long>(strings::Trim(Run("pixels " + thumbnail))).value_or(-1));
+        return held;
+    };
+    const std::vector<long> small = pixels();
+    // Of the same shape, three times as wide and high.
+    Run("resize 3072 2160 \n settle");
+    const std::vector<long> large = pixels();
+    Run("resize 1024 720 \n settle");
+    const std::vector<long> again = pixels();
+    for (std::size_t i = 0; i < std::size(thumbnails); ++i) {
+        ASSERT_GT(small[i], 0) << thumbnails[i];
+        EXPECT_GT(large[i], 4 * small[i]) << thumbnails[i] << " after the window grows";
+        EXPECT_LT(again[i], small[i] * 3 / 2) << thumbnails[i] << " after the window shrinks again";
+    }
+}
+
 TEST_F(ViewerJourney, ClipsAreChosenPlayedPausedSoughtAndClosed) {
     Open(Sample("EyeMotion"));
     const auto& playback = ViewModelBinder::Add<AnimationViewModel>();

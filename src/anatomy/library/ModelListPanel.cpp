@@ -87,7 +87,7 @@ void ModelListPanel::KeepNearRows(LayoutGroup& grid) {
         Entry& entry = mEntries[i];
         if (entry.object)
             entry.object->SetActive(kept.Holds(i));
-        if (entry.hasPreview && !kept.Holds(i) && !(mFetching.IsRunning() && i == mFetched))
+        if (entry.hasPreview && !kept.Holds(i) && !(mFetching && i == mFetched))
             LetGo(entry);
     }
     // The rows put away above and below keep their room.
@@ -116,7 +116,7 @@ ModelListPanel::Span ModelListPanel::RowsWithin(const LayoutGroup& grid, float r
 }
 
 void ModelListPanel::FetchPreview(Span near) {
-    if (mFetching.IsRunning())
+    if (mFetching)
         return;
     // Only an entry that has been laid out knows the size at which it is shown.
     for (std::size_t i = std::max(near.first, mKept.first); i < std::min(near.last, mKept.last); ++i)
@@ -124,13 +124,16 @@ void ModelListPanel::FetchPreview(Span near) {
             Log::Info("缩略图路径{}", entry.preview);
             entry.hasPreview = true;
             mFetched = i;
-            mFetching = Routines::Start(*this, LoadThumbnail(entry.icon, entry.preview));
+            mFetching = true;
+            entry.loading =
+                Routines::Start(*this, LoadThumbnail(entry.icon, entry.preview, {this, [this] { mFetching = false; }}));
             return;
         }
 }
 
 void ModelListPanel::LetGo(Entry& entry) const {
     entry.hasPreview = false;
+    entry.loading.Stop();
     if (!entry.icon)
         return;
     entry.icon->sprite = mBlankSprite;

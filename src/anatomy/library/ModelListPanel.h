@@ -16,7 +16,7 @@ namespace soma::anatomy {
 /// The models of an account, each with its preview. Only the rows near the view are active and hold their previews,
 /// and the grid's padding keeps the room of the others, so that an account of thousands of models takes the memory and
 /// the frame time of a few screens. Previews are fetched one at a time as rows come near, in the order of the rows,
-/// and let go as rows move far away.
+/// and let go as rows move far away. A preview held follows the size at which its icon is shown.
 class ModelListPanel : public Object, public virtual IDisposable {
 public:
     /// Null stands for a list that could not be read, which is told apart from an empty one.
@@ -36,6 +36,8 @@ private:
         Handle<Image> icon;
         std::string preview;
         bool hasPreview = false;
+        /// Fetches the preview, and again whenever the icon is shown at another size.
+        RoutineHandle loading;
     };
 
     /// Entries, `[first, last)`.
@@ -65,8 +67,8 @@ private:
     /// What an entry's icon shows without its preview.
     std::shared_ptr<Sprite> mBlankSprite;
     Color mBlankColor;
-    RoutineHandle mFetching;
-    /// The entry whose preview is being fetched.
+    /// Whether the first picture of an entry's preview is being fetched, and which.
+    bool mFetching = false;
     std::size_t mFetched = 0;
 };
 
