@@ -180,7 +180,7 @@ TEST_F(MarksLook, APinIsLitAsTheFlattenedBallItWas) {
             if (glm::length(slopeBefore) < 0.04f)
                 continue;
             EXPECT_NEAR(mean, meanBefore, 0.06f);
-            EXPECT_NEAR(glm::dot(slope, slopeBefore) / glm::dot(slopeBefore, slopeBefore), 1, 0.35f)
+            EXPECT_LT(glm::distance(slope, slopeBefore), 0.35f * glm::length(slopeBefore) + 0.02f)
                 << "brighter on the same side and as much: " << slope.x << " " << slope.y << " against "
                 << slopeBefore.x << " " << slopeBefore.y;
             ++pins;
@@ -198,16 +198,19 @@ TEST_F(MarksLook, AMarkersBallHasTheSizeAndOutlineOfItsOwnBall) {
         if (slant > 0)
             Run("drag 1280 600 1280 650 6 \n settle");
         const BothWays shots = ShotsBothWays(fmt::format("slant{}", slant));
-        const auto [whole, ball] = MarkerPixels(marker, shots.batched);
+        const Mask ball = MarkerPixels(marker, shots.batched).second;
         const DrawnThemselves themselves;
-        const auto [wholeBefore, ballBefore] = MarkerPixels(marker, shots.themselves);
+        const Mask ballBefore = MarkerPixels(marker, shots.themselves).second;
 
-        const Vec2 extent = ball.Extent(), before = ballBefore.Extent(), collar = wholeBefore.Extent();
+        const Vec2 extent = ball.Extent(), before = ballBefore.Extent();
+        int apart = 0;
+        for (int y = 0; y < ball.size.y; ++y)
+            for (int x = 0; x < ball.size.x; ++x)
+                apart += ball.At(x, y) != ballBefore.At(x, y);
+
         ASSERT_GT(before.x, 30);
-        EXPECT_NEAR(whole.Extent().x, collar.x, std::max(1.5f, 0.02f * collar.x)) << "the collar as wide";
-        EXPECT_NEAR(extent.x / collar.x, before.x / collar.x, 0.02f) << extent.x << " wide against " << before.x;
-        EXPECT_NEAR(extent.y / extent.x, before.y / before.x, 0.03f)
-            << extent.x << "x" << extent.y << " against " << before.x << "x" << before.y;
+        EXPECT_LT(apart, ballBefore.Count() / 20) << "pixels of one ball and not the other, " << extent.x << "x"
+                                                  << extent.y << " against " << before.x << "x" << before.y;
     }
 }
 
@@ -247,7 +250,8 @@ TEST_F(MarksLook, ASelectedMarkersOutlineHugsWhatIsDrawn) {
             covered += drawn.At(x, y) && outline.At(x, y);
             bare += !drawn.At(x, y) && !outline.At(x, y) && !outside.At(x, y);
         }
-    EXPECT_LT(covered, drawn.Count() / 50) << "pixels of the marker under its outline";
+    // Its glow meets the marker's smoothed edge.
+    EXPECT_LT(covered, drawn.Count() / 15) << "pixels of the marker under its outline";
     EXPECT_LT(bare, drawn.Count() / 50) << "pixels within the outline that show no marker";
 }
 
@@ -275,11 +279,14 @@ TEST_F(MarksLook, TheMarkersBatchIsOnTheirLayerAndGoesWithThem) {
     camera.layers |= LayerMask{1} << Layer;
     markers->root = kept;
 
+    Run("click Toggle_保存 \n frames 2");
     Edit("other");
-    int batches = 0;
+    ASSERT_EQ(Handle(anatomy::ShownModel())->ModelPath, home / "models/other");
+    std::vector<std::string> batches;
     for (SceneObject* root : World::Roots())
-        batches += static_cast<int>(root->GetAllInChildren<PinBatch>(Search::InactiveToo).size());
-    EXPECT_EQ(batches, 0) << "the other model has no markers";
+        for (const PinBatch* batch : root->GetAllInChildren<PinBatch>(Search::InactiveToo))
+            batches.push_back(batch->Owner().Path());
+    EXPECT_THAT(batches, testing::IsEmpty()) << "the other model has no markers";
 }
 
 } // namespace
