@@ -12,8 +12,9 @@ constexpr float RingReach = 1.28f;
 /// A pin's ball is flattened towards the eye to this share of its radius.
 constexpr float PinDepth = 0.03f / 0.052f;
 /// The rings of a pin's ball, from its middle outwards, by the angle between the eye and the ball's surface there if
-/// it were round: enough that its shading shows no corners.
-constexpr std::array PinRings{0.45f, 0.85f, 1.2f, std::numbers::pi_v<float> / 2};
+/// it were round. Its normals are smoothed between them, so that two are enough for a ball that shows no corners,
+/// and cost a thousand pins no more than flat discs did.
+constexpr std::array PinRings{0.8f, std::numbers::pi_v<float> / 2};
 /// A collar without a height of its own lies above the surface by this share of its ball's radius, so that the surface
 /// does not cut through it.
 constexpr float CollarLift = 0.14f;
