@@ -173,13 +173,16 @@ private:
     /// across the view at its rim, faster than a round ball's as it is flatter.
     void AddPinBall(Vec3 center, Vec3 side, Vec3 across, Vec3 toEye, float radius, int corners, Color color) {
         const std::uint32_t hub = AddVertex(center + toEye * radius * PinDepth, toEye, color);
-        for (const float angle : PinRings)
+        for (const float angle : PinRings) {
+            const float reach = std::sin(angle), depth = std::cos(angle);
+            // The same for the whole ring, as its corners only turn about the eye.
+            const float length = std::hypot(reach * PinDepth, depth);
+            const Vec3 middle = center + toEye * (radius * PinDepth * depth), towards = toEye * (depth / length);
             for (int corner = 0; corner < corners; ++corner) {
                 const Vec3 out = Around(side, across, corner, corners);
-                const float reach = std::sin(angle), depth = std::cos(angle);
-                AddVertex(center + out * radius * reach + toEye * radius * PinDepth * depth,
-                          Normalized(out * reach * PinDepth + toEye * depth), color);
+                AddVertex(middle + out * (radius * reach), out * (reach * PinDepth / length) + towards, color);
             }
+        }
         AddFan(hub, PinRings.size(), corners);
     }
 
