@@ -115,12 +115,19 @@ MarkPinBatch::~MarkPinBatch() {
 }
 
 void MarkPinBatch::Draw(const std::vector<const MarkPin*>& pins) {
-    if (!mObject && pins.empty())
+    const auto first = std::ranges::find_if(pins, [](const MarkPin* pin) { return pin->Exists() && pin->button; });
+    if (first == pins.end()) {
+        if (mObject)
+            mObject->Destroy();
+        mObject = nullptr;
         return;
+    }
     if (!mObject) {
-        mObject = SceneObject::Create("MarkPins");
+        mObject = SceneObject::CreateBeside("MarkPins", *(*first)->stem);
         mObject->Add<PinBatch>();
     }
+    // Their templates give all pins one layer.
+    mObject->SetLayer((*first)->stem->Layer());
     std::vector<PinBatch::Pin>& drawn = mObject->Get<PinBatch>()->pins;
     drawn.clear();
     for (const MarkPin* pin : pins)

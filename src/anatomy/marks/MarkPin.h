@@ -47,7 +47,7 @@ struct MarkPin {
     PinBatch::Pin ToPin() const;
 };
 
-/// Draws the pins of a set of markers in one call.
+/// Draws the pins of a set of markers in one call, on their layer and in their scene, while there are any.
 class MarkPinBatch {
 public:
     MarkPinBatch() = default;

@@ -7,10 +7,16 @@
 namespace soma {
 namespace {
 
-/// The ring reaches beyond the disc by this share of its radius, and the disc stands before the ring by another.
+/// The ring reaches beyond the ball by this share of its radius.
 constexpr float RingReach = 1.28f;
-constexpr float DiscLift = 0.2f;
-/// A collar lies above the surface by this share of its ball's radius, so that the surface does not cut through it.
+/// A pin's ball is flattened towards the eye to this share of its radius.
+constexpr float PinDepth = 0.03f / 0.052f;
+/// The rings of a pin's ball, from its middle outwards, by the angle between the eye and the ball's surface there if
+/// it were round. Its normals are smoothed between them, so that two are enough for a ball that shows no corners,
+/// and cost a thousand pins no more than flat discs did.
+constexpr std::array PinRings{0.8f, std::numbers::pi_v<float> / 2};
+/// A collar without a height of its own lies above the surface by this share of its ball's radius, so that the surface
+/// does not cut through it.
 constexpr float CollarLift = 0.14f;
 /// A collar's edge shows only where the eye meets its surface at a slant, by this cosine at least.
 constexpr float GrazingCosine = 0.6f;
@@ -47,7 +53,7 @@ public:
         if (pin.radius <= 0)
             return;
         AddRing(pin.tip, side, across, pin.radius, reach, corners);
-        AddDisc(pin.tip + toEye * pin.radius * DiscLift, side, across, pin.radius, corners, pin.color);
+        AddPinBall(pin.tip, side, across, toEye, pin.radius, corners, pin.color);
     }
 
     void Add(const PinBatch::Ball& ball) {
@@ -59,21 +65,24 @@ public:
         if (radius <= 0 || IsBeyond(center, up, radius) || !IsInView(center, std::max(radius, collar)))
             return;
         const int corners = CornersFor(center, std::max(radius, collar));
+        // The ball shows above its collar, or else above its surface.
+        const float cut = collar > 0 ? (ball.collarHeight > 0 ? ball.collarHeight * scale : radius * CollarLift) : 0;
+        const float cutRadius = std::sqrt(std::max(radius * radius - cut * cut, 0.f));
         // Only the part of the collar outside the ball shows: within, it would cut through the ball's disc.
         if (collar > radius) {
             const auto [side, across] = AcrossThe(up);
-            AddRing(center + up * radius * CollarLift, side, across, radius, collar, corners);
+            AddRing(center + up * cut, side, across, cutRadius, collar, corners);
             if (std::abs(glm::dot(ToEye(center), up)) < GrazingCosine)
-                AddBand(center, up * radius * CollarLift, side, across, collar, corners);
+                AddBand(center, up * cut, side, across, collar, corners);
         }
-        AddBall(center, up, ToEye(center), radius, corners, ball.renderer->MaterialFor(0).baseColor);
+        AddBall(center, up, ToEye(center), radius, cut, corners, ball.renderer->MaterialFor(0).baseColor);
     }
 
     MeshData Take() {
         const auto pinIndices = static_cast<std::uint32_t>(mMesh.indices.size());
-        mMesh.indices.insert(mMesh.indices.end(), mBallIndices.begin(), mBallIndices.end());
+        mMesh.indices.insert(mMesh.indices.end(), mLitIndices.begin(), mLitIndices.end());
         mMesh.subMeshes = {{.levels = {{0, pinIndices, 0}}},
-                           {.levels = {{pinIndices, static_cast<std::uint32_t>(mBallIndices.size()), 0}}}};
+                           {.levels = {{pinIndices, static_cast<std::uint32_t>(mLitIndices.size()), 0}}}};
         return std::move(mMesh);
     }
 
@@ -148,70 +157,89 @@ private:
         }
     }
 
-    /// The white edge of a collar, which shows where the eye grazes its surface: `half` is half its height.
-    void AddBand(Vec3 center, Vec3 half, Vec3 side, Vec3 across, float radius, int corners) {
+    /// The white edge of a collar, which shows where the eye grazes its surface, from there up to `top`. The collar
+    /// goes on into the surface, but that part is hidden, and would only widen an outline.
+    void AddBand(Vec3 center, Vec3 top, Vec3 side, Vec3 across, float radius, int corners) {
         const std::uint32_t first = static_cast<std::uint32_t>(mMesh.positions.size());
         for (int corner = 0; corner < corners; ++corner) {
             const Vec3 out = Around(side, across, corner, corners);
-            AddVertex(center - half + out * radius, out, colors::White);
-            AddVertex(center + half + out * radius, out, colors::White);
+            AddVertex(center + out * radius, out, colors::White);
+            AddVertex(center + top + out * radius, out, colors::White);
         }
         JoinPairs(first, corners);
     }
 
-    /// Lighter in the middle, as a dome lit from the front.
-    void AddDisc(Vec3 center, Vec3 side, Vec3 across, float radius, int corners, Color color) {
-        const Vec3 normal = glm::cross(across, side);
-        const Color middle = Lerp(color, colors::White, 0.3f);
-        const std::uint32_t hub = AddVertex(center, normal, middle);
-        for (int corner = 0; corner < corners; ++corner)
-            AddVertex(center + Around(side, across, corner, corners) * radius, normal, color);
-        for (int corner = 0; corner < corners; ++corner)
-            mMesh.indices.insert(mMesh.indices.end(),
-                                 {hub, hub + 1 + corner, hub + 1 + static_cast<std::uint32_t>((corner + 1) % corners)});
+    /// The half of a flattened ball that faces the eye, lit as a ball: its normals turn from the eye at its middle to
+    /// across the view at its rim, faster than a round ball's as it is flatter.
+    void AddPinBall(Vec3 center, Vec3 side, Vec3 across, Vec3 toEye, float radius, int corners, Color color) {
+        const std::uint32_t hub = AddVertex(center + toEye * radius * PinDepth, toEye, color);
+        for (const float angle : PinRings) {
+            const float reach = std::sin(angle), depth = std::cos(angle);
+            // The same for the whole ring, as its corners only turn about the eye.
+            const float length = std::hypot(reach * PinDepth, depth);
+            const Vec3 middle = center + toEye * (radius * PinDepth * depth), towards = toEye * (depth / length);
+            for (int corner = 0; corner < corners; ++corner) {
+                const Vec3 out = Around(side, across, corner, corners);
+                AddVertex(middle + out * (radius * reach), out * (reach * PinDepth / length) + towards, color);
+            }
+        }
+        AddFan(hub, PinRings.size(), corners);
     }
 
-    /// The half of the ball above its surface, as the eye sees it: a disc across the ball whose normals turn from the
-    /// eye at its middle to across the view at its rim, as those of the ball do. Its upper half is round, and its lower
-    /// half follows the ball's equator, where it goes into the surface.
-    void AddBall(Vec3 center, Vec3 up, Vec3 toEye, float radius, int corners, Color color) {
+    /// The part of the ball above the plane at `cut` over its middle, where it comes out of its collar or its surface,
+    /// as the eye sees it: a disc across the ball whose normals turn from the eye at its middle to across the view at
+    /// its rim, as those of the ball do. Its rim follows the ball's outline where that stands above the plane, and the
+    /// circle where the plane cuts the ball elsewhere, as that hides the rest.
+    void AddBall(Vec3 center, Vec3 up, Vec3 toEye, float radius, float cut, int corners, Color color) {
         const Vec3 level = glm::cross(toEye, up);
-        // Seen from straight above, any way across will do, and the equator is the rim.
+        // Seen from straight above, any way across will do.
         const Vec3 side = glm::length(level) < 1e-3f ? AcrossThe(toEye).first : glm::normalize(level);
         const Vec3 upwards = glm::cross(side, toEye);
         const Vec3 alongSurface = Normalized(upwards - up * glm::dot(upwards, up));
+        const float cutRadius = std::sqrt(std::max(radius * radius - cut * cut, 0.f));
         const Vec3 front = center + toEye * radius * BallLift;
         const std::uint32_t hub = AddVertex(front, toEye, color);
         for (const float angle : BallRings)
             for (int corner = 0; corner < corners; ++corner) {
                 const Vec3 out = Around(side, upwards, corner, corners);
-                const Vec3 reach = glm::dot(out, upwards) >= 0 ? out : Around(side, alongSurface, corner, corners);
-                AddVertex(front + reach * radius * std::sin(angle), out * std::sin(angle) + toEye * std::cos(angle),
-                          color);
+                const Vec3 rim = radius * glm::dot(out, up) >= cut
+                                     ? out * radius
+                                     : up * cut + Around(side, alongSurface, corner, corners) * cutRadius;
+                AddVertex(front + rim * std::sin(angle), out * std::sin(angle) + toEye * std::cos(angle), color);
             }
-        // Their fronts face the eye.
+        AddFan(hub, BallRings.size(), corners);
+    }
+
+    /// Joins a lit hub and the rings of corners that follow it, from the hub outwards, with their fronts to the eye.
+    void AddFan(std::uint32_t hub, std::size_t rings, int corners) {
         const auto at = [&](std::size_t ring, int corner) {
             return hub + 1 + static_cast<std::uint32_t>(ring * corners + corner % corners);
         };
         for (int corner = 0; corner < corners; ++corner) {
-            mBallIndices.insert(mBallIndices.end(), {hub, at(0, corner + 1), at(0, corner)});
-            for (std::size_t ring = 1; ring < BallRings.size(); ++ring)
-                mBallIndices.insert(mBallIndices.end(),
-                                    {at(ring - 1, corner), at(ring - 1, corner + 1), at(ring, corner + 1),
-                                     at(ring - 1, corner), at(ring, corner + 1), at(ring, corner)});
+            mLitIndices.insert(mLitIndices.end(), {hub, at(0, corner + 1), at(0, corner)});
+            for (std::size_t ring = 1; ring < rings; ++ring)
+                mLitIndices.insert(mLitIndices.end(),
+                                   {at(ring - 1, corner), at(ring - 1, corner + 1), at(ring, corner + 1),
+                                    at(ring - 1, corner), at(ring, corner + 1), at(ring, corner)});
         }
     }
 
     const View& mView;
     std::array<Vec4, 6> mPlanes;
     MeshData mMesh;
-    std::vector<std::uint32_t> mBallIndices;
+    std::vector<std::uint32_t> mLitIndices;
 };
 
 } // namespace
 
 PinBatch::PinBatch() {
-    SetMaterials({std::make_shared<Material>(Shader::Sprite), std::make_shared<Material>()});
+    auto lit = std::make_shared<Material>();
+    // As the templates of pins and markers have it.
+    lit->gloss = 0.7f;
+    // Opaque, so that they lie in front of what is behind them and behind what is in front, whatever is clear.
+    auto flat = std::make_shared<Material>(Shader::Unlit);
+    flat->doubleSided = true;
+    SetMaterials({std::move(flat), std::move(lit)});
 }
 
 Bounds PinBatch::WorldBounds() const {
@@ -239,7 +267,7 @@ void PinBatch::AddTo(Fingerprint& fingerprint) const {
     for (const Ball& ball : balls)
         if (IsShown(ball))
             fingerprint.Add(ball.renderer->Owner().PoseStamp(), ball.renderer->MaterialFor(0).baseColor, ball.radius,
-                            ball.collarRadius);
+                            ball.collarRadius, ball.collarHeight);
 }
 
 const Mesh& PinBatch::MeshFor(const View& view) const {
@@ -256,6 +284,15 @@ const Mesh& PinBatch::MeshFor(const View& view) const {
         mMesh.SetData(mesh.Take());
     }
     return mMesh;
+}
+
+MeshData PinBatch::OutlineOf(const Renderer& drawn, const View& view) const {
+    const auto ball = std::ranges::find(balls, &drawn, [](const Ball& each) { return each.renderer.Get(); });
+    if (ball == balls.end() || !IsShown(*ball))
+        return {};
+    PinMesh mesh(view);
+    mesh.Add(*ball);
+    return mesh.Take();
 }
 
 } // namespace soma

@@ -7,13 +7,13 @@
 
 namespace soma {
 
-/// Many round markers, drawn in one call: pins and balls. A pin is a disc ringed in white that faces the eye, at the
-/// tip of a stem that stands on a surface. A ball is half sunk into its surface, and has a flat white collar round it
-/// there; it is drawn as a disc that faces the eye, shaded as the ball would be. Each is drawn with as many corners as
-/// its size on the screen needs. Those outside the view, and those that stand on the far side of their surface, which
-/// the surface hides, are left out. Pins, stems and collars are the first sub-mesh, and balls the second. It starts
-/// with a sprite material for the first, which shows their colours unlit, and a lit material for the balls: their
-/// colours tint it.
+/// Many round markers, drawn in one call: pins and balls. A pin is a ball flattened towards the eye and ringed in
+/// white, at the tip of a stem that stands on a surface. A ball is half sunk into its surface, and has a flat white
+/// collar round it there; it is drawn as a disc that faces the eye, shaded as the ball would be. Each is drawn with as
+/// many corners as its size on the screen needs. Those outside the view, and those that stand on the far side of their
+/// surface, which the surface hides, are left out. Stems, rings and collars are the first sub-mesh, and the balls of
+/// pins and markers the second. It starts with an unlit material for the first, which shows their colours as they
+/// are, and a glossy lit material for the balls: their colours tint it.
 class PinBatch : public Renderer {
 public:
     /// In world units.
@@ -38,6 +38,8 @@ public:
         float radius = 0;
         /// Zero for none.
         float collarRadius = 0;
+        /// Half the collar's height, at scale one: the ball shows above it.
+        float collarHeight = 0;
     };
 
     PinBatch();
@@ -51,6 +53,8 @@ public:
     void AddTo(Fingerprint& fingerprint) const override;
     const Mesh& MeshFor(const View& view) const override;
     Mat4 MeshToWorld() const override { return Mat4(1); }
+    /// The ball of that renderer and its collar, as they are drawn.
+    MeshData OutlineOf(const Renderer& drawn, const View& view) const override;
 
 private:
     mutable Mesh mMesh;

@@ -39,6 +39,8 @@ public:
     /// Left out of the pictures, as something else draws it for many renderers at once, such as a `PinBatch`. Its
     /// bounds, and so its place for a search or a test, stay as they are.
     bool drawnByBatch = false;
+    /// The batch that draws it, if any is known: its outline is then that of what the batch draws for it.
+    Handle<Renderer> batch;
 
     void Describe(Fields& fields) override;
 
@@ -52,6 +54,9 @@ public:
     /// Asked only when the bounds are not empty.
     virtual const Mesh& MeshFor(const View& view) const = 0;
     virtual Mat4 MeshToWorld() const { return Owner().WorldMatrix(); }
+    /// As a batch: what it draws for a renderer that it stands in for, placed as its own mesh is, to outline it with.
+    /// Empty when it draws nothing for that one.
+    virtual MeshData OutlineOf(const Renderer& /*drawn*/, const View& /*view*/) const { return {}; }
     const Material& MaterialFor(int subMesh) const;
 
 protected:

@@ -31,6 +31,13 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return *object;
 }
 
+SceneObject& SceneObject::CreateBeside(std::string name, SceneObject& other) {
+    SceneObject& object = Create(std::move(name));
+    object.mKept = other.Root().mKept;
+    object.mScene = other.Root().mScene;
+    return object;
+}
+
 SceneObject::~SceneObject() = default;
 
 void SceneObject::Destroy() {

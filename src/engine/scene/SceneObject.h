@@ -31,6 +31,8 @@ class SceneObject final : public Object {
 public:
     /// A new active object at its parent's origin.
     static SceneObject& Create(std::string name = {}, SceneObject* parent = nullptr);
+    /// A new root that goes as the root of `other` goes: with its scene, or kept across scenes as that is.
+    static SceneObject& CreateBeside(std::string name, SceneObject& other);
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 

@@ -50,6 +50,7 @@ void HotpointModelShower::Dispose() {
 void HotpointModelShower::Reset() {
     mMarkers.clear();
     mHighlighted = nullptr;
+    mBatch.Clear();
 }
 
 void HotpointModelShower::CreateHotpoint(const RayHitClass& hit) {

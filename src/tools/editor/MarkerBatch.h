@@ -4,9 +4,9 @@
 
 namespace soma {
 
-/// Draws the editor's markers in one call, through a `PinBatch`. Each marker keeps its objects, which take clicks,
-/// carry its colour, scale and place, and are outlined when it is selected, but their renderers are left out of the
-/// pictures.
+/// Draws the editor's markers in one call, through a `PinBatch` that lies on their layer and in their scene. Each
+/// marker keeps its objects, which take clicks, carry its colour, scale and place, and are outlined as the batch draws
+/// them when it is selected, but their renderers are left out of the pictures.
 class MarkerBatch {
 public:
     MarkerBatch() = default;
@@ -16,6 +16,8 @@ public:
     /// A marker of the editor's template: a `MarkerBall`, whose first child is its collar, a flat cylinder. A destroyed
     /// marker drops out, and a hidden one, at scale zero, is not drawn.
     void Add(SceneObject& marker);
+    /// Once the markers are gone.
+    void Clear();
 
 private:
     Handle<SceneObject> mObject;

@@ -152,11 +152,32 @@ void CameraPainter::Count(std::size_t meshes, std::uint32_t triangles) {
 Rect CameraPainter::PaintOutline(const Highlighter& highlighter, const Job& job, const View& view) {
     DrawList list(view, Tolerance(job));
     Bounds bounds;
+    std::size_t standIns = 0;
     for (const Renderer* renderer : highlighter.Owner().GetAllInChildren<Renderer>()) {
-        if (renderer->IsRunning() && renderer->Owner().IsOnLayers(job.camera.layers)) {
-            list.Add(*renderer);
-            bounds.Include(renderer->WorldBounds());
+        if (!renderer->IsRunning() || !renderer->Owner().IsOnLayers(job.camera.layers))
+            continue;
+        if (const Renderer* batch = renderer->drawnByBatch ? renderer->batch.Get() : nullptr) {
+            // Outlined as the batch draws it, which is not quite as its own mesh would be.
+            MeshData drawn = batch->OutlineOf(*renderer, view);
+            if (drawn.indices.empty())
+                continue;
+            if (standIns == mStandIns.size())
+                mStandIns.push_back(std::make_unique<Mesh>());
+            Mesh& mesh = *mStandIns[standIns++];
+            mesh.SetData(std::move(drawn));
+            const Mat4 meshToWorld = batch->MeshToWorld();
+            bounds.Include(mesh.LocalBounds().Transformed(meshToWorld));
+            for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+                if (mesh.Data().subMeshes[subMesh].levels[0].indexCount > 0)
+                    list.opaque.push_back({.renderer = batch,
+                                           .mesh = &mesh,
+                                           .subMesh = subMesh,
+                                           .material = &batch->MaterialFor(subMesh),
+                                           .meshToWorld = meshToWorld});
+            continue;
         }
+        list.Add(*renderer);
+        bounds.Include(renderer->WorldBounds());
     }
     const Rect area = ScreenRect(bounds, view);
     if (area.IsEmpty())

@@ -53,6 +53,8 @@ private:
     gl::Program mBackdrop{"Cover", "Background", "PICTURE"};
     gl::Program mOutline{"Cover", "Outline", ""};
     gl::Framebuffer mMask;
+    /// What batches draw for the renderers in an outline, kept for the next outline.
+    std::vector<std::unique_ptr<Mesh>> mStandIns;
     std::int64_t mUnflushedTriangles = 0;
 };
 
