@@ -97,6 +97,10 @@ Routine ARTargetController::LoadTarget() {
     if (hasCompiled)
         target = co_await OnWorker([making] { return making->Read(); });
     if (!target) {
+        // Pages whose compiled files are all refused, as after a change of version, wait for their turn by the score:
+        // each then holds its file, not its picture.
+        if (!expected.MayLearn())
+            making->SetAside();
         co_await Until{[&expected] { return expected.MayLearn(); }};
         target = co_await OnWorker([making] { return making->Learn(); });
     }

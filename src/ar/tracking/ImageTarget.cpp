@@ -50,12 +50,14 @@ Result<ImageTarget> ImageTarget::Making::Learn() {
 }
 
 Result<> ImageTarget::Making::Decode() {
-    if (!mPicture) {
+    if (!mPicture)
         mPicture = DecodeFile();
-        // All that is needed of the file from now on.
-        mFile = {};
-    }
     return *mPicture ? Result<>() : Fail(*mPicture);
+}
+
+void ImageTarget::Making::SetAside() {
+    if (mPicture && *mPicture)
+        mPicture.reset();
 }
 
 Result<Picture> ImageTarget::Making::DecodeFile() {

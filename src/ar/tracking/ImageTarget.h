@@ -25,7 +25,8 @@ struct ImageTarget {
 
 /// A target on its way from its files, in two steps that may run on different workers one after the other: `Read`
 /// takes what was compiled of its picture, in milliseconds, and where that cannot be taken `Learn` learns the picture,
-/// in tenths of a second. The picture is decoded once, and what was compiled of it tried once.
+/// in tenths of a second. The picture is decoded once unless it is set aside, and what was compiled of it is tried
+/// once.
 class ImageTarget::Making {
 public:
     enum class Kind : bool { ImageFile, TargetData };
@@ -42,6 +43,9 @@ public:
     Result<ImageTarget> Read();
     /// Warns of what was compiled of the picture where that could not be taken.
     Result<ImageTarget> Learn();
+    /// Lets the decoded picture go, to be decoded again by `Learn`: a page that waits long to be learned then holds
+    /// only its file.
+    void SetAside();
 
 private:
     /// Decodes the picture unless it is so already, or has failed to.
