@@ -1,6 +1,8 @@
 #include "BookFixture.h"
 #include "ar/modes/VRARMgr.h"
 #include "ar/tracking/ARTargetController.h"
+#include "engine/tracking/PageFilm.h"
+#include "support/PagedBook.h"
 
 namespace soma::test {
 namespace {
@@ -143,6 +145,31 @@ TEST(ImageTarget, TargetDataIsAHeadingAndAPicture) {
     EXPECT_EQ(ImageTarget::FromTargetData(AsBytes(data)).value().scale, 2);
     for (const std::string_view broken : {"", "{}", "{}\nno picture"})
         EXPECT_FALSE(ImageTarget::FromTargetData(AsBytes(broken)));
+}
+
+// A file compiled of another picture is refused as the page is read, and the page is learned from the picture decoded
+// then, with one warning and without trying the file again.
+TEST(ImageTarget, APageWhoseCompiledFileIsRefusedIsLearnedFromThePictureReadWithOneWarning) {
+    const Picture page = PageOfBook(0);
+    const Bytes file = page.EncodeJpeg().value();
+    const Bytes ofAnother = PictureTarget::Learn(PageOfBook(1)).value().Compiled();
+    ImageTarget::Making making(ImageTarget::Making::Kind::ImageFile, file, "p0", 2,
+                               ImageTarget::Making::Compiled{ofAnother, "p0.jpg.features"});
+    const LogCapture log;
+    EXPECT_FALSE(making.Read());
+    EXPECT_THAT(log.Lines(LogKind::Warning), testing::IsEmpty());
+    const auto target = making.Learn();
+    ASSERT_TRUE(target) << target.error();
+    EXPECT_EQ(target->name, "p0");
+    EXPECT_EQ(target->scale, 2);
+    EXPECT_THAT(log.Lines(LogKind::Warning),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr("p0.jpg.features"), testing::HasSubstr("another picture"))));
+
+    const auto tracker = PictureTracker::Create().value();
+    tracker->Add(target->learned);
+    const Lens lens = Lens::Usual({640, 480});
+    EXPECT_EQ(tracker->Process(PageFilm(page, lens).Shoot({.pose = {{0, 0, 1.4f}}}), lens).size(), 1u);
 }
 
 } // namespace

@@ -52,15 +52,12 @@ Result<std::string> Driver::Run(std::string_view script) {
 }
 
 void Driver::Frames(int count) {
-    while (count-- > 0 && !Application::ExitCode()) {
-        const double start = Clock::RealTime();
-        mApplication.Frame();
-        mLongestFrame = std::max(mLongestFrame, (Clock::RealTime() - start) * 1000);
-    }
+    while (count-- > 0 && !Application::ExitCode())
+        hand.Frame();
 }
 
 double Driver::TakeLongestFrame() {
-    return std::exchange(mLongestFrame, 0);
+    return hand.TakeLongestFrame();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition) {

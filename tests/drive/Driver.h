@@ -17,7 +17,7 @@ public:
     /// The length of a frame for an application that is driven.
     static constexpr float FrameSeconds = 1.f / 30;
 
-    explicit Driver(Application& application) : hand(application), mApplication(application) {}
+    explicit Driver(Application& application) : hand(application) {}
 
     /// Gives what the step prints, each line with its line end. Blank lines and comments do nothing.
     Result<std::string> Step(std::string_view line);
@@ -41,10 +41,6 @@ public:
     test::StartedPrograms programs;
     /// A wait is given up once nothing has loaded for this many real seconds and for half a minute of frames.
     double patience = 15;
-
-private:
-    Application& mApplication;
-    double mLongestFrame = 0;
 };
 
 } // namespace soma::drive

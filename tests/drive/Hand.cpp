@@ -29,7 +29,13 @@ void Hand::Send(InputEvent event) {
 
 void Hand::Flush() {
     while (Input::HasPending())
-        mApplication.Frame();
+        Frame();
+}
+
+void Hand::Frame() {
+    const double start = Clock::RealTime();
+    mApplication.Frame();
+    mLongestFrame = std::max(mLongestFrame, (Clock::RealTime() - start) * 1000);
 }
 
 void Hand::Move(Vec2 to, int frames) {
@@ -104,7 +110,7 @@ void Hand::Fingers(int count, Vec2 center, Vec2 by, int frames) {
 
 void Hand::OutwaitDoubleClick() {
     while (mLastRelease && Clock::UnscaledTime() - *mLastRelease <= EventSystem::DoubleClickTime)
-        mApplication.Frame();
+        Frame();
 }
 
 void Hand::SetKey(Key key, bool down) {

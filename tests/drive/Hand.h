@@ -42,6 +42,11 @@ public:
     /// Unfinished text of an input method.
     void Compose(std::string text);
 
+    /// One frame of the application, timed: each of those that the steps run goes through here.
+    void Frame();
+    /// The longest frame in wall milliseconds since the last call, or since the start; starts counting again.
+    double TakeLongestFrame() { return std::exchange(mLongestFrame, 0); }
+
 private:
     void Send(InputEvent event);
     /// Runs frames until the application has taken all that was posted.
@@ -51,6 +56,7 @@ private:
 
     Application& mApplication;
     std::optional<double> mLastRelease;
+    double mLongestFrame = 0;
 };
 
 } // namespace soma::drive

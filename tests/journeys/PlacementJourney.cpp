@@ -2,8 +2,11 @@
 
 #include "ar/ARCardInfo.h"
 #include "engine/app/Application.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/io/Files.h"
 #include "engine/tracking/PictureTracker.h"
 #include "support/PagedBook.h"
+#include "support/Sanitized.h"
 #include "support/ViewerJourney.h"
 
 namespace soma::test {
@@ -116,18 +119,54 @@ TEST_F(Placement, FitsTunesAndSavesAPose) {
     EXPECT_TRUE(IsBelow(Part("Left"), *target));
 }
 
-// So that the player need not learn the page when AR opens.
-TEST_F(Placement, ASavedCardHasWhatIsCompiledOfItsPageBesideIt) {
+// So that the player need not learn the page when AR opens. Learning it takes more than half a second, which no frame
+// waits for; meanwhile the save shows that it is under way, and takes no second click.
+TEST_F(Placement, ASavedCardHasWhatIsCompiledOfItsPageBesideItAndNoFrameWaitsForThat) {
     const std::string small = WriteModel(work / "small");
     PageOfBook(0).Save(work / "page.jpg").value();
     Start({"ar-config"});
     Run("settle");
     Load(small);
     Pick("Button_target", work / "page.jpg");
-    Save(small);
+    Run("longest \n click Button_save \n frames 1");
+    EXPECT_EQ(TextOf("Text_status"), "正在保存 ARConfig.dat…");
+    EXPECT_FALSE(World::Find("Button_save")->Get<Button>()->IsInteractable());
+    Shot("saving");
+    Run("click Button_save \n settle");
+    const double longest = std::stod(Run("longest"));
+    EXPECT_EQ(TextOf("Text_status"), "已保存 ARConfig.dat");
+    EXPECT_TRUE(World::Find("Button_save")->Get<Button>()->IsInteractable());
+    RecordProperty("longest frame of a save, ms", static_cast<int>(longest));
+    if (!IsSanitized)
+        EXPECT_LT(longest, 100) << "ms";
+
+    const ARCardInfo card = ARCardInfo::Load(small).value();
+    EXPECT_EQ(card.imagePath, "small/page.jpg");
     const auto compiled = Files::Read(small + "/page.jpg.features");
     ASSERT_TRUE(compiled) << compiled.error();
     EXPECT_TRUE(PictureTarget::Recall(Picture::Load(small + "/page.jpg").value(), *compiled));
+}
+
+// Leaving the tool while a save learns its page ends the program once the save is whole.
+TEST_F(Placement, LeavingDuringASaveKeepsTheSave) {
+    const std::string small = WriteModel(work / "small");
+    PageOfBook(0).Save(work / "A.jpg").value();
+    PageOfBook(1).Save(work / "B.jpg").value();
+    const auto placeOn = [&](const char* page, std::string_view after) {
+        return RunAfresh({"ar-config"},
+                         fmt::format("settle \n answer {}/manifest.dat \n click Button_load \n settle \n "
+                                     "answer {} \n click Button_target \n settle \n click Button_save "
+                                     "\n {}",
+                                     small, work / page, after));
+    };
+    ASSERT_EQ(placeOn("A.jpg", "settle").exitCode, 0);
+    const ProcessResult left = placeOn("B.jpg", "frames 1 \n click Button_Exit");
+    EXPECT_EQ(left.exitCode, 0) << left.err;
+    EXPECT_EQ(ARCardInfo::Load(small).value().imagePath, "small/B.jpg");
+    const auto compiled = Files::Read(small + "/B.jpg.features");
+    ASSERT_TRUE(compiled) << compiled.error();
+    EXPECT_TRUE(PictureTarget::Recall(Picture::Load(small + "/B.jpg").value(), *compiled));
+    EXPECT_TRUE(Files::IsFile(small + "/A.jpg.features"));
 }
 
 TEST_F(Placement, HidingTheInterfaceHidesThePlacementToo) {

@@ -193,7 +193,8 @@ TEST_F(InterruptedSaves, LeaveEachFileOldOrNew) {
     const auto pack = [this] { return bool(zips::Write(Home("heart_pc.zip"), {{"heart", Home("heart")}})); };
     const auto unpack = [this] { return bool(ZipUtils::Extract(Home("heart_pc.zip"), Home("models"), true)); };
     const auto place = [this](const char* page, float scale) {
-        return bool(ARTargetImageInfoMgr::Save(Home("card"), page, "card", "心", ARTransfrom{.scale = scale}, picture));
+        return bool(ARTargetImageInfoMgr::Save(Home("card"), page, "card", "心", ARTransfrom{.scale = scale},
+                                               picture.Pixels()));
     };
     const Save rows[] = {
         {"captures and their index", [&] { capture("ScreenShot", "NoteConfig.json", "old"); },

@@ -85,19 +85,24 @@ Routine ARTargetController::LoadTarget() {
         co_await WebLoader::FetchIfPresent(compiledAddress, {}, WebLoader::DefaultTimeout(), WebLoader::Most::Picture);
     if (!compiled)
         Log::Warning("{} cannot be read, and its picture is learned: {}", compiledAddress, compiled.error());
-    auto make = [file = std::move(*file), compiled = compiled ? std::move(*compiled) : std::nullopt,
-                 path = compiledAddress, type = targetType, name = TargetName,
-                 scale = TargetSize](ImageTarget::Learning learning) {
-        const auto given = compiled ? std::optional(CompiledPicture{*compiled, path}) : std::nullopt;
-        return type == TargetType::LocalTargetData ? ImageTarget::FromTargetData(file, given, learning)
-                                                   : ImageTarget::FromImageFile(file, name, scale, given, learning);
-    };
+    const bool hasCompiled = compiled && *compiled;
+    // The two steps run one after the other, each owning it for its time.
+    const auto making = std::make_shared<ImageTarget::Making>(
+        targetType == TargetType::LocalTargetData ? ImageTarget::Making::Kind::TargetData
+                                                  : ImageTarget::Making::Kind::ImageFile,
+        std::move(*file), TargetName, TargetSize,
+        hasCompiled ? std::optional(ImageTarget::Making::Compiled{std::move(**compiled), compiledAddress})
+                    : std::nullopt);
     auto target = Result<ImageTarget>(Fail("nothing is compiled of it"));
-    if (compiled && *compiled)
-        target = co_await OnWorker([make] { return make(ImageTarget::Learning::Barred); });
+    if (hasCompiled)
+        target = co_await OnWorker([making] { return making->Read(); });
     if (!target) {
+        // Pages whose compiled files are all refused, as after a change of version, wait for their turn by the score:
+        // each then holds its file, not its picture.
+        if (!expected.MayLearn())
+            making->SetAside();
         co_await Until{[&expected] { return expected.MayLearn(); }};
-        target = co_await OnWorker([make = std::move(make)] { return make(ImageTarget::Learning::Allowed); });
+        target = co_await OnWorker([making] { return making->Learn(); });
     }
     if (!target)
         co_return Log::Error("{}: {}", TargetPath, target.error());

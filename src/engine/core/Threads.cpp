@@ -57,9 +57,9 @@ private:
 
 class Pool {
 public:
-    void Post(Job job) {
+    void Post(Job job, Workers::Unbegun unbegun = Workers::Unbegun::Dropped) {
         const std::scoped_lock lock(mMutex);
-        mJobs.push_back(std::move(job));
+        mJobs.push_back({std::move(job), unbegun});
         if (mJobs.size() > mIdle && mThreads.size() < MostWorkers)
             mThreads.emplace_back([this](std::stop_token stop) { Work(stop); });
         mWake.notify_one();
@@ -67,9 +67,13 @@ public:
 
     void Shutdown() {
         std::unique_lock lock(mMutex);
-        const auto dropped = std::exchange(mJobs, {});
-        const auto joined = std::exchange(mThreads, {});
+        auto unbegun = std::exchange(mJobs, {});
+        auto threads = std::exchange(mThreads, {});
         lock.unlock();
+        threads.clear();
+        for (Queued& queued : unbegun)
+            if (queued.unbegun == Workers::Unbegun::Run)
+                Guarded(queued.job);
     }
 
 private:
@@ -85,14 +89,19 @@ private:
         --mIdle;
         if (!hasJob)
             return nullptr;
-        Job job = std::move(mJobs.front());
+        Job job = std::move(mJobs.front().job);
         mJobs.pop_front();
         return job;
     }
 
+    struct Queued {
+        Job job;
+        Workers::Unbegun unbegun;
+    };
+
     std::mutex mMutex;
     std::condition_variable_any mWake;
-    std::deque<Job> mJobs;
+    std::deque<Queued> mJobs;
     std::size_t mIdle = 0;
     std::vector<std::jthread> mThreads;
 } pool;
@@ -136,8 +145,8 @@ bool LoadingScope::IsAnyOpen() {
     return openLoads > 0;
 }
 
-void Workers::Post(Job job) {
-    pool.Post(std::move(job));
+void Workers::Post(Job job, Unbegun unbegun) {
+    pool.Post(std::move(job), unbegun);
 }
 
 void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {

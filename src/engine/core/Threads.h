@@ -40,7 +40,11 @@ public:
 /// A few threads for reading, deciphering and decoding.
 class Workers {
 public:
-    static void Post(std::move_only_function<void()> job);
+    /// What `Shutdown` does with a job that has not begun: drops it, or, for work that the user would lose such as a
+    /// save, runs it on the thread that shuts down.
+    enum class Unbegun { Dropped, Run };
+
+    static void Post(std::move_only_function<void()> job, Unbegun unbegun = Unbegun::Dropped);
     /// Runs `work` for each number below `count`, on this thread and on the workers that are free, and returns once
     /// all have run. It never waits for a worker to begin, so it may be called from a job. The first exception is
     /// thrown again here, and the numbers that had not begun by then are left out.
@@ -56,7 +60,7 @@ public:
     static std::size_t PieceCount(std::size_t size) { return (size + PieceSize - 1) / PieceSize; }
     /// Large enough that a piece is worth a worker's time; a whole number of cipher blocks and of pages.
     static constexpr std::size_t PieceSize = 4 << 20;
-    /// Drops the jobs that have not begun and waits for the others.
+    /// Waits for the jobs that have begun, then drops or runs the others, as they were posted.
     static void Shutdown();
 };
 
@@ -70,14 +74,16 @@ void RunWithStack(std::size_t bytes, const std::function<void()>& work);
 /// The job must own what it uses: it runs to its end even when its waiter is stopped. A job that ends within the
 /// frame's time for loading costs no frame.
 template <class F>
-Task<std::invoke_result_t<F>> OnWorker(F job) {
+Task<std::invoke_result_t<F>> OnWorker(F job, Workers::Unbegun unbegun = Workers::Unbegun::Dropped) {
     const LoadingScope loading;
     std::packaged_task<std::invoke_result_t<F>()> task(std::move(job));
     auto result = task.get_future();
-    Workers::Post([task = std::move(task)] mutable {
-        task();
-        MainThread::Wake();
-    });
+    Workers::Post(
+        [task = std::move(task)] mutable {
+            task();
+            MainThread::Wake();
+        },
+        unbegun);
     co_await Until{[&] { return result.wait_for(Clock::BudgetLeft()) == std::future_status::ready; }};
     co_return result.get();
 }

@@ -1,43 +1,96 @@
 #include "engine/tracking/CameraFeed.h"
 
+#include <condition_variable>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 
 namespace soma {
+
+class CameraFeed::Streams {
+public:
+    Streams(FrameReader reader, std::stop_source stop);
+
+    void SetTracker(std::shared_ptr<PictureTracker> tracker);
+    std::shared_ptr<const CameraFrame> Newest();
+    /// The threads end soon after; they are joined when this is destroyed.
+    void Stop() { mStop.request_stop(); }
+
+private:
+    void ReadFrames();
+    void TrackFrames();
+    /// Reads the next frame of a film under a stepped clock.
+    void Step();
+    /// Logs a failure.
+    std::optional<TimedPicture> Next();
+    std::vector<Sighting> Track(const Picture& picture);
+    /// Hands a new frame to the tracker. With the lock held.
+    void Offer(Picture picture);
+    /// With the lock held.
+    void Publish(Picture picture, std::vector<Sighting> sightings);
+
+    FrameReader mReader;
+    std::stop_source mStop;
+    bool mHasFailed = false;
+    /// Of a film under a stepped clock, for when it has ended.
+    std::optional<Picture> mLastRead;
+
+    std::mutex mMutex;
+    std::condition_variable_any mChanged;
+    std::shared_ptr<PictureTracker> mTracker;
+    std::optional<Picture> mUntracked;
+    std::shared_ptr<const CameraFrame> mNewest;
+
+    std::jthread mReading, mTracking;
+};
 
 Result<std::unique_ptr<CameraFeed>> CameraFeed::Open(const std::string& source, Size size) {
     const std::stop_source stop;
     auto reader = FrameReader::Open(source, stop.get_token(), size);
     if (!reader)
         return Fail(reader);
-    return std::unique_ptr<CameraFeed>(new CameraFeed(std::move(*reader), stop));
+    return std::unique_ptr<CameraFeed>(new CameraFeed(std::make_unique<Streams>(std::move(*reader), stop)));
 }
 
-CameraFeed::CameraFeed(FrameReader reader, std::stop_source stop) : mReader(std::move(reader)), mStop(std::move(stop)) {
+CameraFeed::CameraFeed(std::unique_ptr<Streams> streams) : mStreams(std::move(streams)) {}
+
+CameraFeed::~CameraFeed() {
+    mStreams->Stop();
+    // Whoever closes the camera does not wait for the search: a worker does, and so does the end of the program.
+    Workers::Post([streams = std::move(mStreams)] {});
+}
+
+void CameraFeed::SetTracker(std::shared_ptr<PictureTracker> tracker) {
+    mStreams->SetTracker(std::move(tracker));
+}
+
+std::shared_ptr<const CameraFrame> CameraFeed::Newest() {
+    return mStreams->Newest();
+}
+
+CameraFeed::Streams::Streams(FrameReader reader, std::stop_source stop)
+    : mReader(std::move(reader)), mStop(std::move(stop)) {
     if (!Clock::FixedStep() || mReader.IsCamera())
         mReading = std::jthread([this] { Guarded([this] { ReadFrames(); }); });
     mTracking = std::jthread([this] { Guarded([this] { TrackFrames(); }); });
 }
 
-CameraFeed::~CameraFeed() {
-    mStop.request_stop();
-}
-
-void CameraFeed::SetTracker(std::shared_ptr<PictureTracker> tracker) {
+void CameraFeed::Streams::SetTracker(std::shared_ptr<PictureTracker> tracker) {
     const std::scoped_lock lock(mMutex);
     mTracker = std::move(tracker);
 }
 
-std::shared_ptr<const CameraFrame> CameraFeed::Newest() {
+std::shared_ptr<const CameraFrame> CameraFeed::Streams::Newest() {
     if (!mReading.joinable())
         Step();
     const std::scoped_lock lock(mMutex);
     return mNewest;
 }
 
-void CameraFeed::Step() {
+void CameraFeed::Streams::Step() {
     if (auto frame = Next())
         mLastRead = std::move(frame->picture);
     if (!mLastRead)
@@ -46,7 +99,7 @@ void CameraFeed::Step() {
     Offer(*mLastRead);
 }
 
-void CameraFeed::ReadFrames() {
+void CameraFeed::Streams::ReadFrames() {
     using Steady = std::chrono::steady_clock;
     do {
         const auto start = Steady::now();
@@ -63,7 +116,7 @@ void CameraFeed::ReadFrames() {
     } while (mReader.Rewind());
 }
 
-void CameraFeed::TrackFrames() {
+void CameraFeed::Streams::TrackFrames() {
     std::unique_lock lock(mMutex);
     while (mChanged.wait(lock, mStop.get_token(), [this] { return mUntracked.has_value(); })) {
         Picture picture = *std::exchange(mUntracked, {});
@@ -75,7 +128,7 @@ void CameraFeed::TrackFrames() {
     }
 }
 
-std::optional<TimedPicture> CameraFeed::Next() {
+std::optional<TimedPicture> CameraFeed::Streams::Next() {
     if (mHasFailed || mStop.stop_requested())
         return std::nullopt;
     auto frame = mReader.Next();
@@ -85,21 +138,21 @@ std::optional<TimedPicture> CameraFeed::Next() {
     return std::move(frame).value_or(std::nullopt);
 }
 
-std::vector<Sighting> CameraFeed::Track(const Picture& picture) {
+std::vector<Sighting> CameraFeed::Streams::Track(const Picture& picture) {
     std::unique_lock lock(mMutex);
     const auto tracker = mTracker;
     lock.unlock();
     return tracker ? tracker->Process(picture, Lens::Usual(picture.GetSize())) : std::vector<Sighting>();
 }
 
-void CameraFeed::Offer(Picture picture) {
+void CameraFeed::Streams::Offer(Picture picture) {
     if (!mNewest || mNewest->sightings.empty())
         Publish(picture, {});
     mUntracked = std::move(picture);
     mChanged.notify_all();
 }
 
-void CameraFeed::Publish(Picture picture, std::vector<Sighting> sightings) {
+void CameraFeed::Streams::Publish(Picture picture, std::vector<Sighting> sightings) {
     const Lens lens = Lens::Usual(picture.GetSize());
     mNewest = std::make_shared<CameraFrame>(CameraFrame{.index = mNewest ? mNewest->index + 1 : 0,
                                                         .picture = std::move(picture),

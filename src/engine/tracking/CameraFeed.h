@@ -1,8 +1,5 @@
 #pragma once
 
-#include <condition_variable>
-#include <thread>
-
 #include "engine/media/FrameReader.h"
 #include "engine/tracking/PictureTracker.h"
 
@@ -30,6 +27,8 @@ class CameraFeed {
 public:
     /// `source` is as for `FrameReader`. A camera takes the size nearest to `size` that it has.
     static Result<std::unique_ptr<CameraFeed>> Open(const std::string& source, Size size);
+    /// Returns at once: a search under way, which may take a tenth of a second or more, ends on a worker, and what it
+    /// found is dropped.
     ~CameraFeed();
 
     /// Null for none.
@@ -38,33 +37,12 @@ public:
     std::shared_ptr<const CameraFrame> Newest();
 
 private:
-    CameraFeed(FrameReader reader, std::stop_source stop);
+    /// The threads that read and track, and what they share; it outlives the feed until they have ended.
+    class Streams;
 
-    void ReadFrames();
-    void TrackFrames();
-    /// Reads the next frame of a film under a stepped clock.
-    void Step();
-    /// Logs a failure.
-    std::optional<TimedPicture> Next();
-    std::vector<Sighting> Track(const Picture& picture);
-    /// Hands a new frame to the tracker. With the lock held.
-    void Offer(Picture picture);
-    /// With the lock held.
-    void Publish(Picture picture, std::vector<Sighting> sightings);
+    explicit CameraFeed(std::unique_ptr<Streams> streams);
 
-    FrameReader mReader;
-    std::stop_source mStop;
-    bool mHasFailed = false;
-    /// Of a film under a stepped clock, for when it has ended.
-    std::optional<Picture> mLastRead;
-
-    std::mutex mMutex;
-    std::condition_variable_any mChanged;
-    std::shared_ptr<PictureTracker> mTracker;
-    std::optional<Picture> mUntracked;
-    std::shared_ptr<const CameraFrame> mNewest;
-
-    std::jthread mReading, mTracking;
+    std::unique_ptr<Streams> mStreams;
 };
 
 } // namespace soma

@@ -62,8 +62,18 @@ Result<PictureTarget> PictureTarget::Learn(const Picture& picture, std::optional
         auto recalled = Recall(picture, compiled->bytes);
         if (recalled)
             return recalled;
-        Log::Warning("{} is not taken, and its picture is learned: {}", compiled->path, recalled.error());
+        return LearnInstead(picture, compiled->path, recalled.error());
     }
+    return LearnPicture(picture);
+}
+
+Result<PictureTarget> PictureTarget::LearnInstead(const Picture& picture, std::string_view compiledPath,
+                                                  std::string_view reason) {
+    Log::Warning("{} is not taken, and its picture is learned: {}", compiledPath, reason);
+    return LearnPicture(picture);
+}
+
+Result<PictureTarget> PictureTarget::LearnPicture(const Picture& picture) {
     const auto module = OpenForPages();
     if (!module)
         return Fail(module);

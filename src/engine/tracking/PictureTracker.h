@@ -25,6 +25,10 @@ public:
     static Result<PictureTarget> Learn(const Picture& picture, std::optional<CompiledPicture> compiled = std::nullopt);
     /// Only from `compiled`: fails where it cannot be taken.
     static Result<PictureTarget> Recall(const Picture& picture, ByteView compiled);
+    /// Learns the picture where what `Recall` was given of it, from `compiledPath`, was refused for `reason`, and warns
+    /// of that as `Learn` does.
+    static Result<PictureTarget> LearnInstead(const Picture& picture, std::string_view compiledPath,
+                                              std::string_view reason);
 
     /// What learning yielded, to be kept beside the picture and given to `Learn`.
     Bytes Compiled() const;
@@ -41,6 +45,8 @@ public:
 private:
     friend class PictureTracker;
     static PictureTarget Numbered(std::shared_ptr<const vision::Target> learned);
+    /// Takes some tenths of a second.
+    static Result<PictureTarget> LearnPicture(const Picture& picture);
     explicit PictureTarget(vision::NumberedTarget learned) : mLearned(std::move(learned)) {}
 
     vision::NumberedTarget mLearned;

@@ -9,7 +9,7 @@ namespace soma {
 
 Result<> ARTargetImageInfoMgr::Save(const std::string& modlePath, const std::string& imageName,
                                     const std::string& modleName, const std::string& modelCN, const ARTransfrom& pose,
-                                    const Texture& texture) {
+                                    const Picture& picture) {
     const ARCardInfo card{.imageName = ARCardInfo::ImageNameOf(imageName),
                           .imagePath = modleName + '/' + imageName,
                           .modelName = modelCN,
@@ -17,7 +17,7 @@ Result<> ARTargetImageInfoMgr::Save(const std::string& modlePath, const std::str
                           .transform = pose};
     FileSet files(modlePath);
     const std::string imagePath = modlePath + '/' + imageName;
-    Result<Bytes> jpeg = Files::IsFile(imagePath) ? Files::Read(imagePath) : texture.Pixels().EncodeJpeg();
+    Result<Bytes> jpeg = Files::IsFile(imagePath) ? Files::Read(imagePath) : picture.EncodeJpeg();
     if (Files::IsFile(imagePath))
         Log::Error("识别图已存在! 路径 ：{}", imagePath);
     else if (!jpeg)

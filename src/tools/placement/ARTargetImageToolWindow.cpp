@@ -10,6 +10,7 @@
 #include "engine/core/Threads.h"
 #include "engine/io/Files.h"
 #include "engine/io/WebLoader.h"
+#include "engine/render/Texture.h"
 #include "framework/binding/ViewModelBinder.h"
 #include "tools/DialogUtil.h"
 #include "tools/placement/ARAnatomyManager.h"
@@ -259,19 +260,22 @@ void ARTargetImageToolWindow::ButtonAuto() {
 }
 
 void ARTargetImageToolWindow::ButtonSave() {
+    // The first save writes what was in place when it was asked for; a second one may follow once it has ended.
+    if (mIsSaving)
+        return;
     const SceneObject* body = RequireModel();
     if (!body)
         return;
     // A card without its picture could not be found in the book.
     if (!mPicture)
         return ReportFailure("请先选择识别图，再保存");
-    const Result<> saved = Save(*body);
-    ShowStatus(saved ? "已保存 ARConfig.dat" : "保存失败");
-    if (!saved)
-        ReportFailure(fmt::format("保存失败：{}", saved.error()));
+    if (auto save = CardSave(*body))
+        Start(Save(std::move(*save)));
+    else
+        ShowSaved(Fail(save));
 }
 
-Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
+Result<std::move_only_function<Result<>()>> ARTargetImageToolWindow::CardSave(const SceneObject& body) const {
     const std::string recordPath = paths::Join(mModelPath, BundleInfoData::FileName);
     // Read from the disk, so that a record that has gone is told as such and not as text that is no JSON.
     const auto text = Files::ReadText(recordPath);
@@ -282,8 +286,28 @@ Result<> ARTargetImageToolWindow::Save(const SceneObject& body) const {
         return Fail("{}: {}", recordPath, record.error());
     // The angles are the dials' own, which the body's rotation would give back only to within a rounding error.
     const ARTransfrom pose{body.LocalPosition(), AsCardAngles(mRotation), body.LocalScale().x};
-    return ARTargetImageInfoMgr::Save(mModelPath, mPictureName, paths::FileName(mModelPath), record->NameCN, pose,
-                                      *mPicture);
+    return std::move_only_function<Result<>()>(
+        [folder = mModelPath, name = mPictureName, modelCN = record->NameCN, pose, picture = mPicture->Pixels()] {
+            return ARTargetImageInfoMgr::Save(folder, name, paths::FileName(folder), modelCN, pose, picture);
+        });
+}
+
+/// Learning the picture takes more than half a second, so it is saved on a worker while the frames go on. A quit
+/// meanwhile waits for the save, which never stops half way.
+Routine ARTargetImageToolWindow::Save(std::move_only_function<Result<>()> save) {
+    mIsSaving = true;
+    Child<Button>("Button_save").SetInteractable(false);
+    ShowStatus("正在保存 ARConfig.dat…");
+    const Result<> saved = co_await OnWorker(std::move(save), Workers::Unbegun::Run);
+    mIsSaving = false;
+    Child<Button>("Button_save").SetInteractable(true);
+    ShowSaved(saved);
+}
+
+void ARTargetImageToolWindow::ShowSaved(const Result<>& saved) const {
+    ShowStatus(saved ? "已保存 ARConfig.dat" : "保存失败");
+    if (!saved)
+        ReportFailure(fmt::format("保存失败：{}", saved.error()));
 }
 
 void ARTargetImageToolWindow::ShowStatus(std::string text) const {

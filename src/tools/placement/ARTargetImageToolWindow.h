@@ -69,7 +69,10 @@ private:
     void ShowPicture(std::shared_ptr<Texture> picture, std::string name);
     /// Logs an error if there is none.
     SceneObject* RequireModel();
-    Result<> Save(const SceneObject& body) const;
+    /// What a save of the card writes, to be run on a worker; fails where the folder's record cannot be read.
+    Result<std::move_only_function<Result<>()>> CardSave(const SceneObject& body) const;
+    Routine Save(std::move_only_function<Result<>()> save);
+    void ShowSaved(const Result<>& saved) const;
     void ShowStatus(std::string text) const;
 
     std::optional<ARTargetModelMgr> mModel;
@@ -78,6 +81,8 @@ private:
     std::shared_ptr<Texture> mPicture;
     std::string mPictureName;
     RoutineHandle mFetch;
+    /// Until the save under way has ended; the save button is dimmed meanwhile.
+    bool mIsSaving = false;
 
     Dial mScaleDial;
     std::array<Dial, 3> mPositionDials;

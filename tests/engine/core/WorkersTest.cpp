@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "engine/core/Threads.h"
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ TEST(Workers, ForEachPassesOnTheFirstFailureOnceTheOthersHaveEnded) {
     EXPECT_THROW(Workers::ForEach(1000, work), std::runtime_error);
     EXPECT_EQ(running, 1);
     EXPECT_LT(ran, 999);
+}
+
+// A save that waits for a worker when the program ends still runs; a load that nobody will see does not.
+TEST(Workers, ShutdownRunsTheUnbegunJobsThatMustRunAndDropsTheOthers) {
+    constexpr int AllWorkers = 8;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> waiting = 0;
+    for (int i = 0; i < AllWorkers; ++i)
+        Workers::Post([&waiting, released] {
+            ++waiting;
+            released.wait();
+        });
+    while (waiting < AllWorkers)
+        std::this_thread::yield();
+    bool dropped = false, run = false;
+    Workers::Post([&] { dropped = true; });
+    Workers::Post([&] { run = true; }, Workers::Unbegun::Run);
+    const std::jthread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    Workers::Shutdown();
+    EXPECT_TRUE(run);
+    EXPECT_FALSE(dropped);
 }
 
 } // namespace
