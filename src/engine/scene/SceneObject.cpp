@@ -23,9 +23,13 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T* item)
 
 } // namespace
 
+SceneObject::SceneObject() {
+    World::File(*this);
+}
+
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     auto* object = new SceneObject;
-    object->mName = std::move(name);
+    object->SetName(std::move(name));
     object->Link(std::unique_ptr<SceneObject>(object), parent);
     object->RefreshActivity();
     return *object;
@@ -38,7 +42,9 @@ SceneObject& SceneObject::CreateBeside(std::string name, SceneObject& other) {
     return object;
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    World::Unfile(*this);
+}
 
 void SceneObject::Destroy() {
     World::AtEndOfFrame({this, &SceneObject::DestroyNow});
@@ -59,6 +65,16 @@ void SceneObject::DestroyNow() {
     }
     World::KeepUntilEndOfFrame(Unlink());
     mParent = nullptr;
+}
+
+void SceneObject::SetName(std::string name) {
+    mName = std::move(name);
+    World::File(*this);
+}
+
+void SceneObject::SetTag(std::string tag) {
+    mTag = std::move(tag);
+    World::File(*this);
 }
 
 std::string SceneObject::Path() const {
@@ -273,8 +289,9 @@ void SceneObject::InvalidateWorld() {
 }
 
 void SceneObject::Describe(Fields& fields) {
-    // Whoever describes an object may go on to set its layer by name.
+    // Whoever describes an object may go on to set its layer by name, and its name and tag.
     ++placementChanges;
+    World::Refile(*this);
     fields.Add("name", mName);
     fields.Add("tag", mTag);
     fields.Add("layer", mLayer);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectIndex.h"
 
 namespace soma {
 
@@ -42,11 +43,11 @@ public:
     void DestroyNow();
 
     const std::string& Name() const { return mName; }
-    void SetName(std::string name) { mName = std::move(name); }
+    void SetName(std::string name);
     /// "Root/Child/This"
     std::string Path() const;
     const std::string& Tag() const { return mTag; }
-    void SetTag(std::string tag) { mTag = std::move(tag); }
+    void SetTag(std::string tag);
     int Layer() const { return mLayer; }
     void SetLayer(int layer);
     bool IsOnLayers(LayerMask mask) const { return IsLayerIn(mLayer, mask); }
@@ -189,7 +190,7 @@ private:
     friend class TreeBuilder;
     friend class World;
 
-    SceneObject() = default;
+    SceneObject();
     Component& Add(const Class& type, std::unique_ptr<Component> component);
     /// Without running any step.
     Component& Attach(const Class& type, std::unique_ptr<Component> component);
@@ -225,6 +226,11 @@ private:
     mutable Mat4 mWorld;
     mutable std::uint64_t mPoseStamp = 0; ///< 0 while `mWorld` is stale.
     mutable bool mCollapsed = false;
+
+    /// Where the world files the object by name and by tag.
+    ObjectIndex::Entry mNameEntry, mTagEntry;
+    /// Fields were handed out since it was last filed, and may have changed its name or tag.
+    bool mRefile = false;
 };
 
 } // namespace soma

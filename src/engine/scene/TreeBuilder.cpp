@@ -164,7 +164,7 @@ void TreeBuilder::RunRestored(SceneObject& tree) {
 
 SceneObject& TreeBuilder::EnterWorld(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
     SceneObject& top = *tree;
-    top.mName += "(Clone)";
+    top.SetName(top.mName + "(Clone)");
     top.Link(std::move(tree), parent);
     RunRestored(top);
     top.RefreshActivity();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
@@ -11,6 +12,11 @@
 
 namespace soma {
 namespace {
+
+// Defined before the world, so that they outlast every object in it.
+ObjectIndex byName, byTag;
+/// Objects whose fields were handed out since they were last filed.
+std::vector<SceneObject*> refiling;
 
 struct State {
     std::vector<std::unique_ptr<SceneObject>> roots;
@@ -55,29 +61,100 @@ std::vector<SceneObject*> World::Roots() {
 
 std::vector<SceneObject*> World::ActiveObjects() {
     std::vector<SceneObject*> objects;
+    // An inactive root is not entered: all below it is inactive too.
     for (const auto& root : world.roots)
-        for (SceneObject* object : root->Subtree(Search::ActiveOnly))
-            if (object->IsActiveInHierarchy())
-                objects.push_back(object);
+        if (root->mActiveInHierarchy)
+            for (SceneObject* object : root->Subtree(Search::ActiveOnly))
+                if (object->IsActiveInHierarchy())
+                    objects.push_back(object);
     return objects;
 }
 
 SceneObject* World::Find(std::string_view path) {
-    for (SceneObject* object : ActiveObjects())
-        if (EndsWithPath(*object, path))
-            return object;
-    return nullptr;
+    FileAgain();
+    std::vector<SceneObject*> found;
+    const auto collect = [&](std::string_view name) {
+        for (const ObjectIndex::Member& member : byName.At(name))
+            if (member.object->mActiveInHierarchy && EndsWithPath(*member.object, path))
+                found.push_back(member.object);
+    };
+    // A name may hold a slash itself.
+    collect(path);
+    if (const std::size_t slash = path.rfind('/'); slash != path.npos)
+        collect(path.substr(slash + 1));
+    return found.empty() ? nullptr : InTreeOrder(std::move(found), true).front();
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) {
-    const auto tagged = FindAllWithTag(tag);
+    const auto tagged = Tagged(tag, true);
     return tagged.empty() ? nullptr : tagged.front();
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) {
-    auto objects = ActiveObjects();
-    std::erase_if(objects, [&](const SceneObject* object) { return object->Tag() != tag; });
-    return objects;
+    return Tagged(tag, false);
+}
+
+std::vector<SceneObject*> World::Tagged(std::string_view tag, bool firstOnly) {
+    FileAgain();
+    std::vector<SceneObject*> found;
+    for (const ObjectIndex::Member& member : byTag.At(tag))
+        if (member.object->mActiveInHierarchy)
+            found.push_back(member.object);
+    return InTreeOrder(std::move(found), firstOnly);
+}
+
+std::vector<SceneObject*> World::InTreeOrder(std::vector<SceneObject*> found, bool firstOnly) {
+    if (found.size() < 2)
+        return found;
+    // The objects found, and those that hold one of them below, which are active too. Only these are entered.
+    std::unordered_map<const SceneObject*, bool> isFound;
+    for (const SceneObject* object : found)
+        isFound[object] = true;
+    for (const SceneObject* object : found)
+        for (const SceneObject* above = object->mParent; above && isFound.try_emplace(above, false).second;
+             above = above->mParent) {
+        }
+    std::vector<SceneObject*> ordered;
+    const auto visit = [&](this const auto& self, SceneObject& object) -> bool {
+        if (isFound.at(&object)) {
+            ordered.push_back(&object);
+            if (firstOnly)
+                return true;
+        }
+        for (const auto& child : object.mChildren)
+            if (isFound.contains(child.get()) && self(*child))
+                return true;
+        return false;
+    };
+    for (const auto& root : world.roots)
+        if (isFound.contains(root.get()) && visit(*root))
+            break;
+    return ordered;
+}
+
+void World::File(SceneObject& object) {
+    byName.Put(object.mNameEntry, object, object.mName);
+    byTag.Put(object.mTagEntry, object, object.mTag);
+}
+
+void World::Unfile(SceneObject& object) {
+    if (object.mRefile)
+        FileAgain();
+    byName.Remove(object.mNameEntry);
+    byTag.Remove(object.mTagEntry);
+}
+
+void World::Refile(SceneObject& object) {
+    if (!std::exchange(object.mRefile, true))
+        refiling.push_back(&object);
+}
+
+void World::FileAgain() {
+    // An object leaving the world files the others first, so that all of these are there.
+    for (SceneObject* object : std::exchange(refiling, {})) {
+        object->mRefile = false;
+        File(*object);
+    }
 }
 
 void World::LoadScene(const Template& scene, SceneMode mode) {

@@ -21,7 +21,8 @@ class World {
 public:
     static std::vector<SceneObject*> Roots();
 
-    // These see active objects only.
+    // These see active objects only, and give what a walk from the roots meets first, parents before children. They
+    // look only at the objects of that name or tag, so the rest of the world costs them nothing.
 
     /// By name, or by the end of a path: "Canvas/Title".
     static SceneObject* Find(std::string_view path);
@@ -73,6 +74,14 @@ private:
     friend class SceneObject;
 
     static std::vector<SceneObject*> ActiveObjects();
+    static std::vector<SceneObject*> Tagged(std::string_view tag, bool firstOnly);
+    /// Active objects in the order of a walk from the roots, parents first; entering only what leads to them.
+    static std::vector<SceneObject*> InTreeOrder(std::vector<SceneObject*> found, bool firstOnly);
+    /// Keeps the indexes of names and tags up to date.
+    static void File(SceneObject& object);
+    static void Unfile(SceneObject& object);
+    static void Refile(SceneObject& object);
+    static void FileAgain();
     static std::vector<std::unique_ptr<SceneObject>>& OwnedRoots();
     static void SetRunning(Component& component, bool running);
     static void RunFirstFrames();
