@@ -17,8 +17,9 @@ Result<> ARTargetImageInfoMgr::Save(const std::string& modlePath, const std::str
                           .transform = pose};
     FileSet files(modlePath);
     const std::string imagePath = modlePath + '/' + imageName;
-    Result<Bytes> jpeg = Files::IsFile(imagePath) ? Files::Read(imagePath) : picture.EncodeJpeg();
-    if (Files::IsFile(imagePath))
+    const bool isThere = Files::IsFile(imagePath);
+    Result<Bytes> jpeg = isThere ? Files::Read(imagePath) : picture.EncodeJpeg();
+    if (isThere)
         Log::Error("识别图已存在! 路径 ：{}", imagePath);
     else if (!jpeg)
         return Fail(jpeg);
