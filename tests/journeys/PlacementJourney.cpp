@@ -127,6 +127,9 @@ TEST_F(Placement, ASavedCardHasWhatIsCompiledOfItsPageBesideItAndNoFrameWaitsFor
     Start({"ar-config"});
     Run("settle");
     Load(small);
+    // An angle turned back into the dials' range may be a negative zero, which shows as 0.
+    for (const char* axis : {"X", "Y", "Z"})
+        EXPECT_EQ(TextOf(fmt::format("Panel_rotation/InputField_{}", axis)), "0") << axis;
     Pick("Button_target", work / "page.jpg");
     Run("longest \n click Button_save \n frames 1");
     EXPECT_EQ(TextOf("Text_status"), "正在保存 ARConfig.dat…");

@@ -24,8 +24,9 @@ constexpr float PositionLimit = 1;
 constexpr float RotationLimit = 180;
 constexpr std::array AxisNames{"X", "Y", "Z"};
 
+/// A negative zero, as an angle turned back into range can be, shows as 0.
 std::string NumberText(float value) {
-    return fmt::format("{:.7g}", value);
+    return fmt::format("{:.7g}", value == 0 ? 0.f : value);
 }
 
 /// Between -180 and 180, as the dials show them. An angle that a card stores, from 0 to 360, is turned exactly, and so
